@@ -1,0 +1,9 @@
+#include "base/resources.hpp"
+
+namespace quendari::Resources {
+
+std::string Folder() {
+    return "/resources/";
+}
+
+} // namespace quendari::Resources
