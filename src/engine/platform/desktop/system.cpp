@@ -1,0 +1,24 @@
+#include "engine/platform/system.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace quendari::platform {
+
+Device ThisDevice() {
+    return {.isBrowser = false, .isPhone = false, .memoryMegabytes = SDL_GetSystemRAM()};
+}
+
+std::string DataFolder() {
+    // The XDG rules say that a relative path is to be ignored.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && dataHome[0] == '/') {
+        return std::string(dataHome) + "/quendari";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/quendari";
+}
+
+void WebFiles::Flush() {}
+
+} // namespace quendari::platform

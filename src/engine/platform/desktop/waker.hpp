@@ -1,0 +1,24 @@
+#pragma once
+
+#include <thread>
+
+namespace quendari::platform {
+
+/// Ends the loop's sleep for WakeMainLoop, SIGTERM, SIGINT and SIGUSR1. A signal handler may not call SDL, so all of
+/// them post a semaphore, and a thread of this class turns that into an SDL event. One at a time.
+class Waker {
+public:
+    Waker();
+    ~Waker();
+    Waker(const Waker&) = delete;
+    Waker& operator=(const Waker&) = delete;
+
+    /// Each is true once after its signal.
+    [[nodiscard]] bool TakeQuitRequest();
+    [[nodiscard]] bool TakeDescribeRequest();
+
+private:
+    std::jthread _thread;
+};
+
+} // namespace quendari::platform

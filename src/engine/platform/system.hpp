@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+/// The machine that the program runs on.
+namespace quendari::platform {
+
+struct Device {
+    bool isBrowser = false;
+    bool isPhone = false; ///< A phone or a tablet.
+    int memoryMegabytes = 0;
+};
+
+[[nodiscard]] Device ThisDevice();
+
+/// Where saves and preferences live: `$XDG_DATA_HOME/quendari`, or in the browser a folder that holds what the last
+/// visit flushed. It may not exist yet.
+[[nodiscard]] std::string DataFolder();
+
+namespace WebFiles {
+/// Copies what changed in the data folder to the browser's storage before it returns. Does nothing on the desktop.
+void Flush();
+} // namespace WebFiles
+
+} // namespace quendari::platform
