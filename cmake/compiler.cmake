@@ -24,3 +24,7 @@ find_program(MOLD mold)
 if(MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/web/compiler.cmake)
+endif()

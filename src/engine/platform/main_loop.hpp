@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/clock.hpp"
 #include "engine/platform/input.hpp"
 
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +11,6 @@
 namespace quendari::platform {
 
 class Window;
-
-/// For LoopClient::SecondsUntilWake: only an event or WakeMainLoop brings the next frame.
-inline constexpr double Never = std::numeric_limits<double>::infinity();
 
 /// The program, as the main loop sees it. A frame is: Handle for each event, Update, then Draw if NeedsDraw.
 class LoopClient {
@@ -30,7 +27,7 @@ public:
     /// is hidden or the context is lost.
     virtual void Draw() = 0;
 
-    /// How long the loop may sleep: 0 for the next frame, up to Never.
+    /// How long the loop may sleep: 0 for the next frame, Never until an event or WakeMainLoop.
     [[nodiscard]] virtual double SecondsUntilWake() const = 0;
     /// A value ends the loop.
     [[nodiscard]] virtual std::optional<int> ExitCode() const { return std::nullopt; }

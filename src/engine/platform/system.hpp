@@ -18,7 +18,8 @@ struct Device {
 [[nodiscard]] std::string DataFolder();
 
 namespace WebFiles {
-/// Copies what changed in the data folder to the browser's storage before it returns. Does nothing on the desktop.
+/// Copies what changed in the data folder to the browser's storage before it returns, or throws FileError.
+/// Does nothing on the desktop.
 void Flush();
 } // namespace WebFiles
 

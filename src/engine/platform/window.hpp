@@ -2,9 +2,7 @@
 
 #include "engine/platform/keyboard.hpp"
 
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +34,7 @@ struct WindowOptions {
     int height = 0;
     /// Only a GL context, for tests and tools: nothing is shown and no display is needed. Draw into textures.
     bool offscreen = false;
+    std::string icon = "Icon.png"; ///< A resource. The browser shows its page's icon.
 };
 
 /// There is no display or no OpenGL ES 3. The message is one line for the player.
@@ -56,8 +55,6 @@ public:
     [[nodiscard]] virtual bool IsHidden() const = 0;
 
     virtual void SetTitle(const std::string& title) = 0;
-    /// A square RGBA picture, top row first.
-    virtual void SetIcon(std::span<const std::uint8_t> rgba, int size) = 0;
 };
 
 } // namespace quendari::platform

@@ -14,12 +14,10 @@
 namespace quendari::platform {
 namespace {
 
-using Seconds = std::chrono::duration<double>;
-
 constexpr double LongestSleep = 3600;
 
 double Now() {
-    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return SteadyClock().Now();
 }
 
 class DesktopLoop {
@@ -61,7 +59,7 @@ private:
     /// Frames keep to a grid rather than to a gap, so that the wait never adds to a 60 Hz display's own.
     void KeepFrameRate() {
         _frameSlot = std::max(_frameSlot + FrameSeconds, Now());
-        std::this_thread::sleep_for(Seconds(_frameSlot - Now()));
+        std::this_thread::sleep_for(std::chrono::duration<double>(_frameSlot - Now()));
     }
 
     void SleepUntilNeeded() {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <utility>
 
 namespace quendari::platform {

@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/sdl_window.hpp"
 
+#include "engine/platform/desktop/window_icon.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -93,6 +95,7 @@ SdlWindow::SdlWindow(const WindowOptions& options)
     if (!_context) {
         FailWithoutGl();
     }
+    if (!options.offscreen) SetWindowIcon(*_window, options.icon);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     RefreshMetrics();
@@ -119,14 +122,6 @@ bool SdlWindow::IsHidden() const {
 
 void SdlWindow::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(_window.get(), title.c_str());
-}
-
-void SdlWindow::SetIcon(std::span<const std::uint8_t> rgba, int size) {
-    // SDL only reads the pixels, and copies them.
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size, size, 32,
-                                                           size * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(_window.get(), icon);
-    SDL_FreeSurface(icon);
 }
 
 void SdlWindow::StartTextInput(const TextInputState& state) {

@@ -13,7 +13,6 @@ public:
     [[nodiscard]] WindowMetrics Metrics() const override;
     [[nodiscard]] bool IsHidden() const override;
     void SetTitle(const std::string& title) override;
-    void SetIcon(std::span<const std::uint8_t> rgba, int size) override;
 
     void StartTextInput(const TextInputState& state) override;
     void StopTextInput() override;
