@@ -1,0 +1,52 @@
+#include "engine/gfx/fonts.hpp"
+
+#include "base/log.hpp"
+#include "base/resources.hpp"
+
+#include <hb.h>
+
+namespace quendari::gfx {
+namespace {
+
+constexpr std::array<const char*, FaceCount> FontPaths{"Fonts/MyanmarFontUi.ttf", "Fonts/MyanmarBold.ttf",
+                                                       "Fonts/Latin.ttf", "Fonts/LatinBold.ttf", "Fonts/Symbols.ttf"};
+
+} // namespace
+
+const Fonts& Fonts::Shared() {
+    static const Fonts fonts;
+    return fonts;
+}
+
+Fonts::Fonts() {
+    for (std::size_t i = 0; i < FaceCount; ++i) {
+        Font& font = _fonts[i];
+        font.file = Resources::Load(FontPaths[i]).value_or("");
+        if (font.file.empty()) {
+            Log::Error(std::string("The font ") + FontPaths[i] + " is missing");
+        }
+        hb_blob_t* blob = hb_blob_create(font.file.data(), font.file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_face_t* face = hb_face_create(blob, 0);
+        font.shaper = {hb_font_create(face), hb_font_destroy};
+        font.unitsPerEm = static_cast<float>(hb_face_get_upem(face));
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+    }
+}
+
+Face Fonts::FaceFor(char32_t character, bool bold) const {
+    const Face latin = bold ? Face::LatinBold : Face::Latin;
+    for (const Face face : {latin, bold ? Face::MyanmarBold : Face::Myanmar, Face::Symbols}) {
+        if (GlyphFor(face, character) != 0) {
+            return face;
+        }
+    }
+    return latin;
+}
+
+std::uint16_t Fonts::GlyphFor(Face face, char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(Shaper(face), character, &glyph) ? static_cast<std::uint16_t>(glyph) : 0;
+}
+
+} // namespace quendari::gfx

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct hb_font_t;
+
+namespace quendari::gfx {
+
+enum class Face : std::uint8_t { Myanmar, MyanmarBold, Latin, LatinBold, Symbols };
+inline constexpr std::size_t FaceCount = 5;
+
+/// The fonts that ship with the game. A font whose file is missing logs an error and has no glyphs.
+class Fonts {
+public:
+    /// Loaded on first use and never changed.
+    [[nodiscard]] static const Fonts& Shared();
+
+    /// The first face of the fallback order that has the character, or else the Latin one.
+    [[nodiscard]] Face FaceFor(char32_t character, bool bold) const;
+    /// 0 when the face lacks the character.
+    [[nodiscard]] std::uint16_t GlyphFor(Face face, char32_t character) const;
+
+    [[nodiscard]] const std::string& File(Face face) const { return Of(face).file; }
+    [[nodiscard]] hb_font_t* Shaper(Face face) const { return Of(face).shaper.get(); }
+    [[nodiscard]] float UnitsPerEm(Face face) const { return Of(face).unitsPerEm; }
+
+private:
+    struct Font {
+        std::string file;
+        std::shared_ptr<hb_font_t> shaper;
+        float unitsPerEm = 1;
+    };
+
+    Fonts();
+    [[nodiscard]] const Font& Of(Face face) const { return _fonts[static_cast<std::size_t>(face)]; }
+
+    std::array<Font, FaceCount> _fonts;
+};
+
+} // namespace quendari::gfx

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string_view>
+
+namespace quendari::gfx {
+
+/// Whether the current context lists an extension whose name holds `name`.
+[[nodiscard]] inline bool HasExtension(std::string_view name) {
+    const auto* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return list != nullptr && std::string_view(list).find(name) != std::string_view::npos;
+}
+
+} // namespace quendari::gfx

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace quendari::gfx {
+
+/// Call when the GL context is lost or destroyed. Every object then makes itself anew on its next use.
+void ForgetContext();
+
+/// Draw calls issued since the process began; subtract two readings to count a frame.
+[[nodiscard]] std::uint64_t DrawCallCount();
+void CountDrawCall();
+
+/// Owns one GL name. It needs no context until Create, and is dead again once its context is forgotten.
+class GlObject {
+public:
+    enum class Kind : std::uint8_t { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+
+    explicit GlObject(Kind kind) : _kind(kind) {}
+    GlObject(GlObject&& other) noexcept;
+    GlObject& operator=(GlObject&& other) noexcept;
+    ~GlObject() { Release(); }
+
+    [[nodiscard]] bool IsAlive() const;
+    [[nodiscard]] unsigned Name() const { return _name; }
+
+    /// Makes the object unless it is alive. True when it is new, and so needs its contents.
+    bool Create();
+    void Release();
+
+private:
+    Kind _kind;
+    unsigned _name = 0;
+    unsigned _context = 0;
+};
+
+/// A vertex or index buffer. Its owner uploads again when it is no longer alive.
+class GpuBuffer {
+public:
+    enum class Role : std::uint8_t { Vertices, Indices };
+    enum class Usage : std::uint8_t { Static, Stream };
+
+    explicit GpuBuffer(Role role, Usage usage = Usage::Static) : _role(role), _usage(usage) {}
+
+    [[nodiscard]] bool IsAlive() const { return _object.IsAlive(); }
+    void Bind();
+
+    /// Replaces the contents and leaves the buffer bound.
+    void Upload(std::span<const std::byte> bytes);
+
+private:
+    GlObject _object{GlObject::Kind::Buffer};
+    Role _role;
+    Usage _usage;
+};
+
+/// A GLSL ES 3.00 program, compiled on first use. The sources leave out the version line and default precisions.
+class ShaderProgram {
+public:
+    ShaderProgram(std::string vertexSource, std::string fragmentSource)
+        : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
+
+    /// Makes the program current. True when it was just linked: look up locations and set fixed uniforms then.
+    /// A program that does not compile logs an error.
+    bool Use();
+
+    /// The location of a uniform, or -1. Only after Use.
+    [[nodiscard]] int Uniform(const char* name) const;
+
+private:
+    std::string _vertexSource;
+    std::string _fragmentSource;
+    GlObject _object{GlObject::Kind::Program};
+};
+
+} // namespace quendari::gfx

@@ -1,0 +1,81 @@
+#include "engine/gfx/image.hpp"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <memory>
+
+namespace quendari::gfx {
+namespace {
+
+constexpr int Channels = 4;
+constexpr float Steps = 255;
+
+std::uint8_t ToByte(float value) {
+    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * Steps + 0.5f) : 0;
+}
+
+} // namespace
+
+Rgba8 Rgba8::From(Colour colour) {
+    return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};
+}
+
+Colour Rgba8::ToColour() const {
+    return {r / Steps, g / Steps, b / Steps, a / Steps};
+}
+
+Image::Image(int width, int height, Rgba8 fill)
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::size_t Image::Index(int x, int y) const {
+    assert(x >= 0 && x < _width && y >= 0 && y < _height);
+    return static_cast<std::size_t>(y) * _width + x;
+}
+
+void Image::FlipRows() {
+    for (int y = 0; y < _height / 2; ++y) {
+        Rgba8* row = &_pixels[Index(0, y)];
+        std::swap_ranges(row, row + _width, &_pixels[Index(0, _height - 1 - y)]);
+    }
+}
+
+std::optional<Image> Image::DecodePng(std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, Channels),
+        stbi_image_free);
+    if (!decoded) {
+        return std::nullopt;
+    }
+    Image image(width, height);
+    std::memcpy(static_cast<void*>(image._pixels.data()), decoded.get(), image.Pixels().size_bytes());
+    image.FlipRows();
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    Image topFirst = *this;
+    topFirst.FlipRows();
+    std::string file;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &file, _width, _height, Channels, topFirst._pixels.data(), _width * Channels);
+    return file;
+}
+
+} // namespace quendari::gfx

@@ -1,0 +1,89 @@
+#include "engine/gfx/texture.hpp"
+
+#include "engine/gfx/gl_extensions.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace quendari::gfx {
+namespace {
+
+constexpr GLenum TextureMaxAnisotropy = 0x84FE;
+constexpr GLenum DeviceMaxAnisotropy = 0x84FF;
+
+GLenum StorageOf(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::HalfFloat: return GL_RGBA16F;
+    case PixelFormat::Float: return GL_RGBA32F;
+    case PixelFormat::Coverage: return GL_R8;
+    case PixelFormat::Rgba8: break;
+    }
+    return GL_RGBA8;
+}
+
+int MipLevels(int width, int height) {
+    int levels = 1;
+    for (int size = std::max(width, height); size > 1; size /= 2) {
+        ++levels;
+    }
+    return levels;
+}
+
+void SetSampling(const TextureOptions& options) {
+    const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filter = options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+    if (options.mipmaps && options.anisotropy > 1 && HasExtension("texture_filter_anisotropic")) {
+        GLfloat most = 1;
+        glGetFloatv(DeviceMaxAnisotropy, &most);
+        glTexParameterf(GL_TEXTURE_2D, TextureMaxAnisotropy, std::min(most, static_cast<float>(options.anisotropy)));
+    }
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, PixelFormat format, TextureOptions options, Image image)
+    : _width(width), _height(height), _format(format), _options(options), _image(std::move(image)) {
+    assert(width > 0 && height > 0);
+}
+
+TexturePtr Texture::Create(Image image, TextureOptions options) {
+    const int width = image.Width();
+    const int height = image.Height();
+    return TexturePtr(new Texture(width, height, PixelFormat::Rgba8, options, std::move(image)));
+}
+
+TexturePtr Texture::CreateBlank(int width, int height, PixelFormat format, TextureOptions options) {
+    return TexturePtr(new Texture(width, height, format, options, {}));
+}
+
+void Texture::Bind(int unit) {
+    const bool isNew = _object.Create();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    if (isNew) {
+        Upload();
+    }
+}
+
+void Texture::Upload() {
+    if (_format == PixelFormat::HalfFloat && !HasExtension("color_buffer_float") &&
+        !HasExtension("color_buffer_half_float")) {
+        _format = PixelFormat::Rgba8;
+    }
+    glTexStorage2D(GL_TEXTURE_2D, _options.mipmaps ? MipLevels(_width, _height) : 1, StorageOf(_format), _width,
+                   _height);
+    SetSampling(_options);
+    if (_image.Pixels().empty()) {
+        return;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _image.Pixels().data());
+    if (_options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+} // namespace quendari::gfx

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/gfx/gl_object.hpp"
+#include "engine/gfx/image.hpp"
+
+#include <memory>
+
+namespace quendari::gfx {
+
+enum class Wrap : std::uint8_t { Clamp, Repeat };
+enum class Filter : std::uint8_t { Bilinear, Nearest };
+
+/// What a texture's texels hold.
+enum class PixelFormat : std::uint8_t {
+    Rgba8,
+    HalfFloat, ///< Becomes Rgba8 when first bound on a device that cannot draw into it.
+    Float,     ///< For tables that shaders read.
+    Coverage,  ///< One 8-bit channel.
+};
+
+struct TextureOptions {
+    Wrap wrap = Wrap::Clamp;
+    Filter filter = Filter::Bilinear;
+    bool mipmaps = false;
+    int anisotropy = 1; ///< Used with mipmaps, as far as the device can.
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture on the graphics device. Row 0, at v = 0, is the bottom row. It needs no GL context until it is bound.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Keeps the image, to upload it again after a lost context.
+    [[nodiscard]] static TexturePtr Create(Image image, TextureOptions options = {});
+
+    /// Storage for its owner to fill. Colours in it are taken as multiplied by their alpha.
+    [[nodiscard]] static TexturePtr CreateBlank(int width, int height, PixelFormat format, TextureOptions options = {});
+
+    [[nodiscard]] int Width() const { return _width; }
+    [[nodiscard]] int Height() const { return _height; }
+    [[nodiscard]] const TextureOptions& Options() const { return _options; }
+    [[nodiscard]] PixelFormat Format() const { return _format; }
+    [[nodiscard]] bool IsPremultiplied() const { return _image.Pixels().empty(); }
+
+    /// The pixels it was made from; empty for a blank texture.
+    [[nodiscard]] const Image& Source() const { return _image; }
+
+    /// Binds it to a texture unit, uploading it first if need be, and leaves that unit active.
+    void Bind(int unit);
+    [[nodiscard]] const GlObject& Object() const { return _object; }
+
+private:
+    Texture(int width, int height, PixelFormat format, TextureOptions options, Image image);
+    void Upload();
+
+    int _width;
+    int _height;
+    PixelFormat _format;
+    TextureOptions _options;
+    Image _image;
+    GlObject _object{GlObject::Kind::Texture};
+};
+
+} // namespace quendari::gfx
