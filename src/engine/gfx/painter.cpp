@@ -8,7 +8,6 @@ namespace quendari::gfx {
 namespace {
 
 constexpr float FullTurn = 360;
-constexpr float RadiansPerDegree = Pi / 180;
 
 class ShapeHash {
 public:
@@ -77,7 +76,7 @@ void Painter::Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees,
     if (sweep < 0) {
         sweep = std::fmod(sweep, FullTurn) + FullTurn;
     }
-    Sweep(centre, radius, fromDegrees * RadiansPerDegree, sweep * sign * RadiansPerDegree);
+    Sweep(centre, radius, Radians(fromDegrees), Radians(sweep * sign));
 }
 
 void Painter::ArcTo(Vec2 corner, Vec2 towards, float radius) {

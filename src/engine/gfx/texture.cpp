@@ -1,6 +1,6 @@
 #include "engine/gfx/texture.hpp"
 
-#include "engine/gfx/gl_extensions.hpp"
+#include "engine/gfx/gl_internal.hpp"
 
 #include <algorithm>
 #include <cassert>
