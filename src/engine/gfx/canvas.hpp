@@ -47,8 +47,11 @@ public:
     void DrawPainting(const Painter& painting, Vec2 origin = {});
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> _parts;
+    struct State;
+
+    [[nodiscard]] bool Shows(const Rect& rect, float alpha) const;
+
+    std::unique_ptr<State> _state;
 };
 
 } // namespace quendari::gfx
