@@ -107,6 +107,12 @@ Vec2 MitreEnd(Vec2 widths, float radius, Vec2 pixel, Vec2 half) {
     if (sum <= 0) {
         return {};
     }
+    // Two colours meet most cleanly where the seam crosses the corner's arc squarely.
+    const float wider = std::max(widths.x, widths.y);
+    if (widths.x > 0 && widths.y > 0 && radius > wider) {
+        const float depth = std::min({radius / 2 + wider + pixel.x, half.x, half.y});
+        return {depth, depth};
+    }
     const Vec2 end = widths * ((radius + sum + pixel.x + pixel.y) / sum);
     return end / std::max({1.0f, end.x / std::max(half.x, widths.x), end.y / std::max(half.y, widths.y)});
 }

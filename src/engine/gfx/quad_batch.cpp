@@ -17,7 +17,7 @@ struct Rung {
 };
 
 /// Cheapest first. The costs are relative times on a software renderer, which runs every branch.
-constexpr std::array<Rung, 6> Ladder{{{0, 0, 1}, {0, 2, 2}, {1, 0, 2.5f}, {1, 2, 3.5f}, {4, 3, 8}, {8, 6, 15}}};
+constexpr std::array<Rung, 6> Ladder{{{0, 0, 1}, {0, 2, 2}, {1, 0, 3.3f}, {1, 2, 4.4f}, {4, 3, 8.6f}, {8, 6, 14.4f}}};
 
 /// What one more draw call must save, in pixel costs over the whole surface.
 constexpr float CallCost = 0.35f;

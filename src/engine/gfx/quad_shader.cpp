@@ -3,13 +3,14 @@
 namespace quendari::gfx {
 namespace {
 
+/// Values that are the same across a quad are still not `flat`, which some browsers have to emulate at great cost.
 constexpr const char* Varyings = R"(
 VARYING vec2 vUv;
-flat VARYING mediump vec4 vColour;
-flat VARYING mediump vec3 vPaint;
+VARYING mediump vec4 vColour;
+VARYING mediump vec3 vPaint;
 #if MASKS > 0
 VARYING vec4 vPlace[MASKS];
-flat VARYING vec4 vRadii[MASKS];
+VARYING vec4 vRadii[MASKS];
 #endif
 )";
 

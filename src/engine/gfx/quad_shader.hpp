@@ -7,7 +7,7 @@ namespace quendari::gfx {
 /// How the shader reads a quad's texture.
 enum class TexelKind : std::uint8_t { None, Coverage, Straight, Premultiplied };
 
-/// The table of masks holds this many to a row, each in three texels.
+/// The layout of the table of masks.
 inline constexpr int MasksPerRow = 128;
 inline constexpr int TexelsPerMask = 3;
 
