@@ -80,7 +80,8 @@ void Run() {
 
     const BusyScreen screen;
     const auto callsBefore = DrawCallCount();
-    bench::Report("canvas: a busy screen", RecordingMilliseconds(canvas, target, [&] { screen.Draw(canvas); }), 1, "ms");
+    bench::Report("canvas: a busy screen", RecordingMilliseconds(canvas, target, [&] { screen.Draw(canvas); }), 1,
+                  "ms");
     bench::Report("canvas: a busy screen", static_cast<double>(DrawCallCount() - callsBefore) / Runs, 40, "draw calls");
 
     Painter rays;

@@ -1,5 +1,7 @@
 #include "engine/platform/frame_driver.hpp"
 
+#include "engine/gfx/gl_object.hpp"
+
 #include <algorithm>
 
 namespace quendari::platform {
@@ -61,8 +63,10 @@ void FrameDriver::Note(const Event& event) {
         Invalidate();
     } else if (std::holds_alternative<ContextLostEvent>(event)) {
         _contextLost = true;
+        gfx::ForgetContext();
     } else if (std::holds_alternative<ContextRestoredEvent>(event)) {
         _contextLost = false;
+        gfx::ForgetContext(); // Whatever was made while the context was gone is void too.
         Invalidate();
     } else if (std::holds_alternative<ResizeEvent>(event)) {
         Invalidate();

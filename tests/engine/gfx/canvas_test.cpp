@@ -134,8 +134,8 @@ TEST_F(CanvasTest, FourTurnedClipsAllHold) {
 }
 
 TEST_F(CanvasTest, ImagesStandUprightInEveryFit) {
-    const TexturePtr redOnTop =
-        Texture::Create(Image::Generate(8, 8, [](int, int y) { return y >= 6 ? Red : Blue; }), {.filter = Filter::Nearest});
+    const TexturePtr redOnTop = Texture::Create(Image::Generate(8, 8, [](int, int y) { return y >= 6 ? Red : Blue; }),
+                                                {.filter = Filter::Nearest});
     struct Case {
         ImageStyle style;
         int redRow;
@@ -209,7 +209,8 @@ TEST_F(CanvasTest, TextKeepsItsWeightWhenTurnedAndScaled) {
         return Ink(Render([&] {
                    canvas.SetTransform(transform);
                    canvas.DrawText(Greeting(20), {50, 110}, Red);
-               })) / transform.Determinant();
+               })) /
+               transform.Determinant();
     };
     const double upright = ink({});
     EXPECT_GT(upright, 200);

@@ -21,8 +21,8 @@ float WidthOf(std::string_view text) {
 
 TEST(LineBreaks, FallBetweenSyllablesAndWords) {
     for (const std::string_view marked :
-         {"မြန်|မာ|နိုင်|ငံ", "မင်္ဂ|လာ|ပါ။", "မန္တ|လေး", "ကျွန်ုပ်|တို့|၏", "ခွင့်|ပြု", "ပြဿ|နာ", "၁,၂၀၀|ကျပ်", "(ကြွေး)|ဆပ်",
-          "ကို\u2060ကို", "two |well-|known |words", "pay |-50", "50\u00A0Ks"}) {
+         {"မြန်|မာ|နိုင်|ငံ", "မင်္ဂ|လာ|ပါ။", "မန္တ|လေး", "ကျွန်ုပ်|တို့|၏", "ခွင့်|ပြု", "ပြဿ|နာ", "၁,၂၀၀|ကျပ်", "(ကြွေး)|ဆပ်", "ကို\u2060ကို",
+          "two |well-|known |words", "pay |-50", "50\u00A0Ks"}) {
         std::u32string text = Utf8::Decode(marked);
         std::erase(text, U'|');
         std::string found;
