@@ -2,7 +2,7 @@
 
 #include "engine/ui/panel.hpp"
 #include "engine/ui/pointer_router.hpp"
-#include "engine/ui/scheduler.hpp"
+#include "engine/ui/timer_queue.hpp"
 
 #include <algorithm>
 
@@ -129,7 +129,7 @@ void Element::SetPanel(Panel* panel) {
     if (_panel == panel) return;
     _panel = panel;
     for (const auto& timer : _timers) {
-        Scheduler::Withdraw(*timer);
+        TimerQueue::Withdraw(*timer);
         if (panel) panel->Timers().Enrol(timer);
     }
     for (Element* child : _children) child->SetPanel(panel);

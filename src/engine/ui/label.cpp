@@ -8,9 +8,6 @@ namespace quendari::ui {
 
 namespace {
 
-/// Layout adds and subtracts paddings; the rounding must not push a line that was measured to fit over the edge.
-constexpr float Slack = 0.01f;
-
 gfx::TextAlign AlignOf(Anchor anchor) {
     const float share = ShareBefore(anchor).x;
     return share == 0 ? gfx::TextAlign::Left : share == 1 ? gfx::TextAlign::Right : gfx::TextAlign::Centre;
@@ -44,19 +41,19 @@ void Label::ApplyTextStyle(const TextStyle& style) {
 Vec2 Label::DoMeasure(float width, MeasureMode widthMode, float, MeasureMode) {
     if (_text.empty()) return {};
     const bool bounded = widthMode != MeasureMode::Undefined;
-    Vec2 size = _lines.Measure(bounded && _textStyle.wrap ? width + Slack : gfx::UnlimitedWidth);
+    Vec2 size = _lines.Measure(bounded && _textStyle.wrap ? width : gfx::UnlimitedWidth);
     if (bounded && (_textStyle.wrap || _givesWay)) size.x = std::min(size.x, width);
     return size;
 }
 
 const gfx::TextLayout& Label::Lines() {
-    _lines.Arrange({ContentRect().width + 2 * Slack, AlignOf(_textStyle.anchor), _textStyle.wrap, GetStyle().ellipsis});
+    _lines.Arrange({ContentRect().width, AlignOf(_textStyle.anchor), _textStyle.wrap, GetStyle().ellipsis});
     return _lines;
 }
 
 Vec2 Label::LinesOrigin() {
     const Rect& room = ContentRect();
-    return {room.x - Slack, room.y + (room.height - Lines().Bounds().height) * ShareBefore(_textStyle.anchor).y};
+    return {room.x, room.y + (room.height - Lines().Bounds().height) * ShareBefore(_textStyle.anchor).y};
 }
 
 void Label::DrawContent(gfx::Canvas& canvas) {

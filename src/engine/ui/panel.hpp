@@ -10,7 +10,7 @@ namespace quendari::ui {
 
 class KeyboardFocus;
 class PointerRouter;
-class Scheduler;
+class TimerQueue;
 class ScreenPanel;
 
 /// A tree of elements on a rectangle of pixels: the screen's (ScreenPanel) or a texture's (OffscreenPanel).
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] virtual bool NeedsDraw() const { return _changed; }
 
     // For the elements themselves.
-    [[nodiscard]] Scheduler& Timers() const;
+    [[nodiscard]] TimerQueue& Timers() const;
     [[nodiscard]] PointerRouter& Pointers() const;
     [[nodiscard]] KeyboardFocus& Focus() const;
 

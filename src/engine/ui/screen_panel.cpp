@@ -4,8 +4,8 @@
 
 namespace quendari::ui {
 
-Scheduler& Panel::Timers() const {
-    return _screen._scheduler;
+TimerQueue& Panel::Timers() const {
+    return _screen._timers;
 }
 
 PointerRouter& Panel::Pointers() const {
@@ -48,7 +48,7 @@ bool ScreenPanel::Handle(const platform::Event& event) {
 
 void ScreenPanel::Update(double elapsedSeconds) {
     LayoutAll();
-    _scheduler.Tick(elapsedSeconds);
+    _timers.Tick(elapsedSeconds);
     _pointers.Refresh();
     _focus.Refresh();
     LayoutAll();

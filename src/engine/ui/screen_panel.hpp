@@ -4,7 +4,7 @@
 #include "engine/ui/keyboard_focus.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/pointer_router.hpp"
-#include "engine/ui/scheduler.hpp"
+#include "engine/ui/timer_queue.hpp"
 
 namespace quendari::ui {
 
@@ -34,7 +34,7 @@ public:
     void Draw(gfx::Canvas& canvas, gfx::Surface& surface, std::optional<Colour> clear = std::nullopt);
 
     /// How long the program may sleep before a timer is due: 0 while anything moves, infinite when nothing waits.
-    [[nodiscard]] double SecondsUntilWake() const { return _scheduler.SecondsUntilDue(); }
+    [[nodiscard]] double SecondsUntilWake() const { return _timers.SecondsUntilDue(); }
 
     /// This panel and then its off-screen panels, in the order the pointer meets them.
     [[nodiscard]] std::span<Panel* const> Panels() const { return _panels; }
@@ -47,7 +47,7 @@ private:
 
     Vec2 _reference = DefaultReference;
     std::vector<Panel*> _panels{this};
-    Scheduler _scheduler;
+    TimerQueue _timers;
     PointerRouter _pointers{*this};
     KeyboardFocus _focus;
 };

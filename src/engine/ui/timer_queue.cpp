@@ -1,4 +1,4 @@
-#include "engine/ui/scheduler.hpp"
+#include "engine/ui/timer_queue.hpp"
 
 #include "engine/ui/timer.hpp"
 
@@ -45,21 +45,21 @@ bool Timer::IsRunning() const {
     return state && !state->paused && !state->ended;
 }
 
-std::shared_ptr<TimerState> Scheduler::Entry::Lock() const {
+std::shared_ptr<TimerState> TimerQueue::Entry::Lock() const {
     auto state = timer.lock();
     return state && state->enrolment == enrolment && state->action ? state : nullptr;
 }
 
-void Scheduler::Enrol(const std::shared_ptr<TimerState>& timer) {
+void TimerQueue::Enrol(const std::shared_ptr<TimerState>& timer) {
     _entries.push_back({timer, timer->enrolment});
 }
 
-void Scheduler::Withdraw(TimerState& timer) {
+void TimerQueue::Withdraw(TimerState& timer) {
     ++timer.enrolment;
     timer.counting = false;
 }
 
-void Scheduler::Tick(double elapsed) {
+void TimerQueue::Tick(double elapsed) {
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
         const auto timer = _entries[i].Lock();
         if (!timer) continue;
@@ -69,7 +69,7 @@ void Scheduler::Tick(double elapsed) {
     std::erase_if(_entries, [](const Entry& entry) { return !entry.Lock(); });
 }
 
-double Scheduler::SecondsUntilDue() const {
+double TimerQueue::SecondsUntilDue() const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const Entry& entry : _entries) {
         const auto timer = entry.Lock();

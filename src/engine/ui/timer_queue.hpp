@@ -14,7 +14,7 @@ struct TimerState {
     double interval = 0;
     /// Seconds counted since the first tick. The time before that tick is not counted: it may have been a long sleep.
     double age = 0;
-    /// Changes when the element leaves its panel, which voids the scheduler's entry.
+    /// Changes when the element leaves its panel, which voids its entry in the queue.
     unsigned enrolment = 0;
     bool counting = false;
     bool paused = false;
@@ -22,7 +22,7 @@ struct TimerState {
 };
 
 /// Runs the timers of the elements that are on a screen, in the order they came.
-class Scheduler {
+class TimerQueue {
 public:
     void Enrol(const std::shared_ptr<TimerState>& timer);
     static void Withdraw(TimerState& timer);
