@@ -46,6 +46,8 @@ void Element::ReadLayout(std::vector<Element*>& moved) {
     if (!_node.TakeNews()) return;
     const Rect bounds = _node.Bounds();
     if ((bounds != _bounds || !_laidOut) && ListensTo(EventType::Geometry)) moved.push_back(this);
+    // Something invisible may have pushed it aside.
+    if (bounds != _bounds && _style.displayed && _style.visible) Invalidate(Stale::Picture);
     _bounds = bounds;
     _laidOut = true;
 

@@ -26,6 +26,11 @@ public:
     Viewport() { Node().LetChildrenOverflow(); }
 };
 
+/// False before the first layout, and under an element that is not displayed.
+bool HasRoom(const Element& element) {
+    return element.Bounds().Size() != Vec2{};
+}
+
 } // namespace
 
 ScrollView::ScrollView(Axis axis)
@@ -64,6 +69,7 @@ ScrollView& ScrollView::WheelStep(float step) {
 
 ScrollView& ScrollView::ScrollTo(float offset) {
     _momentum.Cancel();
+    MoveTo(offset);
     // The content may be about to grow, so the offset is only held to it after the next layout.
     _offset = std::max(0.0f, offset);
     _settle.Cancel();
@@ -98,11 +104,10 @@ bool ScrollView::MoveTo(float offset) {
 }
 
 void ScrollView::Fit() {
-    if (!IsShown()) return;
-    const bool hadScroller = _scroller.GetStyle().displayed;
+    if (!HasRoom(_viewport)) return;
     _scroller.Display(_wantsScroller && MaxOffset() > 0);
     // The scroller narrows the content, which may grow longer for it; the offset is judged in the layout that follows.
-    if (!hadScroller && _scroller.GetStyle().displayed) return;
+    if (_scroller.GetStyle().displayed && !HasRoom(_scroller)) return;
     _thumb.Height(ThumbLength());
     MoveTo(_offset);
 }
