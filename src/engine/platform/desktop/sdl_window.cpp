@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string_view>
 
 namespace quendari::platform {
 namespace {
@@ -19,11 +18,15 @@ constexpr float StandardDpi = 96;
     throw WindowError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
 }
 
-/// Without a display SDL quietly settles for a driver that shows nothing.
-bool FellBackToInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    return invisible && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+/// Left to itself, SDL settles for a driver that shows nothing when there is no display.
+const char* DriversForThisDesktop() {
+    const auto has = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value != nullptr && *value != '\0';
+    };
+    if (has("DISPLAY")) return has("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    if (has("WAYLAND_DISPLAY")) return "wayland";
+    throw WindowError("No display was found: the game needs an X11 or Wayland desktop.");
 }
 
 void SetHints() {
@@ -75,13 +78,11 @@ SdlWindow::Video::Video(bool offscreen) {
     SetHints();
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversForThisDesktop());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowError(std::string("No display was found: ") + SDL_GetError());
-    }
-    if (FellBackToInvisibleDriver()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("No display was found: the game needs an X11 or Wayland desktop.");
     }
 }
 
