@@ -1,0 +1,64 @@
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { fileURLToPath } from "node:url";
+
+export { sleep };
+
+export const root = fileURLToPath(new URL("../../..", import.meta.url));
+/** The desktop build under test, and the browser's. */
+export const build = path.resolve(root, process.env.QUENDARI_BUILD ?? "build/release");
+export const webBuild = path.resolve(root, process.env.QUENDARI_WEB_BUILD ?? "build/web");
+
+/** Polls until `probe` gives something true, and returns that. The limit only ends a hang, so it is generous. */
+export async function until(what, probe, seconds = 120) {
+  for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; await sleep(25)) {
+    const found = await probe();
+    if (found) return found;
+  }
+  throw new Error(`Gave up waiting for ${what}`);
+}
+
+/** An empty folder that lasts as long as the test `t`. */
+export function temporaryFolder(t) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quendari-"));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5 }));
+  return folder;
+}
+
+/** The `name=value` pairs of a state report, numbers as numbers. */
+export function fieldsOf(report) {
+  const pairs = [...report.matchAll(/(\w+)=(\S+)/g)];
+  return Object.fromEntries(pairs.map(([, name, value]) => [name, isNaN(value) ? value : Number(value)]));
+}
+
+/** What a program or a page has logged. */
+export class Log {
+  lines = [];
+  ended = false;
+  #read = 0;
+
+  get errors() {
+    return this.lines.filter((line) => line.startsWith("error: "));
+  }
+
+  /** Waits for a matching line anywhere in the log. `pattern` is a piece of text or a regular expression. */
+  async find(pattern, seconds) {
+    return this.lines[await this.#indexOf(pattern, 0, seconds)];
+  }
+
+  /** Waits for a matching line after the one that `next` last returned. */
+  async next(pattern, seconds) {
+    this.#read = (await this.#indexOf(pattern, this.#read, seconds)) + 1;
+    return this.lines[this.#read - 1];
+  }
+
+  async #indexOf(pattern, from, seconds) {
+    const matches = (line) => (typeof pattern === "string" ? line.includes(pattern) : pattern.test(line));
+    const index = () => this.lines.findIndex((line, at) => at >= from && matches(line));
+    await until(pattern, () => index() >= 0 || this.ended, seconds).catch(() => {});
+    if (index() >= 0) return index();
+    throw new Error(`No line with ${pattern} came. The log ends:\n${this.lines.slice(-40).join("\n")}`);
+  }
+}

@@ -1,0 +1,119 @@
+import { execFile, spawn } from "node:child_process";
+import { once } from "node:events";
+import fs from "node:fs";
+import path from "node:path";
+import readline from "node:readline";
+import { promisify } from "node:util";
+import { Log, build, fieldsOf, temporaryFolder } from "./common.js";
+import { Picture } from "./picture.js";
+
+const run = promisify(execFile);
+
+/** A running program of the build, with a data folder of its own. It is killed when the test `t` ends. */
+export class Program {
+  log = new Log();
+  #process;
+
+  /**
+   * `file` is relative to the build, such as "bin/quendari". Without a `display` the window is off screen. `dataHome`
+   * may be that of an earlier run. A variable of `env` that is undefined is left unset.
+   */
+  constructor(t, file, { args = [], env = {}, display, dataHome } = {}) {
+    t.after(() => this.stop("SIGKILL"));
+    this.dataHome = dataHome ?? temporaryFolder(t);
+    const video = display ? { DISPLAY: display.name } : { SDL_VIDEODRIVER: "offscreen" };
+    this.#process = spawn(path.resolve(build, file), args, {
+      stdio: ["ignore", "ignore", "pipe"],
+      env: { PATH: process.env.PATH, HOME: process.env.HOME, LANG: "C.UTF-8", XDG_DATA_HOME: this.dataHome,
+             SDL_AUDIODRIVER: "dummy", ...video, ...env },
+    });
+    readline.createInterface(this.#process.stderr).on("line", (line) => this.log.lines.push(line));
+    /** Gives the exit code, or the name of the signal that ended the program. */
+    this.exited = once(this.#process, "close").then(([code, signal]) => {
+      this.log.ended = true;
+      return code ?? signal;
+    });
+  }
+
+  get pid() {
+    return this.#process.pid;
+  }
+
+  /** The fields of the state report, which is the next line that matches `pattern`. */
+  async describe(pattern = /turn=|engine=null/) {
+    this.#process.kill("SIGUSR1");
+    return fieldsOf(await this.log.next(pattern));
+  }
+
+  stop(signal = "SIGTERM") {
+    this.#process.kill(signal);
+    return this.exited;
+  }
+}
+
+/** An X server of the test's own, with a mouse and a keyboard. A window of the same size fills it exactly. */
+export class Display {
+  static async open(t, width, height) {
+    let server;
+    t.after(() => server.kill());
+    const folder = temporaryFolder(t);
+    const options = ["-displayfd", "1", "-screen", "0", `${width}x${height}x24`, "-fbdir", folder, "-nolisten", "tcp", "-noreset"];
+    server = spawn("Xvfb", options, { stdio: ["ignore", "pipe", "ignore"] });
+    const [number] = await once(readline.createInterface(server.stdout), "line");
+    return new Display(`:${number}`, path.join(folder, "Xvfb_screen0"));
+  }
+
+  #framebuffer;
+
+  constructor(name, framebuffer) {
+    this.name = name;
+    this.#framebuffer = framebuffer;
+  }
+
+  async xdotool(...words) {
+    const env = { ...process.env, DISPLAY: this.name, LC_ALL: "C.UTF-8" };
+    return (await run("xdotool", words.map(String), { env })).stdout.trim();
+  }
+
+  /** There is no window manager to hand the keyboard to a new window. Returns the window's id. */
+  async focus(title) {
+    const window = await this.xdotool("search", "--sync", "--onlyvisible", "--limit", 1, "--name", title);
+    await this.xdotool("windowfocus", "--sync", window);
+    return window;
+  }
+
+  click(x, y) {
+    return this.xdotool("mousemove", x, y, "click", 1);
+  }
+
+  drag(fromX, fromY, toX, toY) {
+    const halfway = [(fromX + toX) >> 1, (fromY + toY) >> 1];
+    return this.xdotool("mousemove", fromX, fromY, "mousedown", 1, "mousemove", ...halfway, "mousemove", toX, toY, "mouseup", 1);
+  }
+
+  /** Positive notches scroll down. */
+  wheel(x, y, notches) {
+    return this.xdotool("mousemove", x, y, "click", "--repeat", Math.abs(notches), notches > 0 ? 5 : 4);
+  }
+
+  /** Named as X names them: "Escape", "ctrl+a". */
+  press(...keys) {
+    return this.xdotool("key", ...keys);
+  }
+
+  type(text) {
+    return this.xdotool("type", text);
+  }
+
+  /**
+   * Loads a keyboard layout such as "mm". xdotool types a letter that the layout lacks by rebinding a key for a moment,
+   * which a busy program misses.
+   */
+  async useLayout(layout) {
+    await run("setxkbmap", ["-display", this.name, layout]);
+  }
+
+  picture() {
+    return Picture.fromXwd(fs.readFileSync(this.#framebuffer));
+  }
+}
