@@ -3,6 +3,7 @@
 #include "art/sound/game_audio.hpp"
 #include "base/maths.hpp"
 #include "core/rules/log_entry.hpp"
+#include "engine/ui/label.hpp"
 
 #include <algorithm>
 
@@ -22,6 +23,15 @@ bool BuildsHotel(const LogEntry& e) {
 }
 
 } // namespace
+
+Subscription WireButtonFeedback(ui::Element& root, GameAudio& audio, Haptics& haptics) {
+    const auto clicked = [&audio, &haptics](ui::Event& click) {
+        if (dynamic_cast<ui::Button*>(&click.target) == nullptr) return;
+        audio.Play(Sfx::Tap, 0.4f);
+        haptics.Play(Vibration::Tick);
+    };
+    return root.Listen(ui::EventType::Click, clicked, ui::Phase::Capture);
+}
 
 struct Feedback::Cue {
     float after = 0; ///< A delayed sound has no gap.

@@ -11,6 +11,13 @@ namespace quendari {
 class GameAudio;
 struct LogEntry;
 
+namespace ui {
+class Element;
+}
+
+/// Every button below `root` taps and ticks when it is clicked, for as long as the subscription is kept.
+[[nodiscard]] Subscription WireButtonFeedback(ui::Element& root, GameAudio& audio, Haptics& haptics);
+
 /// What Feedback asks about the table. The defaults describe a 2D board of bots.
 struct FeedbackQueries {
     /// Whether a human at this device plays the seat. Also asked about -1.
