@@ -5,13 +5,21 @@ namespace {
 
 // How shapes ring. A free bar and a thin disc have textbook ratios; the others are plausible.
 constexpr Mode Block[] = {{1, 1, 1}, {1.58f, 0.7f, 1.3f}, {2.31f, 0.55f, 1.7f}, {3.43f, 0.35f, 2.3f}, {4.9f, 0.2f, 3}};
-constexpr Mode Plate[] = {{1, 1, 1}, {1.71f, 0.85f, 1.2f}, {2.49f, 0.7f, 1.5f}, {3.62f, 0.6f, 1.9f},
-                          {5.13f, 0.5f, 2.4f}, {7.4f, 0.35f, 3.1f}, {10.6f, 0.25f, 4}};
-constexpr Mode Bar[] = {{1, 1, 1}, {1.012f, 0.5f, 0.9f}, {2.756f, 0.9f, 1.3f}, {2.78f, 0.5f, 1.2f},
-                        {5.404f, 0.7f, 1.8f}, {8.933f, 0.5f, 2.5f}, {13.34f, 0.35f, 3.4f}, {18.64f, 0.2f, 4.5f}};
-constexpr Mode Disc[] = {{1, 1, 1}, {1.007f, 0.6f, 1.1f}, {1.73f, 0.7f, 1.3f}, {2.33f, 0.8f, 1.5f}, {2.35f, 0.4f, 1.6f}};
+constexpr Mode Plate[] = {{1, 1, 1},           {1.71f, 0.85f, 1.2f}, {2.49f, 0.7f, 1.5f}, {3.62f, 0.6f, 1.9f},
+                          {5.13f, 0.5f, 2.4f}, {7.4f, 0.35f, 3.1f},  {10.6f, 0.25f, 4}};
+constexpr Mode Bar[] = {{1, 1, 1},
+                        {1.012f, 0.5f, 0.9f},
+                        {2.756f, 0.9f, 1.3f},
+                        {2.78f, 0.5f, 1.2f},
+                        {5.404f, 0.7f, 1.8f},
+                        {8.933f, 0.5f, 2.5f},
+                        {13.34f, 0.35f, 3.4f},
+                        {18.64f, 0.2f, 4.5f}};
+constexpr Mode Disc[] = {
+    {1, 1, 1}, {1.007f, 0.6f, 1.1f}, {1.73f, 0.7f, 1.3f}, {2.33f, 0.8f, 1.5f}, {2.35f, 0.4f, 1.6f}};
 /// The air in a tube that is closed at one end, and the split wall around it.
-constexpr Mode Tube[] = {{1, 1, 1}, {1.83f, 0.55f, 2.2f}, {3, 0.5f, 1.8f}, {3.71f, 0.4f, 3.2f}, {5, 0.25f, 2.6f}, {6.6f, 0.2f, 4.5f}};
+constexpr Mode Tube[] = {{1, 1, 1},           {1.83f, 0.55f, 2.2f}, {3, 0.5f, 1.8f},
+                         {3.71f, 0.4f, 3.2f}, {5, 0.25f, 2.6f},     {6.6f, 0.2f, 4.5f}};
 
 constexpr Body Table{Plate, 165, 42, 0.9f};
 constexpr Body FeltedTable{Plate, 140, 55, 2.2f};

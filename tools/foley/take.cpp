@@ -18,7 +18,8 @@ struct Reflection {
     float amp;
 };
 
-constexpr Reflection Room[] = {{0.0071f, 0.16f}, {0.0113f, -0.12f}, {0.0179f, 0.09f}, {0.0263f, -0.06f}, {0.0389f, 0.04f}};
+constexpr Reflection Room[] = {
+    {0.0071f, 0.16f}, {0.0113f, -0.12f}, {0.0179f, 0.09f}, {0.0263f, -0.06f}, {0.0389f, 0.04f}};
 
 /// A state-variable filter, which stays stable while its centre moves.
 class BandPass {

@@ -18,7 +18,8 @@ struct Body {
     std::span<const Mode> modes;
     float hz;    ///< Of the lowest mode.
     float decay; ///< Of the lowest mode, per second.
-    /// How long a blow lasts, in milliseconds: 0.1 for metal on metal, 2 for felt. A long one leaves the high modes cold.
+    /// How long a blow lasts, in milliseconds: 0.1 for metal on metal, 2 for felt. A long one leaves the high modes
+    /// cold.
     float contactMs;
 };
 

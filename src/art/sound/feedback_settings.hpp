@@ -8,7 +8,8 @@ class GameAudio;
 class Haptics;
 class Preferences;
 
-/// The player's switches for sound, music and vibration. Making it applies the saved ones; each setter applies and saves.
+/// The player's switches for sound, music and vibration. Making it applies the saved ones; each setter applies and
+/// saves.
 class FeedbackSettings {
 public:
     static constexpr std::string_view SoundPref = "quendari.sound";

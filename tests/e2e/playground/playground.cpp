@@ -1,5 +1,6 @@
-// The smallest program that uses all of the platform layer. It logs what happens to it, for tests that use a real window
-// or a real browser. From left to right it shows a button, a list and two text fields, each a third of the window wide.
+// The smallest program that uses all of the platform layer. It logs what happens to it, for tests that use a real
+// window or a real browser. From left to right it shows a button, a list and two text fields, each a third of the
+// window wide.
 
 #include "art/sound/game_audio.hpp"
 #include "base/environment.hpp"

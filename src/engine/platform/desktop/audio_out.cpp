@@ -14,12 +14,13 @@ namespace {
 
 constexpr Uint16 BufferFrames = 1024;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 /// On a machine without a sound card ALSA would fill standard error with its search for one.
 void QuietenAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
     if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
     }
 }
 
