@@ -14,7 +14,7 @@ class ScreenPanel final : public Panel {
 public:
     static constexpr Vec2 DefaultReference{1920, 1080};
 
-    /// Without a keyboard text fields still take text events, but have no clipboard.
+    /// The keyboard must outlive the panel. Without one text fields still take text events, but have no clipboard.
     ScreenPanel(int pixelWidth, int pixelHeight, platform::Keyboard* keyboard = nullptr);
     /// Frees every loose element, so let it die before the GL context and after its off-screen panels.
     ~ScreenPanel() override;

@@ -1,7 +1,11 @@
 #include "base/task.hpp"
 #include "engine/ui/offscreen_panel.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_field.hpp"
 #include "ui_fixture.hpp"
+
+#include <algorithm>
+#include <random>
 
 namespace quendari::ui {
 namespace {
@@ -75,6 +79,63 @@ TEST_F(UiLifetime, APanelMayDieUnderThePointerWithTheFocusAndTimersOnIt) {
     EXPECT_FALSE(field);
     EXPECT_FALSE(keyboard.state);
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+/// Rebuilds the tree at random from inside every kind of handler and timer.
+struct UiVandal : UiTest {
+    int Roll(int sides) { return static_cast<int>(random() % static_cast<unsigned>(sides)); }
+    Element& Any() {
+        const Handle<>& one = made[static_cast<std::size_t>(Roll(Count(made)))];
+        return one ? *one : root;
+    }
+
+    Element& New() {
+        Element* kinds[] = {&Make<Button>().Text("text"), &Make<ScrollView>(), &Make<TextField>(), &Make()};
+        Element& element = *kinds[Roll(4)];
+        element.At(Roll(60), Roll(60)).Size(100 + Roll(300)).Transition(0.1f, Animated::BorderWidth);
+        element.On(static_cast<EventType>(Roll(static_cast<int>(EventType::FocusOut) + 1)), [this] { Meddle(); });
+        element.After(Roll(3) * 0.05, [this] { Meddle(); });
+        made[static_cast<std::size_t>(Roll(Count(made)))] = element;
+        all.emplace_back(element);
+        return element;
+    }
+
+    void Meddle() {
+        if (budget-- <= 0) return;
+        Element& one = Any();
+        Element& other = Any();
+        switch (Roll(8)) {
+        case 0: return one.Remove();
+        case 1: return one.Clear();
+        case 2: return one.CapturePointer(Roll(3));
+        case 3: one.BorderWidth(static_cast<float>(Roll(9))).Display(&one == &root || Roll(4) > 0); return;
+        case 4:
+            if (&one != &root && !one.Contains(&other)) other.Add(one);
+            return;
+        default: one.Add(New());
+        }
+    }
+
+    std::mt19937 random{7};
+    std::array<Handle<>, 12> made;
+    std::vector<Handle<>> all;
+    int budget = 0;
+};
+
+TEST_F(UiVandal, NothingDanglesAndNothingIsLeftBehind) {
+    for (int frame = 0; frame < 5000; ++frame) {
+        budget = 6;
+        Meddle();
+        const auto x = static_cast<float>(Roll(400));
+        const auto y = static_cast<float>(Roll(300));
+        driver.Send(platform::PointerEvent{static_cast<platform::PointerPhase>(Roll(5)), Roll(3), x, y});
+        screen.Handle(platform::KeyEvent{Roll(2) == 0 ? platform::Key::Tab : platform::Key::Backspace});
+    }
+    budget = 0;
+    root.Clear();
+    driver.Step();
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const Handle<>& one) { return static_cast<bool>(one); }));
+    EXPECT_TRUE(std::isinf(screen.SecondsUntilWake()));
 }
 
 Task CountFrames(Handle<Label> label, int* frames) {
