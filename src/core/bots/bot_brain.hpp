@@ -42,19 +42,22 @@ private:
     const PlayerState& Me() const;
     double Whim();
     Money CashReserve() const;
+    Money SpareCash() const;
     Money EstimateValue(int square);
-    std::vector<int> Ranked(const std::vector<int>& squares, Order order);
+    std::vector<int> Ranked(std::vector<int> squares, Order order);
 
+    bool Trades() const;
     void TryTrade();
     void RedeemMortgages();
     void DevelopIfWorthwhile();
+    int BestBuildingSite() const;
     void DecideBuy();
     bool WantsToBuy(int square);
     void DecideAuction();
     void HandleJail();
     void HandleDebt();
     void MortgageUpTo(Money debt);
-    void SellBuildingsUpTo(Money debt);
+    bool SellBuildingsUpTo(Money debt);
 
     GameEngine* _engine;
     int _me;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/maths.hpp"
 #include "core/data/errors.hpp"
 #include "core/data/keyword.hpp"
 
@@ -32,7 +33,7 @@ bool SquareDef::IsOwnable() const {
 }
 
 Money SquareDef::UnmortgageCost() const {
-    return mortgage + static_cast<Money>(std::nearbyint(static_cast<double>(mortgage) * MortgageInterest));
+    return mortgage + RoundToInt64(static_cast<double>(mortgage) * MortgageInterest);
 }
 
 std::string BoardFile::TransportsMm() const {
@@ -61,8 +62,7 @@ LocText BoardFile::Bank() const {
 
 Money BoardFile::Scaled(Money amount) const {
     if (amount == 0) return 0;
-    const double scaled = std::nearbyint(std::abs(static_cast<double>(amount)) * MoneyScale());
-    const Money magnitude = std::max<Money>(1, static_cast<Money>(scaled));
+    const Money magnitude = std::max<Money>(1, RoundToInt64(std::abs(static_cast<double>(amount)) * MoneyScale()));
     return amount < 0 ? -magnitude : magnitude;
 }
 

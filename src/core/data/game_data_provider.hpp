@@ -43,7 +43,7 @@ public:
     /// Selects and loads `Find(id)`, and hands its currency names to `Loc`.
     static void Select(std::string_view id);
 
-    /// Throw `InvalidOperation` for a missing file and `FormatError` for a bad one; the next call tries again.
+    /// Throw `InvalidOperation` for a missing file and the loader's error for a bad one; the next call tries again.
     static const BoardFile& Board();
     static const CardsFile& Cards();
 

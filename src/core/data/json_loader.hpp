@@ -6,7 +6,7 @@
 #include "core/data/cards.hpp"
 
 /// Reads board and card files. Missing and null members keep their defaults, and unknown members are ignored.
-/// Everything here throws `FormatError` for data that cannot be used.
+/// Malformed text throws `JsonError`; well-formed data that cannot be played throws `FormatError`.
 namespace quendari::JsonLoader {
 
 /// Reads and validates a board.

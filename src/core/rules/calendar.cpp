@@ -1,5 +1,7 @@
 #include "core/rules/calendar.hpp"
 
+#include "base/maths.hpp"
+
 namespace quendari::Calendar {
 namespace {
 
@@ -26,18 +28,14 @@ const FestivalRow& RowOf(Festival festival) {
     return NoFestival;
 }
 
-int WrapMonth(int month) {
-    return (month % Months + Months) % Months;
-}
-
 } // namespace
 
 int MonthOf(int round) {
-    return WrapMonth(round + (FirstMonth - 1));
+    return Wrap(round + (FirstMonth - 1), Months);
 }
 
 LocText MonthName(int month) {
-    return {MonthMm[WrapMonth(month)], MonthEn[WrapMonth(month)]};
+    return {MonthMm[Wrap(month, Months)], MonthEn[Wrap(month, Months)]};
 }
 
 std::string MonthName(int month, bool myanmar) {

@@ -56,7 +56,7 @@ LocText DeckName(const BoardFile& board, SquareType deck) {
     return deck == SquareType::Chance ? LocText{"အောင်ဘာလေထီ", "Lottery"} : LocText{"ရပ်ရွာ ရန်ပုံငွေ", "Community Fund"};
 }
 
-LocString Count(int count) {
+LocString CountText(int count) {
     return {Loc::Number(count), std::to_string(count)};
 }
 

@@ -50,6 +50,6 @@ struct Game : TurnState {
 LocText DeckName(const BoardFile& board, SquareType deck);
 
 /// A count in an event's text: in the shown digits in the Burmese half, in plain digits in the English half.
-LocString Count(int count);
+LocString CountText(int count);
 
 } // namespace quendari::rules

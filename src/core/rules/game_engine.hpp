@@ -9,6 +9,7 @@
 #include "core/rules/game.hpp"
 #include "core/rules/game_action.hpp"
 #include "core/rules/game_save.hpp"
+#include "core/rules/rent_and_tax.hpp"
 
 namespace quendari {
 
@@ -19,7 +20,7 @@ namespace quendari {
 /// announced, so that `OnAction` carries exactly what a peer has to repeat. Main thread only.
 class GameEngine : private rules::Game {
 public:
-    static constexpr int ThingyanTransportFactor = 2;
+    static constexpr int ThingyanTransportFactor = rules::ThingyanTransportFactor;
 
     /// The board and the cards must outlive the engine. Without rules, it plays the board's standard ones.
     GameEngine(const BoardFile& board, const CardsFile& cards, std::optional<int> seed = std::nullopt,
