@@ -216,7 +216,8 @@ void BotBrain::HandleJail() {
     const bool stay = State().turnNumber >= JailIsSaferFromTurn || OpponentsHaveHeavyRent(State(), _me);
     if (!stay && _engine->UseJailFreeCard()) return;
     const Money fine = State().board.settings.jailFine;
-    const bool pay = _level == BotLevel::Easy ? Me().cash >= fine && Whim() < EasyPaysFine : !stay && fine <= SpareCash();
+    const bool pay =
+        _level == BotLevel::Easy ? Me().cash >= fine && Whim() < EasyPaysFine : !stay && fine <= SpareCash();
     if (!pay || !_engine->PayJailFine()) _engine->Roll();
 }
 

@@ -29,7 +29,8 @@ int WholeGroupsGained(const GameState& state, int player, const TradeOffer& offe
         const std::vector<int>& cities = state.board.SquaresInGroupOf(square);
         if (cities.empty() || cities.front() != square) continue;
         if (state.OwnsWholeGroupOf(player, square)) --gained;
-        if (std::all_of(cities.begin(), cities.end(), [&](int city) { return OwnerAfter(state, offer, city) == player; })) {
+        if (std::all_of(cities.begin(), cities.end(),
+                        [&](int city) { return OwnerAfter(state, offer, city) == player; })) {
             ++gained;
         }
     }
@@ -96,7 +97,8 @@ bool RespondentAccepts(const GameState& state, const TradeOffer& offer, BotLevel
     return margin * static_cast<double>(std::max<Money>(1, basis)) < gain;
 }
 
-std::optional<TradeOffer> FindBeneficialTrade(const GameEngine& engine, Trader proposer, Trader respondent, Money budget) {
+std::optional<TradeOffer> FindBeneficialTrade(const GameEngine& engine, Trader proposer, Trader respondent,
+                                              Money budget) {
     const GameState& state = engine.state;
     std::vector<int> wanted = MissingPieces(state, proposer.seat, respondent.seat);
     if (wanted.empty()) return std::nullopt;

@@ -19,6 +19,7 @@ bool ProposerGains(const GameState& state, const TradeOffer& offer, BotLevel lev
 bool RespondentAccepts(const GameState& state, const TradeOffer& offer, BotLevel level);
 
 /// The first legal trade that suits both sides, swaps before cash, spending at most `budget`.
-std::optional<TradeOffer> FindBeneficialTrade(const GameEngine& engine, Trader proposer, Trader respondent, Money budget);
+std::optional<TradeOffer> FindBeneficialTrade(const GameEngine& engine, Trader proposer, Trader respondent,
+                                              Money budget);
 
 } // namespace quendari::bots

@@ -48,9 +48,12 @@ double CityValue(const GameState& state, int forPlayer, int square, double price
     }
     const int mineWithIt = state.squares[square].owner == forPlayer ? mine : mine + 1;
     double value = price;
-    if (mineWithIt == Count(cities)) value *= CompletesGroup;
-    else if (mine > 0) value *= ExtendsGroup;
-    else if (unowned < Count(cities)) value *= BlocksRival;
+    if (mineWithIt == Count(cities))
+        value *= CompletesGroup;
+    else if (mine > 0)
+        value *= ExtendsGroup;
+    else if (unowned < Count(cities))
+        value *= BlocksRival;
     return unowned == 0 ? value * GroupSoldOut : value;
 }
 
@@ -70,7 +73,8 @@ Money WorstRentAhead(const GameState& state, int player) {
     Money worst = 0;
     for (int steps = 1; steps <= LongestRoll; ++steps) {
         const int square = (state.players[player].position + steps) % state.BoardSize();
-        if (state.squares[square].owner != player) worst = std::max(worst, rules::CalculateRent(state, square, AverageRoll));
+        if (state.squares[square].owner != player)
+            worst = std::max(worst, rules::CalculateRent(state, square, AverageRoll));
     }
     return worst;
 }

@@ -70,12 +70,12 @@ void GameDataProvider::Select(std::string_view id) {
     Loc::SetCurrency(currency.symbolMm, currency.symbolEn);
 }
 
-const BoardFile& GameDataProvider::Board() {
-    return Cached(TheShelf().boards, Info().boardPath, JsonLoader::ParseBoard);
+const BoardFile& GameDataProvider::Board(std::string_view id) {
+    return Cached(TheShelf().boards, Find(id).boardPath, JsonLoader::ParseBoard);
 }
 
-const CardsFile& GameDataProvider::Cards() {
-    return Cached(TheShelf().cards, Info().cardsPath, JsonLoader::ParseCards);
+const CardsFile& GameDataProvider::Cards(std::string_view id) {
+    return Cached(TheShelf().cards, Find(id).cardsPath, JsonLoader::ParseCards);
 }
 
 void GameDataProvider::Reload() {

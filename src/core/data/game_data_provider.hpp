@@ -44,8 +44,11 @@ public:
     static void Select(std::string_view id);
 
     /// Throw `InvalidOperation` for a missing file and the loader's error for a bad one; the next call tries again.
-    static const BoardFile& Board();
-    static const CardsFile& Cards();
+    static const BoardFile& Board() { return Board(Info().id); }
+    static const CardsFile& Cards() { return Cards(Info().id); }
+    /// The same for any board, without selecting it.
+    static const BoardFile& Board(std::string_view id);
+    static const CardsFile& Cards(std::string_view id);
 
     /// Forgets the loaded files. Every reference to them must be gone.
     static void Reload();

@@ -43,8 +43,10 @@ void CloseAuction(Game& game) {
 /// The last seat left is still asked, as long as nobody has bid.
 void AdvanceAuction(Game& game) {
     const std::size_t enough = game.auctionHighBidder >= 0 ? 2 : 1;
-    if (game.auctionIn.size() < enough) CloseAuction(game);
-    else game.auctionCurrentBidder = BidderFrom(game.auctionIn, game.auctionCurrentBidder + 1);
+    if (game.auctionIn.size() < enough)
+        CloseAuction(game);
+    else
+        game.auctionCurrentBidder = BidderFrom(game.auctionIn, game.auctionCurrentBidder + 1);
 }
 
 } // namespace
@@ -58,7 +60,8 @@ void StartAuction(Game& game, int square) {
     game.auctionCurrentBidder = BidderFrom(game.auctionIn, game.state.current);
     game.SetPhase(Phase::Auction);
     game.Log(-1, GameEventKind::AuctionStart,
-             Loc::Both("{0} အတွက် လေလံ စတင်သည်။", "Auction begins for {0}.", game.state.Def(square).Name()), {.square = square});
+             Loc::Both("{0} အတွက် လေလံ စတင်သည်။", "Auction begins for {0}.", game.state.Def(square).Name()),
+             {.square = square});
 }
 
 bool Bid(Game& game, Money amount) {
@@ -67,7 +70,8 @@ bool Bid(Game& game, Money amount) {
     if (amount <= game.auctionHighBid || amount > bidder.cash) return false;
     game.auctionHighBid = amount;
     game.auctionHighBidder = bidder.index;
-    game.Log(bidder.index, GameEventKind::Bid, Loc::Both("{0} က {1} ခေါ်သည်။", "{0} bids {1}.", bidder.name, Loc::Money(amount)),
+    game.Log(bidder.index, GameEventKind::Bid,
+             Loc::Both("{0} က {1} ခေါ်သည်။", "{0} bids {1}.", bidder.name, Loc::Money(amount)),
              {.square = game.auctionSquare, .amount = amount});
     AdvanceAuction(game);
     return true;

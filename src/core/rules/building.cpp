@@ -31,7 +31,8 @@ bool IsOpenForBuilding(const Game& game, const SquareState& city) {
 LocString BuiltText(const GameState& state, const SquareState& city, Money cost) {
     const LocText name = state.Def(city.index).Name();
     if (city.HasHotel()) {
-        return Loc::Both("{0} တွင် {1} ဆောက်လိုက်သည် ({2})။", "Built a {1} on {0} ({2}).", name, state.board.Hotel(), Loc::Money(cost));
+        return Loc::Both("{0} တွင် {1} ဆောက်လိုက်သည် ({2})။", "Built a {1} on {0} ({2}).", name, state.board.Hotel(),
+                         Loc::Money(cost));
     }
     return Loc::Both("{0} တွင် အိမ် {1} လုံး ရှိပြီ ({2})။", "{0} now has {1} house(s) ({2}).", name, CountText(city.houses),
                      Loc::Money(cost));

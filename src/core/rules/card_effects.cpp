@@ -93,7 +93,7 @@ void VisitNearest(Game& game, PlayerState& player, const CardDef& card) {
 void SettlePerProperty(Game& game, PlayerState& player, Money rate) {
     const int owned = Count(game.state.OwnedBy(player.index));
     const Money total = owned * rate;
-    const LocText text = total == 0  ? LocText{"ပိုင်ဆိုင်သော ကွက် မရှိသေး၍ ဘာမှ မဖြစ်။", "No properties owned — nothing happens."}
+    const LocText text = total == 0 ? LocText{"ပိုင်ဆိုင်သော ကွက် မရှိသေး၍ ဘာမှ မဖြစ်။", "No properties owned — nothing happens."}
                          : total < 0 ? LocText{"ကွက် {0} ကွက် × {1} = {2} ပေးရမည်။", "{0} properties × {1} = {2} to pay."}
                                      : LocText{"ကွက် {0} ကွက် × {1} = {2} ရရှိ။", "{0} properties × {1} = {2} collected."};
     if (total > 0) player.cash += total;
@@ -105,8 +105,10 @@ void SettlePerProperty(Game& game, PlayerState& player, Money rate) {
 
 void SettleWithEverybody(Game& game, const PlayerState& drawer, Money amount) {
     for (PlayerState* player : game.state.ActivePlayers()) {
-        if (amount >= 0) player->cash += amount;
-        else Transfer(game.state, *player, std::min(player->cash, -amount), Bank);
+        if (amount >= 0)
+            player->cash += amount;
+        else
+            Transfer(game.state, *player, std::min(player->cash, -amount), Bank);
     }
     const LocText text = amount < 0 ? LocText{"ကစားသမားတိုင်း {0} စီ ပေးရသည်။", "Every player pays {0}."}
                                     : LocText{"ကစားသမားတိုင်း {0} စီ ရရှိ။", "Every player collects {0}."};

@@ -115,7 +115,8 @@ int Challenge::StarsFor(const GameEngine& engine, int player) const {
     const GameState& state = engine.state;
     if (!state.HasPlayer(player) || state.players[player].bankrupt || (mustWin && state.winner != player)) return 0;
     const std::int64_t value = Measure(engine, player);
-    return static_cast<int>(std::count_if(stars.begin(), stars.end(), [&](std::int64_t needed) { return value >= needed; }));
+    return static_cast<int>(
+        std::count_if(stars.begin(), stars.end(), [&](std::int64_t needed) { return value >= needed; }));
 }
 
 std::string Challenge::Goal(int star) const {

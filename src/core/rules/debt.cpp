@@ -25,8 +25,10 @@ bool CanRaiseAnyCash(const GameState& state) {
 
 void SellOffBuildings(GameState& state, PlayerState& owner, SquareState& square) {
     if (const GroupDef* group = state.board.GroupOf(square.index)) owner.cash += square.houses * group->HouseRefund();
-    if (square.HasHotel()) ++state.hotelsLeft;
-    else state.housesLeft += square.houses;
+    if (square.HasHotel())
+        ++state.hotelsLeft;
+    else
+        state.housesLeft += square.houses;
     square.houses = 0;
 }
 
@@ -73,8 +75,10 @@ void DeclareBankruptcy(Game& game) {
     }
     Transfer(state, debtor, debtor.cash, creditor, Pot::Bypassed);
     for (; debtor.jailFreeCards > 0; --debtor.jailFreeCards) {
-        if (creditor == Bank) ReturnJailFreeCard(game);
-        else ++state.players[creditor].jailFreeCards;
+        if (creditor == Bank)
+            ReturnJailFreeCard(game);
+        else
+            ++state.players[creditor].jailFreeCards;
     }
     debtor.bankrupt = true;
     ClearDebt(game);

@@ -53,8 +53,10 @@ bool GameEngine::Run(const GameAction& action, Body body) {
     {
         const Nesting nesting(_commandDepth);
         Game& game = *this;
-        if constexpr (std::is_void_v<decltype(body(game))>) body(game);
-        else if (!body(game)) return false;
+        if constexpr (std::is_void_v<decltype(body(game))>)
+            body(game);
+        else if (!body(game))
+            return false;
     }
     if (_commandDepth == 0) {
         ++_actionCount;
@@ -106,11 +108,13 @@ void GameEngine::DeclareBankruptcy() {
 }
 
 bool GameEngine::BuildHouse(int square) {
-    return Run(GameAction::Of(ActionKind::BuildHouse, square), [&](Game& game) { return rules::BuildHouse(game, square); });
+    return Run(GameAction::Of(ActionKind::BuildHouse, square),
+               [&](Game& game) { return rules::BuildHouse(game, square); });
 }
 
 bool GameEngine::SellHouse(int square) {
-    return Run(GameAction::Of(ActionKind::SellHouse, square), [&](Game& game) { return rules::SellHouse(game, square); });
+    return Run(GameAction::Of(ActionKind::SellHouse, square),
+               [&](Game& game) { return rules::SellHouse(game, square); });
 }
 
 bool GameEngine::Mortgage(int square) {
@@ -118,7 +122,8 @@ bool GameEngine::Mortgage(int square) {
 }
 
 bool GameEngine::Unmortgage(int square) {
-    return Run(GameAction::Of(ActionKind::Unmortgage, square), [&](Game& game) { return rules::Unmortgage(game, square); });
+    return Run(GameAction::Of(ActionKind::Unmortgage, square),
+               [&](Game& game) { return rules::Unmortgage(game, square); });
 }
 
 bool GameEngine::ExecuteTrade(const TradeOffer& offer) {

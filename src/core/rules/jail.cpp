@@ -39,8 +39,9 @@ void SendToJail(Game& game, PlayerState& player, LocString why) {
 bool TryToRollOut(Game& game, PlayerState& player, bool doubles) {
     const BoardFile& board = game.state.board;
     if (doubles) {
-        Release(game, player,
-                Loc::Both("နှစ်လုံးတူ ကျ၍ {0} {1}မှ လွတ်သွားသည်။", "Doubles! {0} gets out of jail.", player.name, board.JailMm()));
+        Release(
+            game, player,
+            Loc::Both("နှစ်လုံးတူ ကျ၍ {0} {1}မှ လွတ်သွားသည်။", "Doubles! {0} gets out of jail.", player.name, board.JailMm()));
         return true;
     }
     const int attempts = std::max(1, board.settings.maxJailTurns);
@@ -84,8 +85,7 @@ bool UseJailFreeCard(Game& game) {
     if (!player.inJail || player.jailFreeCards <= 0) return false;
     --player.jailFreeCards;
     ReturnJailFreeCard(game);
-    Release(game, player,
-            Loc::Both("{0} လွတ်ငြိမ်းချမ်းသာ ကတ် သုံးလိုက်သည်။", "{0} uses a Get-out-of-Jail card.", player.name));
+    Release(game, player, Loc::Both("{0} လွတ်ငြိမ်းချမ်းသာ ကတ် သုံးလိုက်သည်။", "{0} uses a Get-out-of-Jail card.", player.name));
     game.SetPhase(Phase::AwaitRoll);
     return true;
 }

@@ -27,8 +27,8 @@ void PayRent(Game& game, PlayerState& player, const SquareDef& def, int owner) {
     const GameState& state = game.state;
     const Money rent = CalculateRent(state, def.i, state.LastRoll());
     game.Log(player.index, GameEventKind::Rent,
-             Loc::Both("{0} ၏ {1} — လခ {2} ပေးရမည်{3}။", "{1} is owned by {0} — rent {2}{3}.", state.players.at(owner).name,
-                       def.Name(), Loc::Money(rent), RentNote(state, def.i)),
+             Loc::Both("{0} ၏ {1} — လခ {2} ပေးရမည်{3}။", "{1} is owned by {0} — rent {2}{3}.",
+                       state.players.at(owner).name, def.Name(), Loc::Money(rent), RentNote(state, def.i)),
              {.square = def.i, .amount = rent, .other = owner});
     ChargeAndFinish(game, player, rent, owner);
 }
@@ -40,7 +40,8 @@ void LandOnOwnable(Game& game, PlayerState& player, const SquareDef& def) {
     } else if (square.owner == player.index) {
         LandForFree(game, player, {"ကိုယ်ပိုင် ကွက် — ဘာမှ မပေးရ။", "Own property — nothing to pay."});
     } else if (square.mortgaged) {
-        LandForFree(game, player, Loc::Both("{0} ကို ပေါင်နှံထားသဖြင့် လခ မပေးရ။", "{0} is mortgaged — no rent due.", def.Name()));
+        LandForFree(game, player,
+                    Loc::Both("{0} ကို ပေါင်နှံထားသဖြင့် လခ မပေးရ။", "{0} is mortgaged — no rent due.", def.Name()));
     } else if (IsFlooded(game.state, def.i)) {
         LandForFree(game, player, Loc::Both("{0} ရေမြုပ်နေ၍ လခ မပေးရ။", "{0} is flooded — no rent due.", def.Name()));
     } else {
@@ -102,8 +103,9 @@ void ResolveLanding(Game& game, PlayerState& player) {
     case SquareType::Tax: PayTax(game, player, def); break;
     case SquareType::FreeParking: CollectPot(game, player, def); break;
     case SquareType::GoToJail:
-        SendToJail(game, player,
-                   Loc::Both("{0} {1} သို့ တိုက်ရိုက် သွားရမည်။", "{0} goes directly to jail.", player.name, game.state.board.JailMm()));
+        SendToJail(
+            game, player,
+            Loc::Both("{0} {1} သို့ တိုက်ရိုက် သွားရမည်။", "{0} goes directly to jail.", player.name, game.state.board.JailMm()));
         break;
     }
 }

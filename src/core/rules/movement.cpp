@@ -25,8 +25,9 @@ int NearestOfType(const GameState& state, int from, SquareType type) {
 void PayGoSalary(Game& game, PlayerState& player, bool exact) {
     const bool doubled = exact && game.state.rules.doubleSalaryOnGo;
     const Money salary = game.state.board.settings.goSalary * (doubled ? 2 : 1);
-    const LocText text = doubled ? LocText{"စတင်ကွက်ပေါ် တိတိ ကျ၍ လစာ နှစ်ဆ {0} ရရှိ။", "Landed exactly on GO — double salary {0}."}
-                                 : LocText{"စတင်ကွက် ကျော်၍ လစာ {0} ရရှိ။", "Passed GO — collect {0}."};
+    const LocText text = doubled
+                             ? LocText{"စတင်ကွက်ပေါ် တိတိ ကျ၍ လစာ နှစ်ဆ {0} ရရှိ။", "Landed exactly on GO — double salary {0}."}
+                             : LocText{"စတင်ကွက် ကျော်၍ လစာ {0} ရရှိ။", "Passed GO — collect {0}."};
     player.lapDone = true;
     player.cash += salary;
     game.Log(player.index, GameEventKind::PassGo, Loc::Both(text.mm, text.en, Loc::Money(salary)), {.amount = salary});
@@ -45,9 +46,10 @@ bool MoveBy(Game& game, PlayerState& player, int steps) {
     const bool passedGo = steps > 0 && target < player.position;
     player.position = target;
     if (passedGo) PayGoSalary(game, player, target == GoSquare);
-    game.Log(player.index, GameEventKind::Move,
-             Loc::Both("{0} → {1} ({2})", "{0} → {1} ({2})", player.name, game.state.Def(target).Name(), CountText(target)),
-             {.square = target, .steps = steps});
+    game.Log(
+        player.index, GameEventKind::Move,
+        Loc::Both("{0} → {1} ({2})", "{0} → {1} ({2})", player.name, game.state.Def(target).Name(), CountText(target)),
+        {.square = target, .steps = steps});
     ResolveLanding(game, player);
     return passedGo;
 }

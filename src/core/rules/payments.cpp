@@ -26,8 +26,10 @@ void OpenDebt(Game& game, const PlayerState& debtor, Money amount, int creditor)
 
 void Transfer(GameState& state, PlayerState& payer, Money amount, int creditor, Pot pot) {
     payer.cash -= amount;
-    if (creditor != Bank) state.players.at(creditor).cash += amount;
-    else if (pot == Pot::Fed && state.rules.freeParkingPot) state.freeParkingPot += amount;
+    if (creditor != Bank)
+        state.players.at(creditor).cash += amount;
+    else if (pot == Pot::Fed && state.rules.freeParkingPot)
+        state.freeParkingPot += amount;
 }
 
 bool Charge(Game& game, PlayerState& payer, Money amount, int creditor, Pot pot) {
@@ -37,9 +39,10 @@ bool Charge(Game& game, PlayerState& payer, Money amount, int creditor, Pot pot)
         return false;
     }
     Transfer(game.state, payer, amount, creditor, pot);
-    game.Log(payer.index, GameEventKind::Payment,
-             Loc::Both("{0} → {1} {2}", "{0} → {1} {2}", payer.name, PayeeName(game.state, creditor), Loc::Money(amount)),
-             {.amount = amount, .other = creditor, .quiet = true});
+    game.Log(
+        payer.index, GameEventKind::Payment,
+        Loc::Both("{0} → {1} {2}", "{0} → {1} {2}", payer.name, PayeeName(game.state, creditor), Loc::Money(amount)),
+        {.amount = amount, .other = creditor, .quiet = true});
     return true;
 }
 

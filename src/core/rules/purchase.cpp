@@ -29,7 +29,8 @@ bool Buy(Game& game) {
     buyer.cash -= def.price;
     game.state.squares[def.i].owner = buyer.index;
     game.Log(buyer.index, GameEventKind::Buy,
-             Loc::Both("{0} က {1} ကို {2} ဖြင့် ဝယ်လိုက်သည်။", "{0} buys {1} for {2}.", buyer.name, def.Name(), Loc::Money(def.price)),
+             Loc::Both("{0} က {1} ကို {2} ဖြင့် ဝယ်လိုက်သည်။", "{0} buys {1} for {2}.", buyer.name, def.Name(),
+                       Loc::Money(def.price)),
              {.square = def.i, .amount = def.price});
     game.pendingBuySquare = -1;
     FinishTurnStep(game);

@@ -53,8 +53,10 @@ Buildings CountBuildings(const GameState& state, int playerIndex) {
     Buildings buildings;
     for (const SquareState& square : state.squares) {
         if (square.owner != playerIndex) continue;
-        if (square.HasHotel()) ++buildings.hotels;
-        else buildings.houses += square.houses;
+        if (square.HasHotel())
+            ++buildings.hotels;
+        else
+            buildings.houses += square.houses;
     }
     return buildings;
 }

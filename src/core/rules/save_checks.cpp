@@ -77,7 +77,8 @@ void CheckTurn(const GameSave& save) {
     Expect(HasIndex(save.players, save.current) && HasIndex(save.players, save.firstPlayer), BadTurn);
     Expect(IsNamed(save.phase) && IsNamed(save.festival) && (!save.rules || IsNamed(save.rules->set)), BadTurn);
     Expect(save.winner == -1 || (save.phase == Phase::GameOver && HasIndex(save.players, save.winner)), BadTurn);
-    Expect(IsCount(save.turnNumber) && IsCount(save.round) && IsCount(save.rollCount) && IsCount(save.turnMoveCount), BadTurn);
+    Expect(IsCount(save.turnNumber) && IsCount(save.round) && IsCount(save.rollCount) && IsCount(save.turnMoveCount),
+           BadTurn);
     Expect(Between(save.lastDie1, 0, DieFaces) && Between(save.lastDie2, 0, DieFaces), BadTurn);
     Expect(IsMoney(save.freeParkingPot), BadTurn);
     for (const SavedLogLine& line : save.recentLog) Expect(IsNamed(line.kind), BadTurn);
@@ -112,7 +113,8 @@ void CheckAuction(const BoardFile& board, const GameSave& save) {
     Expect(IsForSale(board, save, save.auctionSquare), BadAuction);
     for (const int seat : bidders) Expect(IsActiveSeat(save, seat), BadAuction);
     Expect(std::find(bidders.begin(), bidders.end(), save.auctionCurrentBidder) != bidders.end(), BadAuction);
-    Expect(noBid || (IsActiveSeat(save, leader) && Between(save.auctionHighBid, 1, save.players[leader].cash)), BadAuction);
+    Expect(noBid || (IsActiveSeat(save, leader) && Between(save.auctionHighBid, 1, save.players[leader].cash)),
+           BadAuction);
 }
 
 } // namespace

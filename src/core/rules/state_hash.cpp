@@ -1,6 +1,5 @@
 #include "core/rules/state_hash.hpp"
 
-
 namespace quendari::rules {
 
 void Hasher::AddOne(std::int64_t value) {

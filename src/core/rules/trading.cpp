@@ -21,7 +21,8 @@ Refusal CheckSquare(const GameState& state, int square, int expectedOwner) {
     const SquareDef& def = state.Def(square);
     if (!def.IsOwnable()) return Loc::Format("{0} ကို ပိုင်ဆိုင်၍ မရပါ။", "{0} cannot be owned.", def.Name());
     if (state.squares[square].owner != expectedOwner) {
-        return Loc::Format("{0} ကို {1} မပိုင်ပါ။", "{1} does not own {0}.", def.Name(), state.players.at(expectedOwner).name);
+        return Loc::Format("{0} ကို {1} မပိုင်ပါ။", "{1} does not own {0}.", def.Name(),
+                           state.players.at(expectedOwner).name);
     }
     if (def.CanBuild() && !state.rules.buildOnLanding && GroupHasBuildings(state, square)) {
         return Loc::Format("{0} ၏ အုပ်စုတွင် အဆောက်အအုံ ရှိနေသေးသည်။", "{0}'s colour set still has buildings on it.", def.Name());
@@ -68,7 +69,8 @@ LocString SquareWithBuildings(const GameState& state, int square) {
     const SquareState& held = state.squares[square];
     const SquareDef& def = state.Def(square);
     if (held.HasHotel()) return Loc::Both("{0} ({1} ပါ)", "{0} (with {1})", def.Name(), state.board.Hotel());
-    if (held.houses > 0) return Loc::Both("{0} (အိမ် {1} လုံး ပါ)", "{0} (with {1} house(s))", def.Name(), CountText(held.houses));
+    if (held.houses > 0)
+        return Loc::Both("{0} (အိမ် {1} လုံး ပါ)", "{0} (with {1} house(s))", def.Name(), CountText(held.houses));
     return {def.nameMm, def.nameEn};
 }
 

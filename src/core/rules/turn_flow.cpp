@@ -34,8 +34,8 @@ bool CountDoubles(Game& game, PlayerState& player, bool doubles) {
         return true;
     }
     SendToJail(game, player,
-               Loc::Both("နှစ်လုံးတူ ၃ ကြိမ် ဆက်တိုက် — {0} {1} သို့။", "Three doubles in a row — {0} goes to jail.",
-                         player.name, game.state.board.JailMm()));
+               Loc::Both("နှစ်လုံးတူ ၃ ကြိမ် ဆက်တိုက် — {0} {1} သို့။", "Three doubles in a row — {0} goes to jail.", player.name,
+                         game.state.board.JailMm()));
     return false;
 }
 
