@@ -1,0 +1,98 @@
+#include "base/log.hpp"
+#include "base/text.hpp"
+#include "server/server.hpp"
+#include "server/site/static_site.hpp"
+#include "server/sockets/listener.hpp"
+#include "server/store/schema.hpp"
+#include "server/worker_threads.hpp"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace quendari::server {
+namespace {
+
+struct Options {
+    std::string listen = "127.0.0.1:47812";
+    std::string database = "quendari-server.db";
+    std::string web;
+    std::string publicUrl;
+    ListenOptions listener;
+};
+
+void Declare(CLI::App& command, Options& options) {
+    command.add_option("--listen", options.listen, "ADDRESS:PORT; port 0 picks a free one")->capture_default_str();
+    command.add_option("--database", options.database, "A SQLite file, or postgresql://… to share with other servers")
+        ->envname("QUENDARI_DATABASE")
+        ->capture_default_str();
+    command.add_option("--web", options.web, "The folder of the browser build")->check(CLI::ExistingDirectory);
+    command.add_option("--public-url", options.publicUrl, "The ws:// or wss:// address of this very server");
+    auto* certificate = command.add_option("--tls-cert", options.listener.tlsCertificate, "A PEM certificate chain");
+    auto* key = command.add_option("--tls-key", options.listener.tlsKey, "Its PEM private key");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+    command.add_flag("--behind-proxy", options.listener.behindProxy,
+                     "Only a proxy can reach the port: it does the encrypting and sets X-Forwarded-For");
+}
+
+/// Gives the host as a URL writes it: an IPv6 address keeps its brackets.
+std::string SplitListenAddress(Options& options) {
+    const std::size_t colon = options.listen.rfind(':');
+    const int port = colon == std::string::npos ? -1 : ParseInt(options.listen.substr(colon + 1)).value_or(-1);
+    if (port < 0 || port > UINT16_MAX) throw std::invalid_argument("--listen needs ADDRESS:PORT");
+    std::string host = options.listen.substr(0, colon);
+    options.listener.address = ReplaceAll(ReplaceAll(host, "[", ""), "]", "");
+    options.listener.port = static_cast<std::uint16_t>(port);
+    return host;
+}
+
+/// Every connection is a file, and the usual soft limit is about a thousand.
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void Serve(Options options) {
+    const std::string host = SplitListenAddress(options);
+    Listener listener(options.listener);
+    const std::string scheme = options.listener.tlsCertificate.empty() ? "" : "s";
+    const std::string place = Cat(scheme, "://", host, ':', listener.Port());
+
+    const StaticSite site(options.web);
+    const auto database = OpenDatabase(options.database);
+    Migrate(*database);
+    const SystemClock clock;
+    WorkerThreads workers(options.database, [&](Workers::Completion done) { listener.Post(std::move(done)); });
+    const bool named = !options.publicUrl.empty();
+    Server server(*database, workers, clock, named ? options.publicUrl : "ws" + place, named);
+
+    Log::Info(Cat("server: listening on http", place, " with ", IsPostgresUrl(options.database) ? "PostgreSQL" : "SQLite",
+                  " and ", site.FileCount(), " files of the browser build"));
+    listener.Run(server, site);
+    workers.Stop();
+    server.Retire(*database);
+    Log::Info("server: stopped");
+}
+
+} // namespace
+} // namespace quendari::server
+
+int main(int argc, char** argv) {
+    using namespace quendari;
+    server::Options options;
+    CLI::App command("Quendari's accounts, rooms, relay and cloud records, and the game for browsers.");
+    server::Declare(command, options);
+    CLI11_PARSE(command, argc, argv);
+
+    std::signal(SIGPIPE, SIG_IGN);
+    server::RaiseFileLimit();
+    try {
+        server::Serve(std::move(options));
+    } catch (const std::exception& error) {
+        Log::Error(Cat("server: ", error.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "net/online/wire/relay_frame.hpp"
+#include "server/channel.hpp"
+#include "server/relay/relay_directory.hpp"
+
+#include <unordered_map>
+
+namespace quendari::server {
+
+/// Carries packets between each room's host and its clients. Network thread only. It outlives its endpoints.
+class Relay {
+public:
+    /// What may wait for one reader, for each device that sends to it: two and a half bursts of 400 packets.
+    static constexpr std::size_t MaxBacklog = 1024 * 1024;
+
+    Relay(RelayDirectory& directory, const ServerClock& clock);
+
+    std::shared_ptr<Endpoint> Open(Channel& channel);
+    /// Sends heartbeats and drops the silent. Call it several times a second.
+    void Tick();
+    /// Drops those whom the room list no longer knows: they left, or their room or account was deleted.
+    void Sweep();
+
+private:
+    struct Member;
+
+    /// One room's star. Clients who come before their host wait in it.
+    struct Allocation {
+        Member* host = nullptr;
+        std::vector<Member*> clients;
+        std::uint32_t lastPeer = 0;
+
+        Member* Client(std::uint32_t peer) const;
+    };
+
+    void Receive(Member& member, std::string_view message);
+    void Attach(Member& member, std::string_view ticket);
+    void Seat(Member& member, Admission admission);
+    void SeatHost(Member& host);
+    void SeatClient(Member& client);
+    void Introduce(Member& client);
+    void Forward(Member& sender, const wire::RelayFrame& packet);
+    void Send(Member& member, const wire::RelayFrame& frame);
+    void Drop(Member& member, wire::EndReason reason);
+    void Unseat(Member& member, wire::EndReason reason);
+    void Strike(const Admission& admission, const std::string& ticketHash);
+
+    RelayDirectory& _directory;
+    const ServerClock& _clock;
+    std::unordered_set<Member*> _members;
+    std::unordered_map<std::string, Allocation> _allocations;
+    std::string _frame;
+    Millis _now;
+    /// Counts sweeps, so that one does not judge those who were seated after it had read the list.
+    std::uint64_t _sweeps = 0;
+    bool _sweeping = false;
+};
+
+} // namespace quendari::server

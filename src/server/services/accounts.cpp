@@ -1,0 +1,146 @@
+#include "server/services/accounts.hpp"
+
+#include "base/text.hpp"
+#include "net/online/wire/credentials.hpp"
+#include "server/services/secrets.hpp"
+
+namespace quendari::server {
+namespace {
+
+using namespace std::chrono_literals;
+using wire::Fault;
+
+/// A whole street can share one mobile address, so the bursts by address are generous.
+constexpr int CreationBurst = 30;
+constexpr int HashBurst = 20;
+constexpr int FailureBurst = 10;
+constexpr std::string_view NamesLock = "names";
+
+struct Credentials {
+    std::string username;
+    std::string passwordHash;
+};
+
+Json Describe(const std::string& player, const std::string& username) {
+    return Json::Object().Set("player", player).Set("username", username).Set("guest", username.empty());
+}
+
+Json WithNewToken(Database& database, const std::string& player, const std::string& username) {
+    const std::string token = NewSecret();
+    database.Run("INSERT INTO tokens (hash, player) VALUES ($1, $2)", {Fingerprint(token), player});
+    return Describe(player, username).Set("token", token);
+}
+
+std::string NewAccount(Database& database) {
+    std::string player = NewId();
+    database.Run("INSERT INTO accounts (id) VALUES ($1)", {player});
+    return player;
+}
+
+/// Slow: call it outside any transaction.
+Credentials ChosenCredentials(const Call& call) {
+    const std::string username = call.Text("username");
+    const std::string password = call.Text("password");
+    Require(wire::UsernameFlaw(username) == wire::CredentialFlaw::None &&
+                wire::PasswordFlaw(password) == wire::CredentialFlaw::None,
+            Fault::InvalidCredentialForm);
+    return {username, HashPassword(password)};
+}
+
+/// Under the names lock.
+void GiveCredentials(Database& database, const std::string& guest, const Credentials& credentials) {
+    const std::string folded = ToLowerAscii(credentials.username);
+    Require(!database.Find("SELECT 1 FROM accounts WHERE folded_username = $1 AND folded_username <> ''", {folded}),
+            Fault::NameTaken);
+    const auto changed = database.Find("UPDATE accounts SET username = $2, folded_username = $3, password_hash = $4 "
+                                       "WHERE id = $1 AND username = '' RETURNING id",
+                                       {guest, credentials.username, folded, credentials.passwordHash});
+    Require(changed.has_value(), Fault::AlreadyLinked);
+}
+
+} // namespace
+
+Accounts::Accounts(const ServerClock& clock)
+    : _creations(clock, CreationBurst, 20s), _hashesByAddress(clock, HashBurst, 3s),
+      _failuresByName(clock, FailureBurst, 30s) {}
+
+std::string Accounts::Authenticate(const Call& call) {
+    const auto row = call.database.Find("SELECT player FROM tokens WHERE hash = $1", {Fingerprint(call.Text("token"))});
+    Require(row.has_value(), Fault::InvalidToken);
+    return row->Text(0);
+}
+
+Json Accounts::Guest(const Call& call) {
+    _creations.Charge(call.origin.address);
+    Transaction transaction(call.database, call.origin.address, Durability::OnDisk);
+    Json answer = WithNewToken(call.database, NewAccount(call.database), "");
+    transaction.Commit();
+    return answer;
+}
+
+Json Accounts::SignUp(const Call& call) {
+    _creations.Charge(call.origin.address);
+    const Credentials credentials = ChosenCredentials(call);
+
+    Transaction transaction(call.database, NamesLock, Durability::OnDisk);
+    const std::string player = NewAccount(call.database);
+    GiveCredentials(call.database, player, credentials);
+    Json answer = WithNewToken(call.database, player, credentials.username);
+    transaction.Commit();
+    return answer;
+}
+
+Json Accounts::SignIn(const Call& call) {
+    const std::string folded = ToLowerAscii(call.Text("username"));
+    _hashesByAddress.Charge(call.origin.address);
+    _failuresByName.Charge(folded);
+    const auto account = call.database.Find(
+        "SELECT id, username, password_hash FROM accounts WHERE folded_username = $1 AND folded_username <> ''",
+        {folded});
+    Require(PasswordMatches(account ? account->Text(2) : "", call.Text("password")), Fault::WrongCredentials);
+    _failuresByName.Refund(folded);
+
+    Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
+    Json answer = WithNewToken(call.database, account->Text(0), account->Text(1));
+    transaction.Commit();
+    return answer;
+}
+
+Json Accounts::AddCredentials(const Call& call) {
+    _hashesByAddress.Charge(call.origin.address);
+    const Credentials credentials = ChosenCredentials(call);
+
+    Transaction transaction(call.database, NamesLock, Durability::OnDisk);
+    GiveCredentials(call.database, call.player, credentials);
+    transaction.Commit();
+    return Describe(call.player, credentials.username);
+}
+
+Json Accounts::Resume(const Call& call) {
+    const auto account = call.database.Find("SELECT username FROM accounts WHERE id = $1", {call.player});
+    Require(account.has_value(), Fault::InvalidToken);
+    return Describe(call.player, account->Text(0));
+}
+
+Json Accounts::SignOut(const Call& call) {
+    Transaction transaction(call.database, call.player, Durability::OnDisk);
+    call.database.Run("DELETE FROM tokens WHERE hash = $1", {Fingerprint(call.Text("token"))});
+    transaction.Commit();
+    return Json::Object();
+}
+
+Json Accounts::Delete(const Call& call) {
+    // Tokens, records, hosted rooms, memberships and seats all cascade.
+    Transaction transaction(call.database, call.player, Durability::OnDisk);
+    call.database.Run("DELETE FROM accounts WHERE id = $1", {call.player});
+    transaction.Commit();
+    return Json::Object();
+}
+
+void Accounts::PruneThrottles() {
+    _creations.Prune();
+    _hashesByAddress.Prune();
+    _failuresByName.Prune();
+}
+
+} // namespace quendari::server

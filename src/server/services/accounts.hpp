@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/services/call.hpp"
+#include "server/services/throttle.hpp"
+
+namespace quendari::server {
+
+/// Players, their credentials and their tokens.
+class Accounts {
+public:
+    explicit Accounts(const ServerClock& clock);
+
+    /// The player whose token the request carries. Looked up every time, so that a sign-out holds on all servers.
+    static std::string Authenticate(const Call& call);
+
+    Json Guest(const Call& call);
+    Json SignUp(const Call& call);
+    Json SignIn(const Call& call);
+    Json AddCredentials(const Call& call);
+    static Json Resume(const Call& call);
+    static Json SignOut(const Call& call);
+    static Json Delete(const Call& call);
+
+    void PruneThrottles();
+
+private:
+    Throttle _creations;
+    Throttle _hashesByAddress;
+    Throttle _failuresByName;
+};
+
+} // namespace quendari::server

@@ -1,0 +1,55 @@
+#include "server/services/cloud.hpp"
+
+#include "net/online/wire/protocol.hpp"
+
+namespace quendari::server::Cloud {
+namespace {
+
+using wire::Fault;
+
+/// Gives the record's new revision.
+std::int64_t Store(const Call& call, const std::string& key, const Json& record) {
+    Require(!key.empty() && record["value"].IsString(), Fault::InvalidRequest);
+    const std::string value = Checked(record["value"].AsString(), wire::MaxRequestBytes);
+    Require(value.size() <= wire::MaxCloudValueBytes, Fault::QuotaExceeded);
+
+    const auto stored =
+        call.database.Find("SELECT revision FROM records WHERE player = $1 AND name = $2", {call.player, key});
+    const std::int64_t revision = stored ? stored->Number(0) : 0;
+    Require(record["revision"].AsInt64(revision) == revision, Fault::StaleRevision);
+
+    call.database.Run("INSERT INTO records (player, name, value, revision) VALUES ($1, $2, $3, $4) "
+                      "ON CONFLICT (player, name) DO UPDATE SET value = $3, revision = $4",
+                      {call.player, key, value, revision + 1});
+    return revision + 1;
+}
+
+} // namespace
+
+Json Load(const Call& call) {
+    const std::vector<Json>& keys = call.request["keys"].Items();
+    Require(keys.size() <= wire::MaxCloudKeys, Fault::InvalidRequest);
+    Json records = Json::Object();
+    for (const Json& item : keys) {
+        const std::string key = Checked(item.AsString());
+        const auto row = call.database.Find("SELECT value, revision FROM records WHERE player = $1 AND name = $2",
+                                            {call.player, key});
+        if (row) records.Set(key, Json::Object().Set("value", row->Text(0)).Set("revision", row->Number(1)));
+    }
+    return Json::Object().Set("records", std::move(records));
+}
+
+Json Save(const Call& call) {
+    const Json& records = call.request["records"];
+    Require(records.Keys().size() <= wire::MaxCloudKeys, Fault::QuotaExceeded);
+
+    Transaction transaction(call.database, call.player, Durability::OnDisk);
+    Json revisions = Json::Object();
+    for (const std::string& key : records.Keys()) revisions.Set(key, Store(call, Checked(key), records[key]));
+    const auto count = call.database.Find("SELECT COUNT(*) FROM records WHERE player = $1", {call.player});
+    Require(static_cast<std::size_t>(count->Number(0)) <= wire::MaxCloudKeys, Fault::QuotaExceeded);
+    transaction.Commit();
+    return Json::Object().Set("revisions", std::move(revisions));
+}
+
+} // namespace quendari::server::Cloud

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/services/call.hpp"
+
+/// Each player's own texts, by key. No request can name another player.
+namespace quendari::server::Cloud {
+
+/// A key that was never stored is missing from the answer.
+Json Load(const Call& call);
+/// Stores all the records or none, on disk before it answers. One that names a revision (0 for "not stored yet") is
+/// refused when the stored revision differs.
+Json Save(const Call& call);
+
+} // namespace quendari::server::Cloud

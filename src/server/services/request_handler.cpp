@@ -1,0 +1,84 @@
+#include "server/services/request_handler.hpp"
+
+#include "base/log.hpp"
+#include "base/text.hpp"
+#include "server/services/cloud.hpp"
+
+namespace quendari::server {
+namespace {
+
+namespace op = wire::op;
+using std::bind_front;
+using wire::Fault;
+
+Json Failure(Fault fault) {
+    return Json::Object().Set("error", wire::ServiceError::Of(fault).ToJson());
+}
+
+} // namespace
+
+RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity)
+    : _clock(clock), _accounts(clock), _rooms(clock, identity),
+      _operations{
+          {op::Guest, {Access::Anyone, Lane::Storage, bind_front(&Accounts::Guest, &_accounts)}},
+          {op::SignUp, {Access::Anyone, Lane::Passwords, bind_front(&Accounts::SignUp, &_accounts)}},
+          {op::SignIn, {Access::Anyone, Lane::Passwords, bind_front(&Accounts::SignIn, &_accounts)}},
+          {op::AddCredentials, {Access::SignedIn, Lane::Passwords, bind_front(&Accounts::AddCredentials, &_accounts)}},
+          {op::Resume, {Access::SignedIn, Lane::Storage, Accounts::Resume}},
+          {op::SignOut, {Access::SignedIn, Lane::Storage, Accounts::SignOut}},
+          {op::DeleteAccount, {Access::SignedIn, Lane::Storage, Accounts::Delete}},
+          {op::CloudLoad, {Access::SignedIn, Lane::Storage, Cloud::Load}},
+          {op::CloudSave, {Access::SignedIn, Lane::Storage, Cloud::Save}},
+          {op::CreateRoom, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::Create, &_rooms)}},
+          {op::QuickJoin, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::QuickJoin, &_rooms)}},
+          {op::JoinByCode, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::JoinByCode, &_rooms)}},
+          {op::JoinById, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::JoinById, &_rooms)}},
+          {op::JoinRelay, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::JoinRelay, &_rooms)}},
+          {op::QueryRooms, {Access::SignedIn, Lane::Storage, Rooms::Query}},
+          {op::RefreshRoom, {Access::SignedIn, Lane::Storage, Rooms::Refresh}},
+          {op::LockRoom, {Access::SignedIn, Lane::Storage, Rooms::Lock}},
+          {op::SavePlayer, {Access::SignedIn, Lane::Storage, Rooms::SavePlayer}},
+          {op::LeaveRoom, {Access::SignedIn, Lane::Storage, Rooms::Leave}},
+      } {}
+
+Lane RequestHandler::LaneOf(const Json& request) const {
+    const Operation* operation = OperationOf(request);
+    return operation ? operation->lane : Lane::Storage;
+}
+
+std::string RequestHandler::Answer(Database& database, const Origin& origin, const Json& request) {
+    Json answer;
+    try {
+        answer = Json::Object().Set("result", Run(database, origin, request));
+    } catch (const Refusal& refusal) {
+        answer = Failure(refusal.fault);
+    } catch (const JsonError&) {
+        answer = Failure(Fault::InvalidRequest);
+    } catch (const std::exception& error) {
+        Log::Error(Cat("server: a request failed: ", error.what()));
+        answer = Failure(Fault::Unavailable);
+    }
+    return answer.Set("id", request["id"].IsInteger() ? request["id"] : Json(0)).Dump();
+}
+
+void RequestHandler::PruneThrottles() {
+    _accounts.PruneThrottles();
+    _rooms.PruneThrottles();
+}
+
+const RequestHandler::Operation* RequestHandler::OperationOf(const Json& request) const {
+    if (!request["op"].IsString()) return nullptr;
+    const auto found = _operations.find(request["op"].AsString());
+    return found == _operations.end() ? nullptr : &found->second;
+}
+
+Json RequestHandler::Run(Database& database, const Origin& origin, const Json& request) {
+    Require(origin.secure, Fault::Unencrypted);
+    const Operation* operation = OperationOf(request);
+    Require(operation != nullptr, Fault::InvalidRequest);
+    Call call{database, origin, request, _clock.Wall().count()};
+    if (operation->access == Access::SignedIn) call.player = Accounts::Authenticate(call);
+    return operation->run(call);
+}
+
+} // namespace quendari::server

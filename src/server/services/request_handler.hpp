@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/services/accounts.hpp"
+#include "server/services/rooms.hpp"
+#include "server/workers.hpp"
+
+#include <map>
+
+namespace quendari::server {
+
+/// Turns one request into its answer. Any number of threads may use it, each with its own database connection.
+class RequestHandler {
+public:
+    RequestHandler(const ServerClock& clock, const ServerIdentity& identity);
+
+    Lane LaneOf(const Json& request) const;
+    /// Never throws: whatever goes wrong is in the answer.
+    std::string Answer(Database& database, const Origin& origin, const Json& request);
+
+    void PruneThrottles();
+
+private:
+    enum class Access { Anyone, SignedIn };
+
+    struct Operation {
+        Access access;
+        Lane lane;
+        std::function<Json(const Call&)> run;
+    };
+
+    const Operation* OperationOf(const Json& request) const;
+    Json Run(Database& database, const Origin& origin, const Json& request);
+
+    const ServerClock& _clock;
+    Accounts _accounts;
+    Rooms _rooms;
+    const std::map<std::string_view, Operation> _operations;
+};
+
+} // namespace quendari::server

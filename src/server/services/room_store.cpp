@@ -1,0 +1,190 @@
+#include "server/services/room_store.hpp"
+
+#include "server/services/secrets.hpp"
+
+namespace quendari::server {
+namespace {
+
+constexpr std::int64_t Second = 1000;
+constexpr std::int64_t AttachTime = wire::SilenceSeconds * Second;
+constexpr std::int64_t RejoinTime = wire::RejoinSeconds * Second;
+/// Nobody is sent to the rooms of a server that has been quiet for the first; after the second they are deleted.
+constexpr std::int64_t ServerSuspectTime = 12 * Second;
+constexpr std::int64_t ServerDeadTime = 30 * Second;
+/// Comfortably longer than a game's players go on looking for a successor.
+constexpr std::int64_t OrphanedGameTime = 5 * RejoinTime;
+
+} // namespace
+
+RoomStore::RoomStore(Database& database, std::int64_t now)
+    : _database(database), _now(now), _transaction(database, "rooms", Durability::Relaxed) {}
+
+std::optional<StoredRoom> RoomStore::Load(const std::string& room, const std::string& player) {
+    const auto row = _database.Find(R"(
+        SELECT code, name, max_players, (SELECT COUNT(*) FROM members WHERE room = $1), created, is_private, is_locked,
+               host, version, successor_tag, game, relay_code, server, url
+        FROM rooms JOIN servers ON servers.id = server WHERE rooms.id = $1)",
+                                    {room});
+    if (!row) return std::nullopt;
+    const auto member = _database.Find(
+        "SELECT allocation_id FROM members WHERE room = $1 AND player = $2 AND (expires = 0 OR expires > $3)",
+        {room, player, _now});
+    return StoredRoom{.info = {.id = room,
+                               .code = row->Text(0),
+                               .name = row->Text(1),
+                               .maxPlayers = static_cast<int>(row->Number(2)),
+                               .playerCount = static_cast<int>(row->Number(3)),
+                               .created = row->Number(4),
+                               .isPrivate = row->Flag(5),
+                               .isLocked = row->Flag(6),
+                               .isHost = row->Text(7) == player,
+                               .isMember = member.has_value(),
+                               .allocationId = member ? member->Text(0) : ""},
+                      .version = row->Text(8),
+                      .successorTag = row->Text(9),
+                      .game = row->Text(10),
+                      .relayCode = row->Text(11),
+                      .server = row->Text(12),
+                      .serverUrl = row->Text(13)};
+}
+
+std::string RoomStore::WithCode(const std::string& code) {
+    return FirstText("SELECT id FROM rooms WHERE code = $1", {code});
+}
+
+std::string RoomStore::WithRelayCode(const std::string& code) {
+    return FirstText("SELECT id FROM rooms WHERE relay_code = $1", {code});
+}
+
+std::string RoomStore::Match(const std::string& version, const std::string& player) {
+    return FirstText(R"(
+        SELECT rooms.id FROM rooms JOIN servers ON servers.id = server
+        WHERE is_private = 0 AND is_locked = 0 AND successor_tag = '' AND version = $1 AND seen > $3
+          AND (SELECT COUNT(*) FROM members WHERE room = rooms.id) < max_players
+          AND NOT EXISTS (SELECT 1 FROM members WHERE room = rooms.id AND player = $2)
+        ORDER BY created, rooms.id LIMIT 1)",
+                     {version, player, _now - ServerSuspectTime});
+}
+
+std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const std::string& player) {
+    const std::vector<Row> rows = _database.Run(R"(
+        SELECT rooms.id FROM rooms JOIN servers ON servers.id = server
+        LEFT JOIN members own ON own.room = rooms.id AND own.player = $1
+        WHERE is_private = 0 AND ($2 = '' OR version = $2) AND ($3 = '' OR successor_tag = $3) AND seen > $6
+          AND (is_locked = 0 OR own.player IS NOT NULL)
+          AND (successor_tag = '' OR EXISTS (SELECT 1 FROM seats WHERE seats.game = rooms.game AND seats.player = $1))
+          AND max_players - (SELECT COUNT(*) FROM members WHERE members.room = rooms.id) >= $4
+        ORDER BY own.player IS NULL, created, rooms.id LIMIT $5)",
+                                                {player, filter.version, filter.successorTag, filter.minFreeSlots,
+                                                 filter.count, _now - ServerSuspectTime});
+    std::vector<std::string> ids;
+    for (const Row& row : rows) ids.push_back(row.Text(0));
+    return ids;
+}
+
+std::string RoomStore::Insert(const wire::RoomOptions& options, const std::string& host, const std::string& server,
+                              const std::string& game) {
+    std::string code = NewJoinCode();
+    while (!WithCode(code).empty()) code = NewJoinCode();
+    _database.Run("UPDATE games SET expires = 0 WHERE id = $1", {game});
+    return FirstText(R"(
+        INSERT INTO rooms (id, code, relay_code, server, host, name, max_players, is_private, version, successor_tag,
+                           game, created)
+        VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) ON CONFLICT DO NOTHING RETURNING id)",
+                     {NewId(), code, NewId(), server, host, options.name, options.maxPlayers, options.isPrivate ? 1 : 0,
+                      options.version, options.successorTag, game, _now});
+}
+
+void RoomStore::Delete(const std::string& room) {
+    _database.Run("DELETE FROM rooms WHERE id = $1", {room});
+}
+
+int RoomStore::RoomCountOf(const std::string& player) {
+    return static_cast<int>(_database.Find("SELECT COUNT(*) FROM members WHERE player = $1", {player})->Number(0));
+}
+
+wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std::string& player) {
+    wire::RelayServerData relay{.ticket = NewSecret(), .allocationId = NewId()};
+    _database.Run(R"(
+        INSERT INTO members (room, player, ticket_hash, allocation_id, expires) VALUES ($1, $2, $3, $4, $5)
+        ON CONFLICT (room, player) DO UPDATE
+        SET ticket_hash = $3, expires = CASE WHEN members.expires > $5 THEN members.expires ELSE $5 END)",
+                  {room, player, Fingerprint(relay.ticket), relay.allocationId, _now + AttachTime});
+    return relay;
+}
+
+void RoomStore::SetAllocationId(const std::string& room, const std::string& player, const std::string& allocationId) {
+    _database.Run("UPDATE members SET allocation_id = $3 WHERE room = $1 AND player = $2", {room, player, allocationId});
+}
+
+void RoomStore::RemoveMember(const std::string& room, const std::string& player) {
+    _database.Run("DELETE FROM members WHERE room = $1 AND player = $2", {room, player});
+}
+
+bool RoomStore::Lock(const std::string& room, const std::string& game) {
+    if (!_database.Find("INSERT INTO games (id) VALUES ($1) ON CONFLICT DO NOTHING RETURNING id", {game})) return false;
+    _database.Run("UPDATE rooms SET is_locked = 1, game = $2 WHERE id = $1", {room, game});
+    return true;
+}
+
+void RoomStore::GiveSeat(const std::string& room, const std::string& game, const std::string& player, int seat) {
+    _database.Run("INSERT INTO seats (game, player, seat) SELECT $2, player, $4 FROM members "
+                  "WHERE room = $1 AND player = $3 ON CONFLICT DO NOTHING",
+                  {room, game, player, seat});
+}
+
+int RoomStore::SeatOf(const std::string& game, const std::string& player) {
+    const auto row = _database.Find("SELECT seat FROM seats WHERE game = $1 AND player = $2", {game, player});
+    return row ? static_cast<int>(row->Number(0)) : -1;
+}
+
+std::optional<Admission> RoomStore::Attach(const std::string& ticketHash, const std::string& server) {
+    const auto row = _database.Find("SELECT room, player, host, game FROM members JOIN rooms ON rooms.id = room "
+                                    "WHERE ticket_hash = $1 AND server = $2 AND expires > $3",
+                                    {ticketHash, server, _now});
+    if (!row) return std::nullopt;
+    _database.Run("UPDATE members SET expires = 0 WHERE ticket_hash = $1", {ticketHash});
+    const std::string& player = row->Text(1);
+    return Admission{row->Text(0), player, row->Text(2) == player, SeatOf(row->Text(3), player)};
+}
+
+void RoomStore::Detach(const std::string& ticketHash) {
+    _database.Run("DELETE FROM members WHERE ticket_hash = $1 AND (SELECT game FROM rooms WHERE id = room) = ''",
+                  {ticketHash});
+    // No ticket has the new hash, so the spent one cannot be used again.
+    _database.Run("UPDATE members SET expires = $2, ticket_hash = $3 WHERE ticket_hash = $1",
+                  {ticketHash, _now + RejoinTime, NewId()});
+}
+
+std::vector<Row> RoomStore::AttachedTickets(const std::string& server) {
+    return _database.Run(
+        "SELECT ticket_hash FROM members JOIN rooms ON rooms.id = room WHERE server = $1 AND expires = 0", {server});
+}
+
+void RoomStore::MarkAlive(const std::string& server, const std::string& url) {
+    _database.Run("INSERT INTO servers (id, url, seen) VALUES ($1, $2, $3) ON CONFLICT (id) DO UPDATE SET seen = $3",
+                  {server, url, _now});
+}
+
+void RoomStore::Retire(const std::string& server) {
+    _database.Run("DELETE FROM servers WHERE id = $1", {server});
+}
+
+void RoomStore::Expire() {
+    _database.Run("DELETE FROM servers WHERE seen <= $1", {_now - ServerDeadTime});
+    _database.Run("DELETE FROM rooms WHERE id IN (SELECT room FROM members JOIN rooms hosted ON hosted.id = room "
+                  "WHERE expires BETWEEN 1 AND $1 AND player = hosted.host)",
+                  {_now});
+    _database.Run("DELETE FROM members WHERE expires BETWEEN 1 AND $1", {_now});
+    _database.Run("DELETE FROM games WHERE expires BETWEEN 1 AND $1", {_now});
+    _database.Run(
+        "UPDATE games SET expires = $1 WHERE expires = 0 AND NOT EXISTS (SELECT 1 FROM rooms WHERE game = games.id)",
+        {_now + OrphanedGameTime});
+}
+
+std::string RoomStore::FirstText(Sql sql, SqlValues values) {
+    const auto row = _database.Find(sql, values);
+    return row ? row->Text(0) : "";
+}
+
+} // namespace quendari::server

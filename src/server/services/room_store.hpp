@@ -1,0 +1,82 @@
+#pragma once
+
+#include "net/online/wire/room_records.hpp"
+#include "server/store/database.hpp"
+
+namespace quendari::server {
+
+/// A room's row, together with what it means to one player.
+struct StoredRoom {
+    wire::RoomInfo info; ///< With the code, whoever asks, and without the properties.
+    std::string version;
+    std::string successorTag;
+    std::string game;
+    std::string relayCode;
+    std::string server;
+    std::string serverUrl;
+};
+
+/// Who a relay ticket belongs to.
+struct Admission {
+    std::string room;
+    std::string player;
+    bool isHost = false;
+    int seat = -1;
+};
+
+/// The rooms, their members and the seats of running games, as one transaction sees them. All servers take turns
+/// here, which is what makes "match or create" and "one successor" atomic. Nothing lasts without `Commit`.
+class RoomStore {
+public:
+    /// `now` is in milliseconds since 1970.
+    RoomStore(Database& database, std::int64_t now);
+    void Commit() { _transaction.Commit(); }
+
+    std::optional<StoredRoom> Load(const std::string& room, const std::string& player);
+    /// These two give an empty id when there is no such room.
+    std::string WithCode(const std::string& code);
+    std::string WithRelayCode(const std::string& code);
+    /// The oldest public room that takes `player`, or an empty id.
+    std::string Match(const std::string& version, const std::string& player);
+    /// The player's own rooms first, then the oldest. Successors are shown only to those with a seat in the game.
+    std::vector<std::string> Search(const wire::RoomFilter& filter, const std::string& player);
+
+    /// Gives the new room's id; an empty one when its successor tag is taken.
+    std::string Insert(const wire::RoomOptions& options, const std::string& host, const std::string& server,
+                       const std::string& game);
+    void Delete(const std::string& room);
+
+    int RoomCountOf(const std::string& player);
+    /// Makes the player a member, or keeps them one, until they have had time to attach with the new ticket.
+    wire::RelayServerData IssueTicket(const std::string& room, const std::string& player);
+    void SetAllocationId(const std::string& room, const std::string& player, const std::string& allocationId);
+    void RemoveMember(const std::string& room, const std::string& player);
+
+    /// False when a game with that id exists.
+    bool Lock(const std::string& room, const std::string& game);
+    /// Does nothing for a player who is not a member of the room.
+    void GiveSeat(const std::string& room, const std::string& game, const std::string& player, int seat);
+    /// -1 without a seat.
+    int SeatOf(const std::string& game, const std::string& player);
+
+    /// Spends a ticket for a room of this server.
+    std::optional<Admission> Attach(const std::string& ticketHash, const std::string& server);
+    /// A member of a running game may come back for a while; any other is removed.
+    void Detach(const std::string& ticketHash);
+    std::vector<Row> AttachedTickets(const std::string& server);
+
+    void MarkAlive(const std::string& server, const std::string& url);
+    /// Its rooms go with it.
+    void Retire(const std::string& server);
+    /// Removes dead servers, members who did not come (back) in time, and games long without a room.
+    void Expire();
+
+private:
+    std::string FirstText(Sql sql, SqlValues values);
+
+    Database& _database;
+    const std::int64_t _now;
+    Transaction _transaction;
+};
+
+} // namespace quendari::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/server_identity.hpp"
+#include "server/services/call.hpp"
+#include "server/services/room_store.hpp"
+#include "server/services/throttle.hpp"
+
+namespace quendari::server {
+
+/// Who may open, find, enter and lock which room. A room that a player may not know of is "not found".
+class Rooms {
+public:
+    Rooms(const ServerClock& clock, const ServerIdentity& identity);
+
+    Json Create(const Call& call) const;
+    Json QuickJoin(const Call& call) const;
+    Json JoinByCode(const Call& call);
+    Json JoinById(const Call& call) const;
+    /// A new ticket for a member who lost the relay.
+    Json JoinRelay(const Call& call) const;
+
+    static Json Query(const Call& call);
+    static Json Refresh(const Call& call);
+    static Json Lock(const Call& call);
+    static Json SavePlayer(const Call& call);
+    static Json Leave(const Call& call);
+
+    void PruneThrottles() { _wrongCodes.Prune(); }
+
+private:
+    std::string Open(RoomStore& store, const Call& call, const wire::RoomOptions& options) const;
+    Json Join(RoomStore& store, const Call& call, const std::string& room) const;
+    /// Commits, and answers with the room and a ticket to its relay.
+    Json Enter(RoomStore& store, const Call& call, const std::string& room) const;
+
+    const ServerIdentity& _identity;
+    Throttle _wrongCodes;
+};
+
+} // namespace quendari::server

@@ -1,0 +1,65 @@
+#include "server/services/service_connection.hpp"
+
+#include "server/services/request_handler.hpp"
+
+namespace quendari::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Millis IdleTime = 60s;
+constexpr std::size_t MaxWaitingRequests = 64;
+constexpr std::size_t MaxWaitingBytes = 2 * wire::MaxRequestBytes;
+constexpr std::size_t MaxBacklog = 2 * wire::MaxCloudKeys * wire::MaxCloudValueBytes;
+
+} // namespace
+
+ServiceConnection::ServiceConnection(Channel& channel, Origin origin, RequestHandler& handler, Workers& workers,
+                                     const ServerClock& clock)
+    : _channel(channel), _origin(std::move(origin)), _handler(handler), _workers(workers), _clock(clock),
+      _lastHeard(clock.Steady()) {}
+
+void ServiceConnection::Receive(std::string_view message) {
+    if (_closed) return;
+    if (_waiting.size() == MaxWaitingRequests || _waitingBytes + message.size() > MaxWaitingBytes) return Close();
+    _lastHeard = _clock.Steady();
+    _waiting.emplace_back(message);
+    _waitingBytes += message.size();
+    StartNext();
+}
+
+void ServiceConnection::CloseIfIdle(Millis now) {
+    if (!_closed && now - _lastHeard >= IdleTime) Close();
+}
+
+void ServiceConnection::StartNext() {
+    if (_busy || _waiting.empty()) return;
+    _busy = true;
+    Json request = Json::TryParse(_waiting.front()).value_or(Json());
+    _waitingBytes -= _waiting.front().size();
+    _waiting.pop_front();
+
+    const Lane lane = _handler.LaneOf(request);
+    _workers.Submit(lane, [&handler = _handler, origin = _origin, request = std::move(request),
+                           weak = weak_from_this()](Database& database) -> Workers::Completion {
+        return [weak, answer = handler.Answer(database, origin, request)] {
+            if (const auto self = weak.lock()) self->Finish(answer);
+        };
+    });
+}
+
+void ServiceConnection::Finish(const std::string& answer) {
+    _busy = false;
+    if (_closed) return;
+    if (_channel.Backlog() > MaxBacklog) return Close();
+    _channel.Send(answer);
+    StartNext();
+}
+
+void ServiceConnection::Close() {
+    _closed = true;
+    _waiting.clear();
+    _channel.Close();
+}
+
+} // namespace quendari::server

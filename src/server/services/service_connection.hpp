@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/json.hpp"
+#include "server/channel.hpp"
+#include "server/origin.hpp"
+#include "server/server_clock.hpp"
+
+#include <list>
+#include <memory>
+
+namespace quendari::server {
+
+class RequestHandler;
+class Workers;
+
+/// One device's requests, answered one at a time in the order they came, so that no device can hog the workers.
+class ServiceConnection final : public Endpoint, public std::enable_shared_from_this<ServiceConnection> {
+public:
+    ServiceConnection(Channel& channel, Origin origin, RequestHandler& handler, Workers& workers,
+                      const ServerClock& clock);
+
+    void Receive(std::string_view message) override;
+    /// Closes the connection once no whole request has come for a minute. Devices reconnect when they need to.
+    void CloseIfIdle(Millis now);
+
+private:
+    void StartNext();
+    void Finish(const std::string& answer);
+    void Close();
+
+    Channel& _channel;
+    const Origin _origin;
+    RequestHandler& _handler;
+    Workers& _workers;
+    const ServerClock& _clock;
+    std::list<std::string> _waiting;
+    std::size_t _waitingBytes = 0;
+    Millis _lastHeard;
+    bool _busy = false;
+    bool _closed = false;
+};
+
+} // namespace quendari::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "net/online/wire/desktop/maybe_tls_stream_internal.hpp"
+#include "server/server_clock.hpp"
+
+#include <unordered_set>
+#include <vector>
+
+namespace quendari::server {
+
+class Connection;
+class Server;
+class StaticSite;
+
+/// What all connections share. Network thread only.
+struct Switchboard {
+    Server& server;
+    const StaticSite& site;
+    boost::asio::ssl::context* tls;
+    bool behindProxy;
+    Millis now;
+    std::unordered_set<Connection*> connections;
+    /// Those with something in their outbox. The loop flushes them once it has handled what it has read.
+    std::vector<std::shared_ptr<Connection>> unflushed;
+};
+
+/// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.
+class Connection {
+public:
+    static void Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket);
+    virtual ~Connection() = default;
+
+    virtual void Flush() = 0;
+    /// Closes after what is queued.
+    virtual void Finish() = 0;
+    /// Closes now.
+    virtual void Abort() = 0;
+
+    /// When to abort a handshake, request, download or goodbye that drags on. Open WebSockets are the logic's to watch.
+    Millis deadline = Millis::max();
+};
+
+} // namespace quendari::server

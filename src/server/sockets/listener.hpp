@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quendari::server {
+
+class Server;
+class StaticSite;
+
+struct ListenOptions {
+    std::string address;
+    std::uint16_t port = 0; ///< 0 lets the system pick one.
+    std::string tlsCertificate;
+    std::string tlsKey;
+    bool behindProxy = false;
+};
+
+/// The one port, and the network thread's loop.
+class Listener {
+public:
+    /// Binds the port and loads the certificate, or throws.
+    explicit Listener(const ListenOptions& options);
+    ~Listener();
+
+    std::uint16_t Port() const;
+    /// Runs `work` on the network thread. May be called from any thread.
+    void Post(std::function<void()> work);
+    /// Serves until SIGTERM or SIGINT, then says goodbye to every connection. No endpoint is left when it returns.
+    void Run(Server& server, const StaticSite& site);
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> _loop;
+};
+
+} // namespace quendari::server

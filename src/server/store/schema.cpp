@@ -1,0 +1,89 @@
+#include "server/store/schema.hpp"
+
+#include "server/store/database.hpp"
+
+#include <span>
+
+namespace quendari::server {
+namespace {
+
+/// A guest has an empty username and password hash.
+constexpr Sql AccountsAndCloud[] = {
+    R"(CREATE TABLE accounts (
+        id TEXT PRIMARY KEY,
+        username TEXT NOT NULL DEFAULT '',
+        folded_username TEXT NOT NULL DEFAULT '',
+        password_hash TEXT NOT NULL DEFAULT ''))",
+    "CREATE UNIQUE INDEX accounts_by_name ON accounts (folded_username) WHERE folded_username <> ''",
+    R"(CREATE TABLE tokens (
+        hash TEXT PRIMARY KEY,
+        player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE))",
+    "CREATE INDEX tokens_by_player ON tokens (player)",
+    R"(CREATE TABLE records (
+        player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        value TEXT NOT NULL,
+        revision BIGINT NOT NULL,
+        PRIMARY KEY (player, name)))",
+};
+
+/// Times are milliseconds since 1970. A member's `expires` is 0 while they are attached to the relay, and a game's
+/// is 0 while it has a room. A room's `game` is empty until it is locked, unless it is a successor.
+constexpr Sql RoomsAndGames[] = {
+    "CREATE TABLE servers (id TEXT PRIMARY KEY, url TEXT NOT NULL, seen BIGINT NOT NULL)",
+    R"(CREATE TABLE rooms (
+        id TEXT PRIMARY KEY,
+        code TEXT NOT NULL UNIQUE,
+        relay_code TEXT NOT NULL UNIQUE,
+        server TEXT NOT NULL REFERENCES servers ON DELETE CASCADE,
+        host TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        max_players BIGINT NOT NULL,
+        is_private BIGINT NOT NULL,
+        is_locked BIGINT NOT NULL DEFAULT 0,
+        version TEXT NOT NULL,
+        successor_tag TEXT NOT NULL,
+        game TEXT NOT NULL,
+        created BIGINT NOT NULL))",
+    "CREATE UNIQUE INDEX rooms_by_tag ON rooms (successor_tag) WHERE successor_tag <> ''",
+    "CREATE INDEX rooms_by_host ON rooms (host)",
+    "CREATE INDEX rooms_by_game ON rooms (game)",
+    "CREATE INDEX rooms_by_age ON rooms (is_private, is_locked, created)",
+    R"(CREATE TABLE members (
+        room TEXT NOT NULL REFERENCES rooms ON DELETE CASCADE,
+        player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        ticket_hash TEXT NOT NULL UNIQUE,
+        allocation_id TEXT NOT NULL,
+        expires BIGINT NOT NULL,
+        PRIMARY KEY (room, player)))",
+    "CREATE INDEX members_by_player ON members (player)",
+    "CREATE INDEX members_by_expiry ON members (expires)",
+    "CREATE TABLE games (id TEXT PRIMARY KEY, expires BIGINT NOT NULL DEFAULT 0)",
+    R"(CREATE TABLE seats (
+        game TEXT NOT NULL REFERENCES games ON DELETE CASCADE,
+        player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        seat BIGINT NOT NULL,
+        PRIMARY KEY (game, player)))",
+    "CREATE INDEX seats_by_player ON seats (player)",
+};
+
+/// Version n is reached by the first n of these. A released migration is never edited: add another.
+constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames};
+
+} // namespace
+
+void Migrate(Database& database) {
+    Transaction transaction(database, "schema", Durability::OnDisk);
+    database.Run("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
+    std::int64_t version = database.Find("SELECT COUNT(*) FROM migrations")->Number(0);
+    if (version > std::ssize(Migrations))
+        throw DatabaseError("the database was written by a newer server");
+    while (version < std::ssize(Migrations)) {
+        for (const Sql statement : Migrations[version])
+            database.Run(statement);
+        database.Run("INSERT INTO migrations (version) VALUES ($1)", {++version});
+    }
+    transaction.Commit();
+}
+
+} // namespace quendari::server
