@@ -24,6 +24,8 @@ int Utf16Length(std::string_view text);
 /// The longest start of `text` that has at most `units` UTF-16 units and splits no character.
 std::string_view Utf16Prefix(std::string_view text, int units);
 
+/// Of any script in the basic plane. Combining marks, Burmese vowel signs among them, are neither.
+bool IsLetterOrDigit(char32_t character);
 bool IsSpace(char32_t character);
 std::string_view Trim(std::string_view text);
 

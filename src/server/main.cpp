@@ -23,7 +23,8 @@ struct Options {
 
 void Declare(CLI::App& command, Options& options) {
     command.add_option("--listen", options.listen, "ADDRESS:PORT; port 0 picks a free one")->capture_default_str();
-    command.add_option("--database", options.database, "A SQLite file, or postgresql://… to share with other servers")
+    command
+        .add_option("--database", options.database, "A SQLite file, or a postgresql:// URL to share with other servers")
         ->envname("QUENDARI_DATABASE")
         ->capture_default_str();
     command.add_option("--web", options.web, "The folder of the browser build")->check(CLI::ExistingDirectory);
@@ -69,8 +70,9 @@ void Serve(Options options) {
     const bool named = !options.publicUrl.empty();
     Server server(*database, workers, clock, named ? options.publicUrl : "ws" + place, named);
 
-    Log::Info(Cat("server: listening on http", place, " with ", IsPostgresUrl(options.database) ? "PostgreSQL" : "SQLite",
-                  " and ", site.FileCount(), " files of the browser build"));
+    Log::Info(Cat("server: listening on http", place, " with ",
+                  IsPostgresUrl(options.database) ? "PostgreSQL" : "SQLite", " and ", site.FileCount(),
+                  " files of the browser build"));
     listener.Run(server, site);
     workers.Stop();
     server.Retire(*database);

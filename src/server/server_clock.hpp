@@ -22,7 +22,8 @@ public:
     Millis Steady() const override { return Read<std::chrono::steady_clock>(); }
 
 private:
-    template <class Source> static Millis Read() {
+    template <class Source>
+    static Millis Read() {
         return std::chrono::duration_cast<Millis>(Source::now().time_since_epoch());
     }
 };

@@ -50,13 +50,11 @@ void WorkerThreads::Start(Queue& queue, int threads, int niceness, const std::st
 void WorkerThreads::Serve(Queue& queue, Database& database, const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(queue.mutex);
-        if (!queue.filled.wait(lock, stop, [&] { return !queue.jobs.empty(); }))
-            return;
+        if (!queue.filled.wait(lock, stop, [&] { return !queue.jobs.empty(); })) return;
         const Job job = std::move(queue.jobs.front());
         queue.jobs.pop_front();
         lock.unlock();
-        if (Completion completion = job(database))
-            _deliver(std::move(completion));
+        if (Completion completion = job(database)) _deliver(std::move(completion));
     }
 }
 

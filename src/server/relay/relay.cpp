@@ -68,7 +68,8 @@ void Relay::Tick() {
     for (Member* member : _members) {
         if (member->dropped) continue;
         if (!member->Ready()) {
-            if (_now - member->opened >= Silence) Drop(*member, member->allocation ? EndReason::HostGone : EndReason::Silent);
+            if (_now - member->opened >= Silence)
+                Drop(*member, member->allocation ? EndReason::HostGone : EndReason::Silent);
         } else if (_now - member->lastHeard >= Silence) {
             Drop(*member, EndReason::Silent);
         } else if (member->NeedsHeartbeat(_now)) {

@@ -10,8 +10,7 @@ struct Refusal {
 };
 
 inline void Require(bool condition, wire::Fault otherwise) {
-    if (!condition)
-        throw Refusal{otherwise};
+    if (!condition) throw Refusal{otherwise};
 }
 
 } // namespace quendari::server

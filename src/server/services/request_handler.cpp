@@ -41,6 +41,11 @@ RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& i
           {op::LeaveRoom, {Access::SignedIn, Lane::Storage, Rooms::Leave}},
       } {}
 
+std::string RequestHandler::Greeting(const Origin& origin) {
+    Json greeting = origin.secure ? Json::Object().Set("result", Json::Object()) : Failure(Fault::Unencrypted);
+    return greeting.Set("id", 0).Dump();
+}
+
 Lane RequestHandler::LaneOf(const Json& request) const {
     const Operation* operation = OperationOf(request);
     return operation ? operation->lane : Lane::Storage;

@@ -13,6 +13,9 @@ class RequestHandler {
 public:
     RequestHandler(const ServerClock& clock, const ServerIdentity& identity);
 
+    /// The first message on a connection. Devices wait for it, so that they send no secret where it would be refused.
+    static std::string Greeting(const Origin& origin);
+
     Lane LaneOf(const Json& request) const;
     /// Never throws: whatever goes wrong is in the answer.
     std::string Answer(Database& database, const Origin& origin, const Json& request);

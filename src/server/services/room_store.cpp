@@ -67,7 +67,8 @@ std::string RoomStore::Match(const std::string& version, const std::string& play
 }
 
 std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const std::string& player) {
-    const std::vector<Row> rows = _database.Run(R"(
+    const std::vector<Row> rows = _database.Run(
+        R"(
         SELECT rooms.id FROM rooms JOIN servers ON servers.id = server
         LEFT JOIN members own ON own.room = rooms.id AND own.player = $1
         WHERE is_private = 0 AND ($2 = '' OR version = $2) AND ($3 = '' OR successor_tag = $3) AND seen > $6
@@ -75,8 +76,7 @@ std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const
           AND (successor_tag = '' OR EXISTS (SELECT 1 FROM seats WHERE seats.game = rooms.game AND seats.player = $1))
           AND max_players - (SELECT COUNT(*) FROM members WHERE members.room = rooms.id) >= $4
         ORDER BY own.player IS NULL, created, rooms.id LIMIT $5)",
-                                                {player, filter.version, filter.successorTag, filter.minFreeSlots,
-                                                 filter.count, _now - ServerSuspectTime});
+        {player, filter.version, filter.successorTag, filter.minFreeSlots, filter.count, _now - ServerSuspectTime});
     std::vector<std::string> ids;
     for (const Row& row : rows) ids.push_back(row.Text(0));
     return ids;
@@ -114,7 +114,8 @@ wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std:
 }
 
 void RoomStore::SetAllocationId(const std::string& room, const std::string& player, const std::string& allocationId) {
-    _database.Run("UPDATE members SET allocation_id = $3 WHERE room = $1 AND player = $2", {room, player, allocationId});
+    _database.Run("UPDATE members SET allocation_id = $3 WHERE room = $1 AND player = $2",
+                  {room, player, allocationId});
 }
 
 void RoomStore::RemoveMember(const std::string& room, const std::string& player) {

@@ -29,8 +29,9 @@ Json Describe(const StoredRoom& room) {
     info.properties.emplace(wire::VersionProperty, room.version);
     if (!room.successorTag.empty()) info.properties.emplace(wire::SuccessorProperty, room.successorTag);
     if (info.isMember)
-        info.properties.emplace(wire::NetworkProperty,
-                                Json::Object().Set("RelayJoinCode", room.relayCode).Set("Server", room.serverUrl).Dump());
+        info.properties.emplace(
+            wire::NetworkProperty,
+            Json::Object().Set("RelayJoinCode", room.relayCode).Set("Server", room.serverUrl).Dump());
     else
         info.code.clear();
     return info.ToJson();

@@ -12,12 +12,14 @@ constexpr std::size_t PasswordMemory = 19 * 1024 * 1024;
 constexpr std::string_view CodeAlphabet = "34679CDFGHJKMNPQRTWXY";
 constexpr std::size_t CodeLength = 6;
 
-template <std::size_t Size> std::string Hex(const std::array<unsigned char, Size>& bytes) {
+template <std::size_t Size>
+std::string Hex(const std::array<unsigned char, Size>& bytes) {
     std::array<char, Size * 2 + 1> text;
     return sodium_bin2hex(text.data(), text.size(), bytes.data(), Size);
 }
 
-template <std::size_t Size> std::string RandomHex() {
+template <std::size_t Size>
+std::string RandomHex() {
     std::array<unsigned char, Size> bytes;
     randombytes_buf(bytes.data(), Size);
     return Hex(bytes);
@@ -26,8 +28,7 @@ template <std::size_t Size> std::string RandomHex() {
 } // namespace
 
 void InitialiseSecrets() {
-    if (sodium_init() < 0)
-        throw std::runtime_error("libsodium could not start");
+    if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
 }
 
 std::string NewId() {
@@ -40,8 +41,7 @@ std::string NewSecret() {
 
 std::string NewJoinCode() {
     std::string code(CodeLength, ' ');
-    for (char& letter : code)
-        letter = CodeAlphabet[randombytes_uniform(CodeAlphabet.size())];
+    for (char& letter : code) letter = CodeAlphabet[randombytes_uniform(CodeAlphabet.size())];
     return code;
 }
 

@@ -17,7 +17,9 @@ constexpr std::size_t MaxBacklog = 2 * wire::MaxCloudKeys * wire::MaxCloudValueB
 ServiceConnection::ServiceConnection(Channel& channel, Origin origin, RequestHandler& handler, Workers& workers,
                                      const ServerClock& clock)
     : _channel(channel), _origin(std::move(origin)), _handler(handler), _workers(workers), _clock(clock),
-      _lastHeard(clock.Steady()) {}
+      _lastHeard(clock.Steady()) {
+    _channel.Send(RequestHandler::Greeting(_origin));
+}
 
 void ServiceConnection::Receive(std::string_view message) {
     if (_closed) return;
@@ -40,12 +42,13 @@ void ServiceConnection::StartNext() {
     _waiting.pop_front();
 
     const Lane lane = _handler.LaneOf(request);
-    _workers.Submit(lane, [&handler = _handler, origin = _origin, request = std::move(request),
-                           weak = weak_from_this()](Database& database) -> Workers::Completion {
-        return [weak, answer = handler.Answer(database, origin, request)] {
-            if (const auto self = weak.lock()) self->Finish(answer);
-        };
-    });
+    _workers.Submit(lane,
+                    [&handler = _handler, origin = _origin, request = std::move(request),
+                     weak = weak_from_this()](Database& database) -> Workers::Completion {
+                        return [weak, answer = handler.Answer(database, origin, request)] {
+                            if (const auto self = weak.lock()) self->Finish(answer);
+                        };
+                    });
 }
 
 void ServiceConnection::Finish(const std::string& answer) {

@@ -20,8 +20,7 @@ void Throttle::Charge(const std::string& key) {
 
 void Throttle::Refund(const std::string& key) {
     const std::scoped_lock lock(_mutex);
-    if (const auto found = _paidOffAt.find(key); found != _paidOffAt.end())
-        found->second -= _interval;
+    if (const auto found = _paidOffAt.find(key); found != _paidOffAt.end()) found->second -= _interval;
 }
 
 void Throttle::Prune() {

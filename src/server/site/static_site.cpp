@@ -38,7 +38,8 @@ std::string_view ContentTypeOf(std::string_view name) {
 /// Empty when the result would not be smaller.
 std::string Gzip(const std::string& plain) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GzipWindowBits, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GzipWindowBits, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
         return {};
     std::string packed(plain.size(), '\0');
     stream.next_in = reinterpret_cast<const Bytef*>(plain.data());
@@ -74,7 +75,8 @@ Page StaticSite::Get(const PageRequest& request) const {
     if (found == _files.end()) return {.status = 404, .body = "Not found\n"};
 
     const File& file = found->second;
-    if (Contains(request.ifNoneMatch, file.etag)) return {.status = 304, .contentType = file.contentType, .etag = file.etag};
+    if (Contains(request.ifNoneMatch, file.etag))
+        return {.status = 304, .contentType = file.contentType, .etag = file.etag};
     const bool gzipped = !file.gzipped.empty() && Contains(request.acceptEncoding, "gzip");
     return {200, file.contentType, gzipped ? file.gzipped : file.plain, file.etag, gzipped};
 }

@@ -45,7 +45,8 @@ public:
         Tick();
         while (_acceptor.is_open() || !_switchboard->connections.empty()) {
             _io.run_one();
-            for (int handlers = 1; handlers < HandlersPerFlush && _io.poll_one() > 0; ++handlers) {}
+            for (int handlers = 1; handlers < HandlersPerFlush && _io.poll_one() > 0; ++handlers) {
+            }
             FlushOutboxes();
         }
     }

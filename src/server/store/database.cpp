@@ -4,8 +4,7 @@ namespace quendari::server {
 
 std::optional<Row> Database::Find(Sql sql, SqlValues values) {
     std::vector<Row> rows = Run(sql, values);
-    if (rows.empty())
-        return std::nullopt;
+    if (rows.empty()) return std::nullopt;
     return std::move(rows.front());
 }
 
@@ -19,8 +18,7 @@ Transaction::Transaction(Database& database, std::string_view lockName, Durabili
 }
 
 Transaction::~Transaction() {
-    if (!_committed)
-        RollBack();
+    if (!_committed) RollBack();
 }
 
 void Transaction::Commit() {

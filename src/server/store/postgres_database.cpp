@@ -1,6 +1,7 @@
 #include "server/store/database.hpp"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace quendari::server {
 namespace {
@@ -25,8 +26,7 @@ std::vector<Row> ReadRows(const PGresult* result) {
 /// libpq quotes a URL that it cannot parse, password and all, so that message must never be shown.
 void RequireWellFormed(const std::string& url) {
     PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
-    if (!options)
-        throw DatabaseError("PostgreSQL: the database URL is malformed");
+    if (!options) throw DatabaseError("PostgreSQL: the database URL is malformed");
     PQconninfoFree(options);
 }
 
@@ -39,13 +39,12 @@ public:
         _connection.reset(PQconnectdbParams(names, settings, 1));
         if (PQstatus(_connection.get()) != CONNECTION_OK)
             throw DatabaseError(std::string("PostgreSQL: ") + PQerrorMessage(_connection.get()));
-        PQsetNoticeProcessor(_connection.get(), [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            _connection.get(), [](void*, const char*) {}, nullptr);
     }
 
     std::vector<Row> Run(Sql sql, SqlValues values = {}) override {
-        // A lost connection fails its statement, which unwinds its transaction; the next statement starts afresh.
-        if (PQstatus(_connection.get()) == CONNECTION_BAD)
-            PQreset(_connection.get());
+        ReconnectIfLost();
         const ResultPtr result = Execute(sql, values);
         const ExecStatusType status = PQresultStatus(result.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -63,6 +62,13 @@ private:
             {durability == Durability::OnDisk ? "on" : "off", lockName});
     }
 
+    /// Never continues a transaction on a new connection: the statement that met the loss has thrown and unwound it.
+    void ReconnectIfLost() {
+        pollfd socket{PQsocket(_connection.get()), POLLRDHUP, 0};
+        const bool hungUp = PQtransactionStatus(_connection.get()) == PQTRANS_IDLE && poll(&socket, 1, 0) > 0;
+        if (hungUp || PQstatus(_connection.get()) == CONNECTION_BAD) PQreset(_connection.get());
+    }
+
     ResultPtr Execute(Sql sql, SqlValues values) {
         std::vector<std::string> texts;
         std::vector<Oid> types;
@@ -72,8 +78,7 @@ private:
             types.push_back(text ? TextType : BigintType);
         }
         std::vector<const char*> pointers;
-        for (const std::string& text : texts)
-            pointers.push_back(text.c_str());
+        for (const std::string& text : texts) pointers.push_back(text.c_str());
         return {PQexecParams(_connection.get(), sql.text, static_cast<int>(pointers.size()), types.data(),
                              pointers.data(), nullptr, nullptr, 0),
                 PQclear};

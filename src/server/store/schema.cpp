@@ -76,11 +76,9 @@ void Migrate(Database& database) {
     Transaction transaction(database, "schema", Durability::OnDisk);
     database.Run("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
     std::int64_t version = database.Find("SELECT COUNT(*) FROM migrations")->Number(0);
-    if (version > std::ssize(Migrations))
-        throw DatabaseError("the database was written by a newer server");
+    if (version > std::ssize(Migrations)) throw DatabaseError("the database was written by a newer server");
     while (version < std::ssize(Migrations)) {
-        for (const Sql statement : Migrations[version])
-            database.Run(statement);
+        for (const Sql statement : Migrations[version]) database.Run(statement);
         database.Run("INSERT INTO migrations (version) VALUES ($1)", {++version});
     }
     transaction.Commit();

@@ -15,10 +15,8 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 /// SQLite would make the file readable by everybody, and its journals inherit the mode.
 void CreateOwnerOnly(const std::string& path) {
-    if (path == ":memory:")
-        return;
-    if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0)
-        close(file);
+    if (path == ":memory:") return;
+    if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0) close(file);
 }
 
 Row ReadRow(sqlite3_stmt* statement) {
@@ -48,8 +46,7 @@ public:
         Bind(running.get(), values);
         std::vector<Row> rows;
         int result = SQLITE_OK;
-        while ((result = sqlite3_step(running.get())) == SQLITE_ROW)
-            rows.push_back(ReadRow(running.get()));
+        while ((result = sqlite3_step(running.get())) == SQLITE_ROW) rows.push_back(ReadRow(running.get()));
         Check(result == SQLITE_DONE ? SQLITE_OK : result);
         return rows;
     }
@@ -65,8 +62,7 @@ private:
     void Configure(const char* pragmas) { Check(sqlite3_exec(_connection.get(), pragmas, nullptr, nullptr, nullptr)); }
 
     sqlite3_stmt* Prepared(Sql sql) {
-        if (const auto found = _statements.find(sql.text); found != _statements.end())
-            return found->second.get();
+        if (const auto found = _statements.find(sql.text); found != _statements.end()) return found->second.get();
         sqlite3_stmt* statement = nullptr;
         Check(sqlite3_prepare_v2(_connection.get(), sql.text, -1, &statement, nullptr));
         _statements.emplace(sql.text, StatementPtr(statement, sqlite3_finalize));
@@ -87,8 +83,7 @@ private:
     }
 
     void Check(int result) const {
-        if (result != SQLITE_OK)
-            throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(_connection.get()));
+        if (result != SQLITE_OK) throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(_connection.get()));
     }
 
     ConnectionPtr _connection{nullptr, sqlite3_close};

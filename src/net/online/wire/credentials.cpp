@@ -10,10 +10,18 @@ namespace {
 constexpr int MinUsernameLength = 3;
 constexpr int MinPasswordLength = 8;
 
-bool IsCapital(char32_t c) { return c >= 'A' && c <= 'Z'; }
-bool IsSmall(char32_t c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsSymbol(char32_t c) { return !Utf8::IsLetterOrDigit(c); }
+bool IsCapital(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsSmall(char32_t c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSymbol(char32_t c) {
+    return !Utf8::IsLetterOrDigit(c);
+}
 
 bool FitsUsername(char32_t c) {
     return IsCapital(c) || IsSmall(c) || IsDigit(c) || c == '.' || c == '-' || c == '_' || c == '@';

@@ -37,14 +37,16 @@ public:
 
     executor_type get_executor() { return _socket.get_executor(); }
 
-    template <class Buffers, class Handler> void async_read_some(const Buffers& buffers, Handler&& handler) {
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler) {
         if (_tls)
             _tls->async_read_some(buffers, std::forward<Handler>(handler));
         else
             _socket.async_read_some(buffers, std::forward<Handler>(handler));
     }
 
-    template <class Buffers, class Handler> void async_write_some(const Buffers& buffers, Handler&& handler) {
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
         if (_tls)
             _tls->async_write_some(buffers, std::forward<Handler>(handler));
         else

@@ -1,0 +1,154 @@
+#include "service_fixture.hpp"
+
+#include "server/store/schema.hpp"
+
+namespace quendari {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+Json Credentials(std::string_view username, std::string_view password = GoodPassword) {
+    return Fields({{"username", username}, {"password", password}});
+}
+
+Json Record(std::string_view key, std::string value, Json revision = {}) {
+    return Fields({{"records", Fields({{key, Fields({{"value", std::move(value)}, {"revision", revision}})}})}});
+}
+
+Json Stored(const Caller& caller, std::string_view key) {
+    return caller.Do(op::CloudLoad, Fields({{"keys", Json::Array().Add(key)}}))["records"][key];
+}
+
+TEST_P(Services, AGuestWhoGetsCredentialsKeepsTheirIdAndRecordsOnEveryServer) {
+    const Caller guest = Guest();
+    guest.Do(op::CloudSave, Record("profile", "မှတ်တမ်း"));
+    EXPECT_TRUE(guest.Do(op::Resume)["guest"].AsBool());
+
+    guest.Do(op::AddCredentials, Credentials("Aye.Aye"));
+    EXPECT_EQ(guest.Refusal(op::AddCredentials, Credentials("other")), "AlreadyLinked");
+
+    const Caller elsewhere = Stranger(second).SignIn(op::SignIn, Credentials("aYE.aye"));
+    EXPECT_EQ(elsewhere.Do(op::Resume), Fields({{"player", guest.id}, {"username", "Aye.Aye"}, {"guest", false}}));
+    EXPECT_EQ(Stored(elsewhere, "profile")["value"], Json("မှတ်တမ်း"));
+}
+
+TEST_P(Services, CredentialsAreCheckedAndNoSecretIsStoredInTheClear) {
+    const Caller owner = Stranger().SignIn(op::SignUp, Credentials("Thura"));
+
+    EXPECT_EQ(Stranger().Refusal(op::SignUp, Credentials("tHURA")), "NameTaken");
+    EXPECT_EQ(Stranger().Refusal(op::SignUp, Credentials("ab")), "InvalidCredentialForm");
+    EXPECT_EQ(Stranger().Refusal(op::SignUp, Credentials("valid", "nosymbol1A")), "InvalidCredentialForm");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM accounts"), 1);
+    EXPECT_EQ(Guest().Refusal(op::AddCredentials, Credentials("THURA")), "NameTaken");
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, Credentials("Thura", "Wrong#2024pw")), "WrongCredentials");
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, Credentials("nobody")), "WrongCredentials");
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, Credentials("", "")), "WrongCredentials") << "a guest has neither";
+
+    const auto stored = server.Storage().Find(
+        "SELECT password_hash, hash FROM accounts JOIN tokens ON player = id WHERE id = $1", {owner.id});
+    EXPECT_THAT(stored->Text(0), StartsWith("$argon2id$v=19$m=19456,t=2,"));
+    EXPECT_THAT(stored->Text(1), Not(HasSubstr(owner.token)));
+}
+
+TEST_P(Services, DeletingAnAccountLeavesNothingOfItAndFreesItsName) {
+    const Caller owner = Stranger().SignIn(op::SignUp, Credentials("Thura"));
+    owner.Do(op::CloudSave, Record("profile", "x"));
+    const Entered room = owner.Create();
+    const RelayEnd& relay = Attach(room.relay);
+    owner.Do(op::LockRoom, room.ById().Set("game", "g").Set("seats", Json::Array().Add(owner.id)));
+
+    owner.Do(op::DeleteAccount);
+    Pass(5);
+
+    EXPECT_EQ(
+        Count(
+            "SELECT (SELECT COUNT(*) FROM accounts) + (SELECT COUNT(*) FROM tokens) + (SELECT COUNT(*) FROM "
+            "records) + (SELECT COUNT(*) FROM rooms) + (SELECT COUNT(*) FROM members) + (SELECT COUNT(*) FROM seats)"),
+        0);
+    EXPECT_TRUE(relay.connection->closed);
+    EXPECT_EQ(Stranger().Refusal(op::SignUp, Credentials("Thura")), "");
+}
+
+TEST_P(Services, GuessingIsThrottledAndRecoversWithTime) {
+    const auto attemptsBeforeThrottle = [](auto attempt) {
+        int attempts = 0;
+        while (attempts < 100 && attempt() != "TooManyRequests") ++attempts;
+        return attempts;
+    };
+    Stranger().SignIn(op::SignUp, Credentials("Thura"));
+    const Caller one = Guest();
+
+    EXPECT_EQ(attemptsBeforeThrottle([&] { return Stranger().Refusal(op::SignIn, Credentials("thura", "guess")); }),
+              10);
+    EXPECT_EQ(attemptsBeforeThrottle([&] { return one.Refusal(op::Guest); }), 29);
+    EXPECT_EQ(attemptsBeforeThrottle([&] { return one.Refusal(op::JoinByCode, Fields({{"code", "AAAAAA"}})); }), 10);
+    int name = 0;
+    EXPECT_EQ(attemptsBeforeThrottle([&] { return one.Refusal(op::SignIn, Credentials(Cat("name", ++name))); }), 20);
+
+    Pass(30);
+    EXPECT_EQ(one.Refusal(op::SignIn, Credentials("Thura")), "");
+    EXPECT_EQ(one.Refusal(op::SignIn, Credentials("Thura")), "") << "a right password is not held against the name";
+}
+
+TEST_P(Services, CloudWritesNeedTheRevisionTheyNameAndAreAllOrNothing) {
+    const Caller player = Guest();
+    EXPECT_TRUE(Stored(player, "a").IsNull());
+    EXPECT_EQ(player.Do(op::CloudSave, Record("a", "one", 0))["revisions"]["a"], Json(1));
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("a", "late", 0)), "StaleRevision");
+    player.Do(op::CloudSave, Record("a", "two", 1));
+    player.Do(op::CloudSave, Record("a", ""));
+
+    Json both = Record("b", "new");
+    both.Find("records")->Set("a", Fields({{"value", "stale"}, {"revision", 2}}));
+    EXPECT_EQ(player.Refusal(op::CloudSave, both), "StaleRevision");
+    EXPECT_EQ(Stored(player, "a"), Fields({{"value", ""}, {"revision", 3}}));
+    EXPECT_TRUE(Stored(player, "b").IsNull());
+}
+
+TEST_P(Services, APlayerHasSixteenRecordsOf64KiB) {
+    const Caller player = Guest();
+    for (int key = 0; key < 16; ++key) player.Do(op::CloudSave, Record(Cat("key", key), "x"));
+
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("key16", "x")), "QuotaExceeded");
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("key0", std::string(65536, 'x'))), "");
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("key0", std::string(65537, 'x'))), "QuotaExceeded");
+}
+
+TEST_P(Services, ADatabaseOfANewerServerIsRefused) {
+    server.Storage().Run("INSERT INTO migrations (version) VALUES (99)");
+    EXPECT_THROW(server::Migrate(server.Storage()), server::DatabaseError);
+}
+
+TEST_P(Services, RequestsAreAnsweredInOrderAndAFloodOrAnIdleConnectionIsClosed) {
+    const auto orderly = server.OpenServices({"a", true});
+    for (const int id : {1, 2, 3}) orderly->endpoint->Receive(Fields({{"id", id}}).Dump());
+    const auto flood = server.OpenServices({"b", true});
+    for (int request = 0; request < 100; ++request) flood->endpoint->Receive("{}");
+    server.Settle();
+
+    ASSERT_EQ(orderly->unread.size(), 4u);
+    for (const int id : {0, 1, 2, 3}) EXPECT_EQ(Json::Parse(orderly->unread[id])["id"].AsInt(), id);
+    EXPECT_TRUE(flood->closed);
+    Pass(55);
+    EXPECT_FALSE(orderly->closed);
+    Pass(5);
+    EXPECT_TRUE(orderly->closed);
+}
+
+TEST(PostgresOutage, RequestsFailAsUnavailableAndTheServerRecoversByItself) {
+    CapturedLog log;
+    ManualClock clock;
+    TestDatabase database(DatabaseKind::Postgres);
+    TestServer server(clock, database.Location());
+    const Caller player = Caller{&server, {"a", true}}.SignIn(op::Guest);
+
+    database.StopPostgres();
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("a", "x")), "Unavailable");
+    database.StartPostgres();
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("a", "x")), "");
+}
+
+} // namespace
+} // namespace quendari

@@ -1,0 +1,102 @@
+#include "service_fixture.hpp"
+
+namespace quendari {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using wire::FrameKind;
+
+TEST_P(Services, TheRelayIsAStarThatWaitsForItsHost) {
+    const Entered room = Guest().Create();
+    const RelayEnd& early = Attach(Guest(second).Enter(op::JoinById, room.ById()).relay);
+    EXPECT_THAT(early.Heard(), IsEmpty());
+    const RelayEnd& host = Attach(room.relay);
+    const RelayEnd& late = Attach(Guest().Enter(op::JoinById, room.ById()).relay);
+
+    early.Send({FrameKind::Packet, 2, "up"});
+    host.Send({FrameKind::Packet, 2, "down"});
+    host.Send({FrameKind::Packet, 7, "astray"});
+    host.Send({FrameKind::Kick, 2});
+    server.Settle();
+
+    EXPECT_THAT(host.Heard(),
+                ElementsAre("Ready", "Joined 1 seat -1", "Joined 2 seat -1", "Packet 1 up", "Left 2 Kicked"));
+    EXPECT_THAT(early.Heard(), ElementsAre("Ready"));
+    EXPECT_THAT(late.Heard(), ElementsAre("Ready", "Packet 0 down", "Ended Kicked"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM members"), 2) << "an open room keeps no place";
+}
+
+TEST_P(Services, TheRelayTakesABurstButDropsSlowReadersAndTheSilent) {
+    const Entered room = Guest().Create();
+    const RelayEnd& host = Attach(room.relay);
+    const RelayEnd& slow = Attach(Guest().Enter(op::JoinById, room.ById()).relay);
+    RelayEnd& silent = Attach(Guest().Enter(op::JoinById, room.ById()).relay);
+    silent.answersHeartbeats = false;
+    host.Heard();
+
+    const std::string packet(1001, 'x');
+    for (int sent = 0; sent < 400; ++sent) host.Send({FrameKind::Packet, 1, packet});
+    EXPECT_EQ(slow.Heard().size(), 401u);
+    for (int sent = 0; sent < 1100; ++sent) host.Send({FrameKind::Packet, 1, packet});
+    EXPECT_THAT(host.Heard(), ElementsAre("Left 1 TooSlow"));
+
+    Pass(14);
+    EXPECT_THAT(host.Heard(), IsEmpty());
+    Pass(60);
+    EXPECT_THAT(host.Heard(), ElementsAre("Left 2 Silent"));
+}
+
+TEST_P(Services, AMemberOfALockedRoomCanRejoinForTwoMinutes) {
+    const Caller hostPlayer = Guest(), player = Guest();
+    const Entered room = hostPlayer.Create();
+    const RelayEnd& host = Attach(room.relay);
+    Attach(player.Enter(op::JoinById, room.ById()).relay);
+    hostPlayer.Do(op::LockRoom,
+                  room.ById().Set("game", "g").Set("seats", Json::Array().Add(hostPlayer.id).Add("").Add(player.id)));
+    const Json code = Fields({{"code", room.RelayCode()}});
+    host.Heard();
+
+    Attach(player.Enter(op::JoinRelay, code).relay).HangUp();
+    Pass(119);
+    Attach(player.Enter(op::JoinRelay, code).relay).HangUp();
+    EXPECT_THAT(host.Heard(),
+                ElementsAre("Left 1 Replaced", "Joined 2 seat 2", "Left 2 Closed", "Joined 3 seat 2", "Left 3 Closed"));
+
+    server.Settle();
+    Pass(120);
+    EXPECT_EQ(player.Refusal(op::JoinRelay, code), "AllocationNotFound");
+}
+
+TEST_P(Services, WhenTheHostGoesItsPlayersMeetInOneSuccessorInTheirOwnSeats) {
+    const Caller hostPlayer = Guest(), first = Guest(second), other = Guest();
+    const Entered room = hostPlayer.Create();
+    const RelayEnd& host = Attach(room.relay);
+    const RelayEnd& client = Attach(first.Enter(op::JoinById, room.ById()).relay);
+    other.Enter(op::JoinById, room.ById());
+    const Json seats = Json::Array().Add(hostPlayer.id).Add(first.id).Add(other.id);
+    hostPlayer.Do(op::LockRoom, room.ById().Set("game", "abc").Set("seats", seats));
+
+    host.Send({FrameKind::Packet, 1, "bye"});
+    host.HangUp();
+    Pass(100);
+    EXPECT_THAT(client.Heard(), ElementsAre("Ready", "Packet 0 bye", "Ended HostGone"));
+    EXPECT_EQ(first.Refusal(op::JoinRelay, Fields({{"code", room.RelayCode()}})), "JoinCodeNotFound");
+
+    const wire::RoomOptions options{.version = "mig", .successorTag = "abc-1"};
+    const Entered successor = first.Create(options);
+    const RelayEnd& newHost = Attach(successor.relay, second);
+    EXPECT_EQ(other.Refusal(op::CreateRoom, Fields({{"room", options.ToJson()}})), "SuccessorExists");
+    EXPECT_THAT(other.Query({.successorTag = "abc-1"}), ElementsAre(successor.room.id));
+    Attach(other.Enter(op::JoinById, successor.ById()).relay, second);
+    EXPECT_THAT(newHost.Heard(), ElementsAre("Ready", "Joined 1 seat 2"));
+
+    Pass(700);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM seats"), 3) << "kept while the game has a room";
+    newHost.HangUp();
+    Pass(700);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM games"), 0);
+}
+
+} // namespace
+} // namespace quendari

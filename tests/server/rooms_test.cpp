@@ -1,0 +1,106 @@
+#include "service_fixture.hpp"
+
+#include <set>
+#include <thread>
+
+namespace quendari {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_P(Services, APrivateRoomIsFoundOnlyByItsCodeUntilItIsFullOrLocked) {
+    const Caller host = Guest();
+    const Entered room = host.Create({.name = "Quendari", .maxPlayers = 3, .isPrivate = true, .version = "v1"});
+    EXPECT_TRUE(room.room.isHost);
+    EXPECT_THAT(host.Query(), IsEmpty());
+    EXPECT_NE(Guest().QuickJoin().room.id, room.room.id);
+
+    const Caller friendOfHost = Guest();
+    const Entered joined = friendOfHost.Enter(op::JoinByCode, Fields({{"code", ToLowerAscii(room.room.code)}}));
+    EXPECT_FALSE(joined.room.isHost);
+    EXPECT_EQ(joined.room.playerCount, 2);
+    Guest().Enter(op::JoinByCode, room.ByCode());
+    EXPECT_EQ(Guest().Refusal(op::JoinByCode, room.ByCode()), "RoomFull");
+
+    friendOfHost.Do(op::SavePlayer, room.ById().Set("allocationId", "mine"));
+    EXPECT_EQ(friendOfHost.Do(op::RefreshRoom, room.ById())["room"]["allocationId"], Json("mine"));
+    friendOfHost.Do(op::LeaveRoom, room.ById());
+    host.Do(op::LockRoom, room.ById().Set("game", "g"));
+    EXPECT_EQ(Guest().Refusal(op::JoinByCode, room.ByCode()), "RoomLocked");
+    host.Do(op::LeaveRoom, room.ById());
+    EXPECT_EQ(Guest().Refusal(op::JoinByCode, room.ByCode()), "RoomNotFound");
+}
+
+TEST_P(Services, QuickJoinFillsTheOldestRoomOfItsVersionOnAnyServer) {
+    const Entered oldest = Guest(second).QuickJoin();
+    EXPECT_EQ(oldest.relay.url, "") << "the server that was asked";
+    Pass(1);
+    const Entered younger = Guest().Create();
+    EXPECT_TRUE(Guest().QuickJoin("v2").room.isHost);
+
+    for (int seat = 1; seat < 4; ++seat) {
+        const Entered joined = Guest().QuickJoin();
+        EXPECT_EQ(joined.room.id, oldest.room.id);
+        EXPECT_EQ(joined.relay.url, "ws://second");
+    }
+    EXPECT_EQ(Guest().QuickJoin().room.id, younger.room.id);
+}
+
+TEST_P(Services, TwoServersQuickJoiningAtOnceNeverOpenASpareRoom) {
+    std::vector<Caller> callers[2];
+    for (int player = 0; player < 20; ++player) {
+        callers[0].push_back(Guest(server));
+        callers[1].push_back(Guest(second));
+    }
+    {
+        std::vector<std::jthread> threads;
+        for (const auto& group : callers)
+            threads.emplace_back([&group] {
+                for (const Caller& caller : group) EXPECT_NO_THROW(caller.QuickJoin());
+            });
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM rooms"), 10);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM members"), 40);
+}
+
+TEST_P(Services, AQueryPutsTheCallersRoomFirstAndKeepsOtherRoomsCodes) {
+    const Entered oldest = Guest().Create();
+    Pass(1);
+    const Entered full = Guest().Create({.maxPlayers = 2, .version = "v1"});
+    Guest().Enter(op::JoinById, full.ById());
+    Guest().Create({.version = "v2"});
+    Pass(1);
+    const Entered middle = Guest().Create();
+    Pass(1);
+    const Caller me = Guest();
+    const Entered mine = me.Create();
+
+    EXPECT_THAT(me.Query({.version = "v1", .minFreeSlots = 1}),
+                ElementsAre(mine.room.id, oldest.room.id, middle.room.id));
+    EXPECT_THAT(me.Query({.version = "v1", .count = 2}), ElementsAre(mine.room.id, oldest.room.id));
+    EXPECT_THAT(me.Query({.successorTag = "g-1"}), IsEmpty());
+    const Json other = me.Do(op::QueryRooms)["rooms"].Items().at(1);
+    EXPECT_EQ(other["code"], Json(""));
+    EXPECT_FALSE(other["properties"].Has(wire::NetworkProperty));
+    EXPECT_TRUE(me.Enter(op::JoinById, oldest.ById()).room.isMember) << "a player may be in two rooms";
+}
+
+TEST_P(Services, RoomsExpireWithTheirServerOrWhenNobodyAttaches) {
+    const Caller onlooker = Guest();
+    const Entered kept = Guest().Create();
+    Attach(kept.relay);
+    Guest().Enter(op::JoinById, kept.ById());
+    Guest().Create();
+    Attach(Guest(second).Create().relay, second);
+    secondAlive = false;
+
+    Pass(15);
+    EXPECT_THAT(onlooker.Query(), ElementsAre(kept.room.id));
+    Pass(15);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM rooms"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM members"), 1);
+}
+
+} // namespace
+} // namespace quendari

@@ -1,0 +1,62 @@
+#include "support/server/test_server.hpp"
+
+#include "server/store/schema.hpp"
+
+#include <cmath>
+
+namespace quendari {
+namespace {
+
+constexpr server::Millis WallStart{1'800'000'000'000};
+
+std::unique_ptr<server::Database> OpenMigrated(const std::string& location) {
+    auto database = server::OpenDatabase(location);
+    server::Migrate(*database);
+    return database;
+}
+
+} // namespace
+
+std::size_t TestConnection::Backlog() const {
+    std::size_t bytes = 0;
+    for (const std::string& message : unread) bytes += message.size();
+    return bytes;
+}
+
+TestServer::TestServer(const Clock& clock, const std::string& database, std::string url)
+    : _clock(clock), _database(OpenMigrated(database)), _server(*_database, *this, *this, std::move(url), false) {}
+
+std::unique_ptr<TestConnection> TestServer::OpenServices(server::Origin origin) {
+    auto connection = std::make_unique<TestConnection>();
+    connection->endpoint = _server.OpenServices(*connection, std::move(origin));
+    return connection;
+}
+
+std::unique_ptr<TestConnection> TestServer::OpenRelay() {
+    auto connection = std::make_unique<TestConnection>();
+    connection->endpoint = _server.OpenRelay(*connection);
+    return connection;
+}
+
+void TestServer::Settle() {
+    while (!_jobs.empty()) {
+        const Job job = std::move(_jobs.front());
+        _jobs.pop_front();
+        if (const Completion completion = job(*_database)) completion();
+    }
+}
+
+void TestServer::Tick() {
+    _server.Tick();
+    Settle();
+}
+
+server::Millis TestServer::Wall() const {
+    return WallStart + Steady();
+}
+
+server::Millis TestServer::Steady() const {
+    return server::Millis(std::llround(_clock.Now() * 1000));
+}
+
+} // namespace quendari
