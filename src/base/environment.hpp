@@ -12,6 +12,7 @@ class Environment {
 public:
     static Environment FromProcess();
 
+    bool Has(std::string_view name) const { return _variables.find(name) != _variables.end(); }
     /// Empty when the variable is not set.
     std::string Get(std::string_view name) const;
     /// None when the variable is not set or is not a whole number.

@@ -6,6 +6,15 @@
 
 namespace quendari {
 
+Preferences::Batch::Batch(Preferences& preferences) : _preferences(preferences) {
+    ++_preferences._batches;
+}
+
+Preferences::Batch::~Batch() {
+    --_preferences._batches;
+    _preferences.Save();
+}
+
 Preferences::Preferences(Storage& storage) : _storage(storage) {
     try {
         const auto text = storage.ReadOrRecover(FileName);
@@ -50,20 +59,22 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Remove(std::string_view key) {
-    if (!Has(key)) return;
+    _unsaved |= Has(key);
     _values.Remove(key);
     Save();
 }
 
 void Preferences::Set(std::string_view key, Json value) {
-    if (_values[key] == value && !_saveFailed) return;
+    _unsaved |= _values[key] != value;
     _values.Set(key, std::move(value));
     Save();
 }
 
 void Preferences::Save() {
+    if (!_unsaved || _batches > 0) return;
     try {
         _storage.Write(FileName, _values.Dump());
+        _unsaved = false;
         _saveFailed = false;
     } catch (const FileError& error) {
         if (!_saveFailed) Log::Warning(Cat("The preferences could not be saved: ", error.what()));

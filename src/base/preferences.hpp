@@ -12,6 +12,18 @@ class Preferences {
 public:
     static constexpr std::string_view FileName = "quendari-preferences.json";
 
+    /// Gathers the changes made during its life into one write.
+    class Batch {
+    public:
+        explicit Batch(Preferences& preferences);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& _preferences;
+    };
+
     explicit Preferences(Storage& storage);
 
     bool Has(std::string_view key) const;
@@ -31,6 +43,8 @@ private:
 
     Storage& _storage;
     Json _values = Json::Object();
+    int _batches = 0;
+    bool _unsaved = false;
     bool _saveFailed = false;
 };
 

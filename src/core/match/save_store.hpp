@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/rules/game_save.hpp"
+
+namespace quendari {
+
+class Storage;
+
+/// The one saved local game. Failures are logged as warnings and never thrown.
+class SaveStore {
+public:
+    static constexpr std::string_view SaveFile = "quendari-save.json";
+    static constexpr std::string_view SmokeSaveFile = "quendari-smoke-save.json";
+
+    /// The self-check mode keeps to a file of its own.
+    SaveStore(Storage& storage, bool smoke) : _storage(storage), _name(smoke ? SmokeSaveFile : SaveFile) {}
+
+    /// The saved game, when it is readable, unfinished and fits its board. Leaves the selected board as it was.
+    std::optional<GameSave> ReadSave() const;
+    /// These two tell whether they succeeded.
+    bool WriteSave(const GameSave& save);
+    bool DeleteSave();
+
+private:
+    Storage& _storage;
+    std::string_view _name;
+};
+
+/// "5 min ago"; empty without a time.
+std::string SavedAgo(std::optional<std::time_t> savedAt, std::time_t now);
+
+/// A save's text without its time and its log tail, which a resume does not reproduce.
+std::string Normalised(GameSave save);
+
+} // namespace quendari
