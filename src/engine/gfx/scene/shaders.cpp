@@ -102,23 +102,31 @@ uniform vec3 uToLight[3];
 uniform vec3 uLightColour[3];
 uniform vec3 uAmbient[3]; // Sky, equator, ground.
 
-const vec3 Warmth = vec3(1.0, 0.93, 0.8);
-const float Wrap = 0.18; // How far light creeps round a curve.
+const vec3 Warmth = vec3(1.0, 0.9, 0.74);
+const vec3 Bounce = vec3(0.15, 0.115, 0.06); // What the lit table throws back into shade and onto walls.
 
 vec3 AmbientFrom(vec3 direction) {
     return mix(uAmbient[1], direction.y > 0.0 ? uAmbient[0] : uAmbient[2], abs(direction.y));
 }
 
-// Light beyond full strength counts for little, so pale paint keeps its colour and its form under several lamps.
-vec3 Shoulder(vec3 light) {
-    float excess = max(max(light.r, max(light.g, light.b)) - 1.0, 0.0);
-    return light * (1.0 + 0.16 * excess) / (1.0 + excess);
+// Light creeps a little way round a curve, which softens the edge of the shade.
+float Diffuse(float facing) {
+    float away = 1.0 - facing;
+    return max(facing + 0.18 * away * away * smoothstep(-0.3, 0.3, facing), 0.0);
 }
 
-// What polish mirrors: a dark floor, a bright warm band above the horizon, and a softer ceiling.
+// Light levels off at full strength, so pale paint keeps its colour and its form under several lamps.
+vec3 Shoulder(vec3 light) {
+    const float Knee = 0.84, Headroom = 0.2;
+    float peak = max(light.r, max(light.g, light.b));
+    if (peak <= Knee) return light;
+    return light * (Knee + Headroom * tanh((peak - Knee) / Headroom)) / peak;
+}
+
+// How bright a room is that polish mirrors: a dim floor, a band of windows at the horizon and a softer ceiling.
 float Room(vec3 direction) {
-    float band = smoothstep(-0.35, 0.15, direction.y) * (1.0 - 0.45 * smoothstep(0.45, 0.95, direction.y));
-    return 0.42 + 0.85 * band + 0.18 * direction.x;
+    float windows = smoothstep(-0.75, -0.05, direction.y) * (1.0 - 0.42 * smoothstep(0.3, 0.95, direction.y));
+    return 0.62 + 0.5 * windows - 0.14 * direction.x;
 }
 
 void main() {
@@ -127,28 +135,32 @@ void main() {
     vec3 normal = vNormal / max(length(vNormal), 1e-6);
     vec3 toEye = normalize(uEye.xyz - vPosition * uEye.w);
     float sunlight = Sunlight(vPosition, normal, dot(normal, uToLight[0]), vSurface.w);
+    float upright = 1.0 - normal.y * normal.y;
 
     float tightness = exp2(2.0 + 5.5 * glossiness);
-    vec3 light = AmbientFrom(normal);
+    vec3 light = AmbientFrom(normal) + Bounce * uLightColour[0] * max(0.75 * upright, 1.0 - sunlight);
     vec3 highlight = vec3(0.0);
     for (int i = 0; i < 3; ++i) {
         vec3 arriving = uLightColour[i] * (i == 0 ? sunlight : 1.0);
         float facing = dot(normal, uToLight[i]);
         float mirrored = max(dot(normal, normalize(uToLight[i] + toEye)), 1e-4);
-        light += arriving * max(facing + Wrap * (1.0 - facing) * smoothstep(-0.3, 0.3, facing) * (1.0 - facing), 0.0);
+        light += arriving * Diffuse(facing);
         highlight += arriving * pow(mirrored, tightness) * smoothstep(0.0, 0.25, facing);
     }
     light = Shoulder(light);
 
     // Metal deepens towards its own hue where it mirrors little, which is what tells gold from yellow paint.
     float room = Room(reflect(-toEye, normal));
-    vec3 sheen = mix(albedo * albedo, albedo, min(room, 1.0)) * room * (0.45 + 0.65 * light);
-    vec3 colour = mix(albedo * light, sheen, min(1.5 * metallic * glossiness + 0.25 * metallic, 0.85));
-    colour += highlight * glossiness * glossiness * mix(vec3(0.5), albedo * 1.2, metallic);
+    vec3 hue = albedo / max(max(albedo.r, max(albedo.g, albedo.b)), 0.01);
+    vec3 sheen = albedo * mix(hue, vec3(1.0), smoothstep(0.5, 1.25, room)) * (0.3 + 0.75 * room) * (0.5 + 0.55 * light);
+    vec3 colour = mix(albedo * light, sheen, min(2.4 * metallic * glossiness, 0.9));
 
+    // Gleams fill what is left below white, so they brighten a colour without changing it into another.
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    float rim = grazing * grazing * grazing;
-    colour += rim * (rimStrength * (0.25 + 0.6 * albedo) + 0.1 * glossiness * glossiness * room) * Warmth * light;
+    float rim = grazing * grazing * grazing * (0.2 + 0.8 * upright);
+    vec3 gleam = highlight * glossiness * glossiness * mix(vec3(0.7), hue * 1.4, metallic) +
+                 rim * (rimStrength * (0.5 + albedo) + 0.2 * glossiness * glossiness * room) * Warmth * light;
+    colour += gleam * max(1.0 - colour, 0.12);
 
     // Occlusion is warmer than grey: creases hold light that has bounced off the toy itself.
     oColour = vec4(colour * mix(vOcclusion, vec3(1.0), vec3(0.3, 0.24, 0.18)), 1.0);

@@ -1,0 +1,98 @@
+#include "art/models/avatar_studio.hpp"
+
+#include "art/models/landmarks.hpp"
+#include "art/models/studio.hpp"
+#include "base/text.hpp"
+
+namespace quendari {
+namespace {
+
+constexpr float PictureTurn = 24;
+constexpr float PictureFieldOfView = 19;
+constexpr float TileElevation = 42;
+constexpr float TileDistance = 4;
+constexpr float TileMargin = 0.02f;
+constexpr int LeastTileHeight = 16;
+
+std::string ColourKey(Colour colour) {
+    const gfx::Rgba8 bytes = gfx::Rgba8::From(colour);
+    return Cat(bytes.r << 16 | bytes.g << 8 | bytes.b);
+}
+
+void Show(gfx::Node& node, const Landmarks::Model& model) {
+    node.mesh = model.mesh;
+    node.materials = model.Materials();
+}
+
+struct TileShot {
+    gfx::Camera camera;
+    int height;
+};
+
+/// Fits the picture closely round the model, which counts as at least as wide as its plate.
+TileShot FrameTile(const gfx::Mesh& mesh, int width) {
+    const Quat tilt = gfx::Euler(TileElevation, 0, 0);
+    const Vec3 up = tilt * gfx::Up;
+    float halfWidth = 0.5f;
+    float top = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::max();
+    for (const gfx::Vertex& vertex : mesh.Vertices()) {
+        halfWidth = std::max(halfWidth, std::abs(vertex.position.x));
+        top = std::max(top, glm::dot(vertex.position, up));
+        bottom = std::min(bottom, glm::dot(vertex.position, up));
+    }
+
+    const float halfHeight = (top - bottom) / 2 + TileMargin;
+    const int height = Clamp(RoundToInt(width * halfHeight / (halfWidth + TileMargin)), LeastTileHeight, 2 * width);
+    const Vec3 middle = up * ((top + bottom) / 2);
+    const Vec3 eye = middle - tilt * gfx::Forward * TileDistance;
+    return {Studio::AimFlat(eye, middle, halfHeight, static_cast<float>(width) / height), height};
+}
+
+/// Filtering mixes in the colour of clear pixels too; black there would draw a dark line round the cut-out.
+void ColourClearPixels(gfx::Image& picture, Colour fringe) {
+    const gfx::Rgba8 clear = gfx::Rgba8::From(fringe.WithAlpha(0));
+    for (gfx::Rgba8& pixel : picture.Pixels())
+        if (pixel.a == 0) pixel = clear;
+}
+
+} // namespace
+
+AvatarStudio& AvatarStudio::Instance() {
+    static AvatarStudio studio;
+    return studio;
+}
+
+AvatarStudio::AvatarStudio() : _studio(std::make_unique<Studio>()) {}
+
+AvatarStudio::~AvatarStudio() = default;
+
+gfx::TexturePtr AvatarStudio::LandmarkPicture(std::string_view key, Colour backdrop, int width, int height) {
+    const Landmarks::Model* model = Landmarks::Get(key);
+    if (!model) return nullptr;
+    return _landmarks.Get(Cat(key, "#", ColourKey(backdrop), "@", width, "x", height), [&] {
+        gfx::Node subject("Landmark Picture");
+        Show(subject, *model);
+        subject.rotation = gfx::Euler(0, PictureTurn, 0);
+        const float aspect = static_cast<float>(width) / height;
+        const gfx::Camera camera = Studio::Aim({0, 1, -2.3}, {0, 0.13, 0}, PictureFieldOfView, aspect, backdrop);
+        auto picture = _studio->Photograph(subject, camera, width, height);
+        return picture ? gfx::Texture::Create(std::move(*picture)) : nullptr;
+    });
+}
+
+gfx::TexturePtr AvatarStudio::LandmarkTile(std::string_view key, Colour fringe, int width) {
+    const Landmarks::Model* model = Landmarks::Get(key);
+    if (!model) return nullptr;
+    return _landmarks.Get(Cat(key, "#tile@", width), [&]() -> gfx::TexturePtr {
+        gfx::Node subject("Landmark Tile");
+        Show(subject, *model);
+        const TileShot shot = FrameTile(model->mesh->Source(), width);
+        auto picture = _studio->Photograph(subject, shot.camera, width, shot.height);
+        if (!picture) return nullptr;
+        ColourClearPixels(*picture, fringe);
+        return gfx::Texture::Create(std::move(*picture), {.mipmaps = true});
+    });
+}
+
+} // namespace quendari

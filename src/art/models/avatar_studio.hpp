@@ -1,0 +1,33 @@
+#pragma once
+
+#include "art/models/picture_cache.hpp"
+
+#include <string_view>
+
+namespace quendari {
+
+class Studio;
+
+/// The pictures that the interface shows of 3D things. Each is rendered within the first call that asks for it, and
+/// kept. Each is null when there is nothing to show or this device cannot draw in 3D.
+class AvatarStudio {
+public:
+    /// The app's own, made on first use.
+    [[nodiscard]] static AvatarStudio& Instance();
+
+    AvatarStudio();
+    ~AvatarStudio();
+
+    /// A square's model on a plain backdrop, for its deed.
+    [[nodiscard]] gfx::TexturePtr LandmarkPicture(std::string_view key, Colour backdrop, int width, int height);
+
+    /// A cut-out of a square's model, for its tile; as high as the model needs. `fringe` is the colour it will lie on,
+    /// and the first request for a key and width decides it.
+    [[nodiscard]] gfx::TexturePtr LandmarkTile(std::string_view key, Colour fringe, int width);
+
+private:
+    std::unique_ptr<Studio> _studio;
+    PictureCache _landmarks;
+};
+
+} // namespace quendari

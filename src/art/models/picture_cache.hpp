@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/gfx/texture.hpp"
+
+#include <limits>
+#include <map>
+#include <string>
+
+namespace quendari {
+
+/// Pictures by key. A full cache forgets them all, but a picture lives on for as long as anything shows it.
+class PictureCache {
+public:
+    explicit PictureCache(std::size_t capacity = std::numeric_limits<std::size_t>::max()) : _capacity(capacity) {}
+
+    /// `make()` gives the texture of a key that is not here. When it gives none, the next request tries again.
+    template <class Make> gfx::TexturePtr Get(const std::string& key, Make&& make) {
+        if (const auto kept = _pictures.find(key); kept != _pictures.end()) return kept->second;
+        gfx::TexturePtr picture = make();
+        if (!picture) return nullptr;
+        if (_pictures.size() >= _capacity) _pictures.clear();
+        return _pictures[key] = picture;
+    }
+
+private:
+    std::size_t _capacity;
+    std::map<std::string, gfx::TexturePtr> _pictures;
+};
+
+} // namespace quendari

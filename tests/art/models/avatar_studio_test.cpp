@@ -1,0 +1,80 @@
+#include "art/models/avatar_studio.hpp"
+#include "support/engine/test_gl.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quendari {
+namespace {
+
+constexpr Colour Magenta{1, 0, 1};
+
+bool SamePixels(const gfx::TexturePtr& a, const gfx::TexturePtr& b) {
+    const auto left = a->Source().Pixels();
+    const auto right = b->Source().Pixels();
+    return std::equal(left.begin(), left.end(), right.begin(), right.end());
+}
+
+class AvatarStudioTest : public testing::Test {
+protected:
+    AvatarStudioTest() { TestCanvas(); }
+
+    AvatarStudio studio;
+};
+
+TEST_F(AvatarStudioTest, APictureShowsItsModelOnTheBackdropAndIsKept) {
+    const gfx::TexturePtr picture = studio.LandmarkPicture("Hakha", Magenta, 448, 210);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Source().At(447, 209), gfx::Rgba8::From(Magenta));
+    const gfx::Rgba8 hill = picture->Source().At(280, 130);
+    EXPECT_TRUE(hill.g > hill.r && hill.g > hill.b);
+
+    EXPECT_EQ(studio.LandmarkPicture("Hakha", Magenta, 448, 210), picture);
+    EXPECT_NE(studio.LandmarkPicture("Hakha", Colour::White, 448, 210), picture);
+    EXPECT_NE(studio.LandmarkPicture("Hakha", Magenta, 448, 200), picture);
+    EXPECT_EQ(studio.LandmarkPicture("Jail", Magenta, 448, 210), nullptr);
+    EXPECT_EQ(studio.LandmarkTile("Jail", Magenta, 320), nullptr);
+}
+
+TEST_F(AvatarStudioTest, ATileFitsItsModelAndHasNoDarkFringe) {
+    for (std::string_view key : {"GO", "Bhamo", "Pyay"}) {
+        SCOPED_TRACE(key);
+        const gfx::Image& tile = studio.LandmarkTile(key, Magenta, 320)->Source();
+        int highest = 0;
+        for (int y = 0; y < tile.Height(); ++y) {
+            for (int x = 0; x < tile.Width(); ++x) {
+                const gfx::Rgba8 pixel = tile.At(x, y);
+                const bool atEdge = std::min({x, y, tile.Width() - 1 - x, tile.Height() - 1 - y}) < 3;
+                if (atEdge || pixel.a == 0) {
+                    ASSERT_EQ(pixel, gfx::Rgba8::From(Magenta.WithAlpha(0)));
+                }
+                if (pixel.a > 0) highest = y;
+            }
+        }
+        EXPECT_GE(highest, tile.Height() - 9);
+    }
+}
+
+TEST_F(AvatarStudioTest, EachPictureShowsOnlyItsOwnSubject) {
+    ASSERT_NE(studio.LandmarkTile("Bagan", Magenta, 96), nullptr);
+    EXPECT_TRUE(SamePixels(studio.LandmarkPicture("Bhamo", Magenta, 96, 48),
+                           AvatarStudio().LandmarkPicture("Bhamo", Magenta, 96, 48)));
+}
+
+TEST(PictureCache, AFlushLeavesShownPicturesAlive) {
+    const auto make = [] { return gfx::Texture::Create(gfx::Image(1, 1)); };
+    PictureCache cache(2);
+    const gfx::TexturePtr shown = cache.Get("shown", make);
+    const std::weak_ptr<gfx::Texture> hidden = cache.Get("hidden", make);
+    EXPECT_EQ(cache.Get("failed", [] { return gfx::TexturePtr(); }), nullptr);
+    EXPECT_FALSE(hidden.expired());
+
+    EXPECT_NE(cache.Get("failed", make), nullptr);
+    EXPECT_TRUE(hidden.expired());
+    EXPECT_EQ(shown.use_count(), 1);
+    EXPECT_NE(cache.Get("shown", make), shown);
+}
+
+} // namespace
+} // namespace quendari
