@@ -94,7 +94,7 @@ const Expected Designs[] = {
 std::optional<M> PlateSlot(const Model& model) {
     const gfx::Mesh& mesh = model.mesh->Source();
     for (int i = 0; const gfx::Submesh& part : mesh.Submeshes()) {
-        if (IsNear(mesh.Vertices()[part.firstVertex].position, {-0.5, 0, -0.225})) return model.mats[i];
+        if (IsNear(mesh.Vertices()[part.firstVertex].position, {-0.5, 0, -0.225}, 0.001f)) return model.mats[i];
         ++i;
     }
     return std::nullopt;

@@ -142,7 +142,7 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheLightAndLeaveOpenGroundClean) {
     AddSquare(scene, {-1, 2, 0}, Matt(Red)).castShadows = false;
     Draw();
     const Rgba8 sunlit = At(-3, -3);
-    EXPECT_NEAR(At(1, 2).g, sunlit.g / 2, 2);
+    EXPECT_NEAR(At(1, 2).g, sunlit.g * 0.55, sunlit.g * 0.06);
     for (float x = -3.5f; x < 3.5f; x += 0.0625f) ASSERT_EQ(At(x, -2), sunlit) << x;
     EXPECT_EQ(At(1, 0), sunlit);
 

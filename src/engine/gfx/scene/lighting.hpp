@@ -30,6 +30,7 @@ struct Shadows {
     float strength = 1; ///< The share of the light that a shadow takes away.
 };
 
+/// However bright it is, level ground in full light shows no more than its own colour.
 struct Lighting {
     static constexpr int MaxLights = 3;
 

@@ -18,6 +18,14 @@ Vec3 Rgb(Colour colour) {
     return {colour.r, colour.g, colour.b};
 }
 
+/// Dims the lights, where they are brighter, until level ground shows just its own colour.
+float Exposure(const Lighting& lighting) {
+    Vec3 onGround = Rgb(lighting.ambient.sky);
+    for (const DirectionalLight& light : lighting.lights)
+        onGround += Rgb(light.colour) * light.intensity * std::max(-(light.rotation * Forward).y, 0.f);
+    return 1 / std::max({onGround.r, onGround.g, onGround.b, 1.f});
+}
+
 void BeginSolidDrawing() {
     for (GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(feature);
     glEnable(GL_DEPTH_TEST);
@@ -108,13 +116,15 @@ void Renderer::DrawLit(const Lighting& lighting, const Camera& camera) {
     Program& program = LitProgram(lighting);
     program.Use(camera.ViewProjection());
 
+    const float exposure = Exposure(lighting);
     Vec3 toLight[Lighting::MaxLights];
     Vec3 lightColour[Lighting::MaxLights];
     for (int i = 0; const DirectionalLight& light : lighting.lights) {
         toLight[i] = light.rotation * -Forward;
-        lightColour[i++] = Rgb(light.colour) * light.intensity;
+        lightColour[i++] = Rgb(light.colour) * light.intensity * exposure;
     }
-    const Vec3 ambient[] = {Rgb(lighting.ambient.sky), Rgb(lighting.ambient.equator), Rgb(lighting.ambient.ground)};
+    const auto& [sky, equator, ground] = lighting.ambient;
+    const Vec3 ambient[] = {Rgb(sky) * exposure, Rgb(equator) * exposure, Rgb(ground) * exposure};
     const Vec4 eye = camera.IsOrthographic() ? Vec4{camera.rotation * -Forward, 0} : Vec4{camera.position, 1};
     glUniform3fv(program.toLight, Count(toLight), glm::value_ptr(*toLight));
     glUniform3fv(program.lightColour, Count(lightColour), glm::value_ptr(*lightColour));

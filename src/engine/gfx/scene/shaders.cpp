@@ -115,9 +115,9 @@ float Diffuse(float facing) {
     return max(facing + 0.18 * away * away * smoothstep(-0.3, 0.3, facing), 0.0);
 }
 
-// Light levels off at full strength, so pale paint keeps its colour and its form under several lamps.
+// Light levels off above full strength, so pale paint keeps its colour and its form under several lamps.
 vec3 Shoulder(vec3 light) {
-    const float Knee = 0.84, Headroom = 0.2;
+    const float Knee = 1.0, Headroom = 0.16;
     float peak = max(light.r, max(light.g, light.b));
     if (peak <= Knee) return light;
     return light * (Knee + Headroom * tanh((peak - Knee) / Headroom)) / peak;
@@ -152,13 +152,13 @@ void main() {
     // Metal deepens towards its own hue where it mirrors little, which is what tells gold from yellow paint.
     float room = Room(reflect(-toEye, normal));
     vec3 hue = albedo / max(max(albedo.r, max(albedo.g, albedo.b)), 0.01);
-    vec3 sheen = albedo * mix(hue, vec3(1.0), smoothstep(0.5, 1.25, room)) * (0.3 + 0.75 * room) * (0.5 + 0.55 * light);
+    vec3 sheen = albedo * mix(hue, vec3(1.0), smoothstep(0.5, 1.25, room)) * (0.18 + 0.85 * room) * (0.42 + 0.6 * light);
     vec3 colour = mix(albedo * light, sheen, min(2.4 * metallic * glossiness, 0.9));
 
     // Gleams fill what is left below white, so they brighten a colour without changing it into another.
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     float rim = grazing * grazing * grazing * (0.2 + 0.8 * upright);
-    vec3 gleam = highlight * glossiness * glossiness * mix(vec3(0.7), hue * 1.4, metallic) +
+    vec3 gleam = highlight * glossiness * glossiness * mix(vec3(0.9), hue + 0.9, metallic) +
                  rim * (rimStrength * (0.5 + albedo) + 0.2 * glossiness * glossiness * room) * Warmth * light;
     colour += gleam * max(1.0 - colour, 0.12);
 
