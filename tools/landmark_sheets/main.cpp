@@ -33,7 +33,8 @@ void Paste(gfx::Image& sheet, const gfx::Image& picture, int left, int bottom) {
     }
 }
 
-template <class PictureOf> void WriteSheets(const std::string& stem, Grid grid, PictureOf pictureOf) {
+template <class PictureOf>
+void WriteSheets(const std::string& stem, Grid grid, PictureOf pictureOf) {
     const auto keys = Landmarks::Keys();
     const int perSheet = grid.columns * grid.rows;
     for (int first = 0; first < Count(keys); first += perSheet) {

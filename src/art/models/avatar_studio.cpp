@@ -24,6 +24,18 @@ void Show(gfx::Node& node, const Landmarks::Model& model) {
     node.materials = model.Materials();
 }
 
+/// Slides the picture down where a flag or a balloon would be cut off at the top.
+void LeaveHeadroom(gfx::Camera& camera, const gfx::Node& subject) {
+    constexpr float HighestAllowed = 0.97f;
+    const Mat4 toClip = camera.ViewProjection() * subject.LocalMatrix();
+    float highest = HighestAllowed;
+    for (const gfx::Vertex& vertex : subject.mesh->Source().Vertices()) {
+        const Vec4 clip = toClip * Vec4{vertex.position, 1};
+        highest = std::max(highest, clip.y / clip.w);
+    }
+    camera.projection = gfx::OffCentre(camera.projection, {0, HighestAllowed - highest});
+}
+
 struct TileShot {
     gfx::Camera camera;
     int height;
@@ -75,7 +87,8 @@ gfx::TexturePtr AvatarStudio::LandmarkPicture(std::string_view key, Colour backd
         Show(subject, *model);
         subject.rotation = gfx::Euler(0, PictureTurn, 0);
         const float aspect = static_cast<float>(width) / height;
-        const gfx::Camera camera = Studio::Aim({0, 1, -2.3}, {0, 0.13, 0}, PictureFieldOfView, aspect, backdrop);
+        gfx::Camera camera = Studio::Aim({0, 1, -2.3}, {0, 0.13, 0}, PictureFieldOfView, aspect, backdrop);
+        LeaveHeadroom(camera, subject);
         auto picture = _studio->Photograph(subject, camera, width, height);
         return picture ? gfx::Texture::Create(std::move(*picture)) : nullptr;
     });

@@ -17,8 +17,25 @@ namespace quendari::Landmarks {
 
 /// The material slots that colour every model.
 enum class M : std::uint8_t {
-    Grass, Leaf, Sand, Ground, Water, Rock, Stone, White, Wood, Bamboo,
-    Brick, Roof, Red, Gold, Metal, Dark, Skin, Blue, Cash,
+    Grass,
+    Leaf,
+    Sand,
+    Ground,
+    Water,
+    Rock,
+    Stone,
+    White,
+    Wood,
+    Bamboo,
+    Brick,
+    Roof,
+    Red,
+    Gold,
+    Metal,
+    Dark,
+    Skin,
+    Blue,
+    Cash,
 };
 constexpr int MatCount = static_cast<int>(M::Cash) + 1;
 

@@ -14,7 +14,8 @@ public:
     explicit PictureCache(std::size_t capacity = std::numeric_limits<std::size_t>::max()) : _capacity(capacity) {}
 
     /// `make()` gives the texture of a key that is not here. When it gives none, the next request tries again.
-    template <class Make> gfx::TexturePtr Get(const std::string& key, Make&& make) {
+    template <class Make>
+    gfx::TexturePtr Get(const std::string& key, Make&& make) {
         if (const auto kept = _pictures.find(key); kept != _pictures.end()) return kept->second;
         gfx::TexturePtr picture = make();
         if (!picture) return nullptr;

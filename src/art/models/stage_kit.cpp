@@ -1,6 +1,7 @@
 #include "art/models/stage_kit.hpp"
 
 #include <array>
+#include <numbers>
 
 namespace quendari::StageKit {
 namespace {
@@ -37,7 +38,8 @@ MeshBuilder& MeshBuilder::Face(Vec3 centre, Vec3 normal, Vec3 up, float halfU, f
     const Vec3 v = gfx::Normalised(up) * halfV;
     const Vec3 u = gfx::Normalised(glm::cross(normal, up)) * halfU;
     const auto [left, bottom, width, height] = uvRect;
-    const Vec2 uvs[] = {{left, bottom}, {left, bottom + height}, {left + width, bottom + height}, {left + width, bottom}};
+    const Vec2 uvs[] = {
+        {left, bottom}, {left, bottom + height}, {left + width, bottom + height}, {left + width, bottom}};
     AddFan(std::array{centre - u - v, centre - u + v, centre + u + v, centre + u - v}, normal, uvs);
     return *this;
 }
@@ -118,7 +120,8 @@ Mesh Lathe(const Profile& profile, int segments, std::string name) {
         for (int step = 0; step <= segments; ++step) {
             const Vec2 uv{static_cast<float>(step) / segments, static_cast<float>(point) / lastPoint};
             const Vec2 out = Vec2::FromAngle(Tau * uv.x);
-            mesh.AddVertex({{radius * out.x, height, radius * out.y}, {normal.x * out.x, normal.y, normal.x * out.y}, uv});
+            mesh.AddVertex(
+                {{radius * out.x, height, radius * out.y}, {normal.x * out.x, normal.y, normal.x * out.y}, uv});
         }
     }
     for (int point = 0; point < lastPoint; ++point) {
@@ -134,7 +137,10 @@ Mesh Lathe(const Profile& profile, int segments, std::string name) {
 
 Profile BallProfile(int rings) {
     Profile profile;
-    for (int ring = 0; ring <= rings; ++ring) profile.push_back({std::sin(ring * Pi / rings), -std::cos(ring * Pi / rings)});
+    for (int ring = 0; ring <= rings; ++ring) {
+        const double angle = std::numbers::pi * ring / rings;
+        profile.push_back({std::sin(angle), -std::cos(angle)});
+    }
     return profile;
 }
 
@@ -143,8 +149,8 @@ Profile CylinderProfile() {
 }
 
 Profile PawnProfile() {
-    Profile profile{{0, 0},        {0.215, 0},     {0.222, 0.028}, {0.212, 0.062}, {0.18, 0.09},
-                    {0.14, 0.125}, {0.112, 0.19},  {0.094, 0.3},   {0.082, 0.44},  {0.078, 0.545},
+    Profile profile{{0, 0},         {0.215, 0},    {0.222, 0.028}, {0.212, 0.062}, {0.18, 0.09},
+                    {0.14, 0.125},  {0.112, 0.19}, {0.094, 0.3},   {0.082, 0.44},  {0.078, 0.545},
                     {0.118, 0.575}, {0.136, 0.6},  {0.128, 0.628}, {0.08, 0.648}};
     for (int step = 0; step <= 10; ++step) {
         const Vec2 head = Vec2::FromAngle(Radians(-62 + 15.2f * step)) * 0.145f;

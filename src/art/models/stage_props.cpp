@@ -88,8 +88,8 @@ Mesh CoinStack(int count, std::string name) {
         for (int row = 0; row < 2; ++row) {
             Mesh& metal = metals[(row + column) % 3 == 1 ? 1 : 0];
             for (int i = 0; i < coins; ++i) {
-                const Vec3 centre{0.24 * column - 0.36 + 0.006 * Scatter(11 * column + 37 * i, 5), Thickness * (i + 0.5),
-                                  0.24 * row - 0.12 + 0.006 * Scatter(7 * row + 53 * i, 5)};
+                const Vec3 centre{0.24 * column - 0.36 + 0.006 * Scatter(11 * column + 37 * i, 5),
+                                  Thickness * (i + 0.5), 0.24 * row - 0.12 + 0.006 * Scatter(7 * row + 53 * i, 5)};
                 metal.Append(coin, gfx::Trs(centre, gfx::NoRotation, scale));
             }
         }

@@ -14,8 +14,9 @@ gfx::Lighting StudioLighting() {
     const gfx::DirectionalLight key{gfx::Euler(38, 32, 0), {1, 0.95f, 0.86f}, 0.95f};
     const gfx::DirectionalLight fill{gfx::Euler(12, -50, 0), {0.78f, 0.86f, 1}, 0.32f};
     const gfx::DirectionalLight back{gfx::Euler(20, 175, 0), {1, 0.92f, 0.78f}, 0.55f};
-    return {.lights = {key, fill, back},
-            .ambient = {.sky = {0.46f, 0.47f, 0.52f}, .equator = {0.42f, 0.4f, 0.38f}, .ground = {0.22f, 0.18f, 0.16f}}};
+    return {
+        .lights = {key, fill, back},
+        .ambient = {.sky = {0.46f, 0.47f, 0.52f}, .equator = {0.42f, 0.4f, 0.38f}, .ground = {0.22f, 0.18f, 0.16f}}};
 }
 
 bool IsBlank(const gfx::Image& picture) {
@@ -25,7 +26,8 @@ bool IsBlank(const gfx::Image& picture) {
 } // namespace
 
 gfx::Camera Studio::Aim(Vec3 eye, Vec3 target, float fieldOfView, float aspect, Colour background) {
-    return {eye, gfx::LookRotation(target - eye), gfx::Perspective(fieldOfView, aspect, NearPlane, FarPlane), background};
+    return {eye, gfx::LookRotation(target - eye), gfx::Perspective(fieldOfView, aspect, NearPlane, FarPlane),
+            background};
 }
 
 gfx::Camera Studio::AimFlat(Vec3 eye, Vec3 target, float halfHeight, float aspect) {

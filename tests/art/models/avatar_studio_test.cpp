@@ -37,6 +37,14 @@ TEST_F(AvatarStudioTest, APictureShowsItsModelOnTheBackdropAndIsKept) {
     EXPECT_EQ(studio.LandmarkTile("Jail", Magenta, 320), nullptr);
 }
 
+TEST_F(AvatarStudioTest, TallModelsAreNotCutOffOnTheirDeeds) {
+    for (std::string_view key : {"GO", "Bagan", "Heritage GO"}) {
+        const gfx::Image& picture = studio.LandmarkPicture(key, Magenta, 448, 210)->Source();
+        for (int y : {0, 209})
+            for (int x = 0; x < 448; ++x) ASSERT_EQ(picture.At(x, y), gfx::Rgba8::From(Magenta)) << key << y;
+    }
+}
+
 TEST_F(AvatarStudioTest, ATileFitsItsModelAndHasNoDarkFringe) {
     for (std::string_view key : {"GO", "Bhamo", "Pyay"}) {
         SCOPED_TRACE(key);

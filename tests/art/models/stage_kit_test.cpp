@@ -22,10 +22,17 @@ TEST(StageKit, BoxesStandOnTheirBottomCentre) {
 
 TEST(StageKit, EveryShapeFacesOutwardsAndHasItsSubmeshes) {
     const std::pair<gfx::Mesh, int> shapes[] = {
-        {House("House"), 2},        {Hotel("Hotel"), 3},         {Mansion("Mansion"), 3},
-        {Die("Die"), 1},            {Coin("Coin"), 1},           {CoinStack(3, "Coins"), 2},
-        {NoteSheet("Bill"), 1},     {NoteStack(4, "Notes"), 3},  {DeedCard("Deed"), 2},
-        {Lathe(PawnProfile(), 12, "Pawn"), 1}, {Lathe(BallProfile(10), 14, "Ball"), 1},
+        {House("House"), 2},
+        {Hotel("Hotel"), 3},
+        {Mansion("Mansion"), 3},
+        {Die("Die"), 1},
+        {Coin("Coin"), 1},
+        {CoinStack(3, "Coins"), 2},
+        {NoteSheet("Bill"), 1},
+        {NoteStack(4, "Notes"), 3},
+        {DeedCard("Deed"), 2},
+        {Lathe(PawnProfile(), 12, "Pawn"), 1},
+        {Lathe(BallProfile(10), 14, "Ball"), 1},
     };
     for (const auto& [mesh, submeshes] : shapes) {
         SCOPED_TRACE(mesh.Name());

@@ -54,13 +54,11 @@ void Loikaw(Kit& k) {
 /// A bamboo footbridge.
 void Bhamo(Kit& k) {
     k.Plate(Water);
-    for (double x : {-0.46, 0.46})
-        k.Box(Sand, {x, 0.025, 0}, {0.08, 0.025, 0.45});
+    for (double x : {-0.46, 0.46}) k.Box(Sand, {x, 0.025, 0}, {0.08, 0.025, 0.45});
     k.Box(Bamboo, {0, 0.115, 0}, {0.96, 0.012, 0.07});
     for (int i = 0; i < 9; ++i) {
         const double x = -0.44 + 0.11 * i;
-        for (double z : {-0.03, 0.03})
-            k.Cyl(Bamboo, {x, 0.025, z}, 0.007, 0.09);
+        for (double z : {-0.03, 0.03}) k.Cyl(Bamboo, {x, 0.025, z}, 0.007, 0.09);
         k.Cyl(Bamboo, {x, 0.127, 0.035}, 0.005, 0.05);
     }
     k.Box(Bamboo, {0, 0.17, 0.035}, {0.94, 0.008, 0.008});
@@ -141,8 +139,7 @@ void Dawei(Kit& k) {
     k.Plate(Grass);
     k.Posts(Wood, {0, G, 0.04}, 0.14, 0.07, 0.01, 0.07);
     k.Box(Wood, {0, 0.105, 0.04}, {0.34, 0.12, 0.18});
-    for (double x : {-0.08, 0.08})
-        k.Box(Dark, {x, 0.145, -0.052}, {0.05, 0.05, 0.004});
+    for (double x : {-0.08, 0.08}) k.Box(Dark, {x, 0.145, -0.052}, {0.05, 0.05, 0.004});
     k.Gable(Roof, {0, 0.225, 0.04}, {0.42, 0.12, 0.26});
     k.Box(Wood, {0, G, -0.08}, {0.07, 0.035, 0.05});
     k.Box(Wood, {0, 0.07, -0.06}, {0.07, 0.035, 0.04});
@@ -166,8 +163,7 @@ void Myeik(Kit& k) {
 void Myawaddy(Kit& k) {
     k.Plate(Ground);
     k.Box(Dark, {0, G, 0}, {0.22, 0.004, 0.45});
-    for (double x : {-0.17, 0.17})
-        k.Box(Stone, {x, G, 0.02}, {0.07, 0.3, 0.09});
+    for (double x : {-0.17, 0.17}) k.Box(Stone, {x, G, 0.02}, {0.07, 0.3, 0.09});
     k.Box(Red, {0, 0.335, 0.02}, {0.48, 0.07, 0.11});
     k.Box(Gold, {0, 0.405, 0.02}, {0.16, 0.03, 0.06});
     k.Cyl(Metal, {0.36, G, 0.05}, 0.006, 0.34);
@@ -209,18 +205,15 @@ void Mawlamyine(Kit& k) {
     }
     k.Box(Metal, {0, 0.135, 0}, {0.96, 0.02, 0.08});
     for (double centre : {-0.3, 0.0, 0.3})
-        for (double z : {-0.04, 0.04})
-            Truss(k, centre, z);
+        for (double z : {-0.04, 0.04}) Truss(k, centre, z);
 }
 
 void Arch(Kit& k, double centre, double z) {
     const auto point = [&](int step) {
         return Vec3{centre - 0.1 * std::cos(step * pi / 6), 0.14 + 0.07 * std::sin(step * pi / 6), z};
     };
-    for (int step = 1; step <= 6; ++step)
-        k.Rod(Metal, point(step - 1), point(step), 0.006);
-    for (double x : {centre - 0.05, centre + 0.05})
-        k.Rod(Metal, {x, 0.14, z}, {x, 0.2, z}, 0.003);
+    for (int step = 1; step <= 6; ++step) k.Rod(Metal, point(step - 1), point(step), 0.006);
+    for (double x : {centre - 0.05, centre + 0.05}) k.Rod(Metal, {x, 0.14, z}, {x, 0.2, z}, 0.003);
 }
 
 /// A bridge of metal arches.
@@ -228,12 +221,10 @@ void Sagaing(Kit& k) {
     k.Plate(Water);
     k.Ball(Leaf, {-0.46, G, 0.12}, {0.1, 0.12, 0.2});
     k.Ball(Leaf, {0.46, G, 0.12}, {0.1, 0.14, 0.2});
-    for (double x : {-0.4, -0.2, 0.0, 0.2, 0.4})
-        k.Box(Stone, {x, 0.025, 0}, {0.035, 0.1, 0.06});
+    for (double x : {-0.4, -0.2, 0.0, 0.2, 0.4}) k.Box(Stone, {x, 0.025, 0}, {0.035, 0.1, 0.06});
     k.Box(Stone, {0, 0.125, 0}, {0.9, 0.015, 0.07});
     for (double centre : {-0.3, -0.1, 0.1, 0.3})
-        for (double z : {-0.03, 0.03})
-            Arch(k, centre, z);
+        for (double z : {-0.03, 0.03}) Arch(k, centre, z);
 }
 
 /// A white river boat.
@@ -259,8 +250,7 @@ void Magway(Kit& k) {
     k.Plate(Sand);
     k.Box(Dark, {0, G, 0}, {0.42, 0.03, 0.12});
     for (double z : {-0.04, 0.04})
-        for (double x : {-0.04, 0.08})
-            k.Rod(Metal, {x, 0.065, z}, {0.02, 0.275, 0.3 * z}, 0.008);
+        for (double x : {-0.04, 0.08}) k.Rod(Metal, {x, 0.065, z}, {0.02, 0.275, 0.3 * z}, 0.008);
     k.Box(Red, {0.02, 0.27, 0}, {0.42, 0.03, 0.035}, {.roll = 6});
     k.Box(Red, {-0.2, 0.185, 0}, {0.04, 0.1, 0.04});
     k.Cyl(Metal, {-0.21, 0.065, 0}, 0.004, 0.12);
@@ -289,12 +279,10 @@ void HorseCarriage(Kit& k) {
     k.Box(Dark, {-0.24, 0.075, -0.04}, {0.12, 0.08, 0.07});
     k.Box(Red, {-0.24, 0.155, -0.04}, {0.14, 0.01, 0.08});
     for (double x : {-0.28, -0.2})
-        for (double z : {-0.081, -0.005})
-            k.Disc(Wood, {x, 0.07, z}, 0.035, 0.006);
+        for (double z : {-0.081, -0.005}) k.Disc(Wood, {x, 0.07, z}, 0.035, 0.006);
     k.Box(Wood, {-0.38, 0.085, -0.04}, {0.1, 0.045, 0.035});
     for (double dx : {-0.035, 0.035})
-        for (double dz : {-0.012, 0.012})
-            k.Box(Wood, {-0.38 + dx, G, -0.04 + dz}, {0.01, 0.05, 0.01});
+        for (double dz : {-0.012, 0.012}) k.Box(Wood, {-0.38 + dx, G, -0.04 + dz}, {0.01, 0.05, 0.01});
     k.Box(Wood, {-0.44, 0.115, -0.04}, {0.03, 0.06, 0.025}, {.roll = 25});
 }
 
@@ -309,8 +297,7 @@ void PyinOoLwin(Kit& k) {
 void FishermanInCanoe(Kit& k) {
     constexpr double Z = -0.06;
     k.Box(Wood, {-0.05, 0.033, Z}, {0.5, 0.022, 0.06});
-    for (double x : {-0.3, 0.2})
-        k.Ball(Wood, {x, 0.041, Z}, {0.05, 0.014, 0.03});
+    for (double x : {-0.3, 0.2}) k.Ball(Wood, {x, 0.041, Z}, {0.05, 0.014, 0.03});
 
     k.Cyl(Dark, {0.14, 0.055, Z}, 0.012, 0.07);
     k.Cyl(White, {0.14, 0.125, Z}, 0.018, 0.06);
@@ -352,10 +339,13 @@ void Mandalay(Kit& k) {
     k.Plate(Grass);
     k.Water(0, -0.13, 1, 0.1);
     k.Box(Brick, {0, G, 0.04}, {0.92, 0.1, 0.05});
-    for (int i = 0; i < 15; ++i)
-        k.Box(Brick, {-0.44 + 0.06 * i, 0.135, 0.04}, {0.03, 0.025, 0.05});
+    for (int i = 0; i < 15; ++i) k.Box(Brick, {-0.44 + 0.06 * i, 0.135, 0.04}, {0.03, 0.025, 0.05});
     k.Box(Red, {0.18, 0.135, 0.04}, {0.14, 0.05, 0.1});
-    k.Tiers(Roof, 0.18, 0.04, {{0.185, 0.1, 0.07, 0.045}, {0.22, 0.075, 0.055, 0.04}, {0.25, 0.055, 0.04, 0.035}, {0.275, 0.038, 0.028, 0.03}});
+    k.Tiers(Roof, 0.18, 0.04,
+            {{0.185, 0.1, 0.07, 0.045},
+             {0.22, 0.075, 0.055, 0.04},
+             {0.25, 0.055, 0.04, 0.035},
+             {0.275, 0.038, 0.028, 0.03}});
     k.Spire({0.18, 0.295, 0.04}, 0.01, 0.06);
     k.Box(Stone, {0.18, G, -0.12}, {0.08, 0.015, 0.14});
     k.Tree(-0.3, 0.16);
@@ -365,8 +355,7 @@ void Mandalay(Kit& k) {
 
 void GoldenBarge(Kit& k) {
     k.Box(Gold, {0, 0.03, 0}, {0.56, 0.05, 0.13});
-    for (double x : {-0.28, 0.28})
-        k.Ball(Gold, {x, 0.055, 0}, {0.05, 0.03, 0.065});
+    for (double x : {-0.28, 0.28}) k.Ball(Gold, {x, 0.055, 0}, {0.05, 0.03, 0.065});
     k.Rod(Gold, {0.3, 0.065, 0}, {0.37, 0.235, 0}, 0.018);
     k.Ball(Gold, {0.38, 0.245, 0}, {0.032, 0.022, 0.022});
     k.Rod(Gold, {-0.3, 0.065, 0}, {-0.38, 0.215, 0}, 0.02);
@@ -387,11 +376,14 @@ void Yangon(Kit& k) {
 }
 
 constexpr Blueprint Blueprints[] = {
-    {"Hakha", Hakha}, {"Mindat", Mindat}, {"Loikaw", Loikaw}, {"Bhamo", Bhamo}, {"Myitkyina", Myitkyina},
-    {"Kyaukphyu", Kyaukphyu}, {"Sittwe", Sittwe}, {"Ngapali", Ngapali}, {"Kawthaung", Kawthaung}, {"Dawei", Dawei},
-    {"Myeik", Myeik}, {"Myawaddy", Myawaddy}, {"Hpa-An", HpaAn}, {"Mawlamyine", Mawlamyine}, {"Sagaing", Sagaing},
-    {"Monywa", Monywa}, {"Magway", Magway}, {"Pyin Oo Lwin", PyinOoLwin}, {"Inle Lake", InleLake}, {"Bagan", Bagan},
-    {"Mandalay", Mandalay}, {"Yangon", Yangon},
+    {"Hakha", Hakha},        {"Mindat", Mindat},         {"Loikaw", Loikaw},
+    {"Bhamo", Bhamo},        {"Myitkyina", Myitkyina},   {"Kyaukphyu", Kyaukphyu},
+    {"Sittwe", Sittwe},      {"Ngapali", Ngapali},       {"Kawthaung", Kawthaung},
+    {"Dawei", Dawei},        {"Myeik", Myeik},           {"Myawaddy", Myawaddy},
+    {"Hpa-An", HpaAn},       {"Mawlamyine", Mawlamyine}, {"Sagaing", Sagaing},
+    {"Monywa", Monywa},      {"Magway", Magway},         {"Pyin Oo Lwin", PyinOoLwin},
+    {"Inle Lake", InleLake}, {"Bagan", Bagan},           {"Mandalay", Mandalay},
+    {"Yangon", Yangon},
 };
 
 } // namespace

@@ -328,7 +328,8 @@ void TreasuryHall(Kit& k) {
 void RoyalTreasury(Kit& k) {
     k.Plate(Grass);
     TreasuryHall(k);
-    k.Chest(-0.26, -0.03, {.box{0.3, 0.1, 0.17}, .lidHeight = 0.16, .lidThickness = 0.026, .strapOffset = 0.11, .strapWidth = 0.026});
+    k.Chest(-0.26, -0.03,
+            {.box{0.3, 0.1, 0.17}, .lidHeight = 0.16, .lidThickness = 0.026, .strapOffset = 0.11, .strapWidth = 0.026});
     k.Ball(Gold, {-0.26, 0.132, -0.03}, {0.13, 0.035, 0.07});
     k.Gem(Red, {-0.3, 0.15, -0.03}, 0.02);
     k.Gem(Leaf, {-0.21, 0.147, -0.05}, 0.016);
@@ -418,21 +419,11 @@ void SagaingHills(Kit& k) {
 }
 
 constexpr Blueprint Blueprints[] = {
-    {"Heritage GO", HeritageGo},
-    {"Wayside Rest House", RestHouse},
-    {"Royal Guard", RoyalGuard},
-    {"Ox-cart Road", OxCartRoad},
-    {"Horse Road", HorseRoad},
-    {"Ayeyarwady Boat Route", BoatRoute},
-    {"Elephant Road", ElephantRoad},
-    {"Royal Granary", RoyalGranary},
-    {"Irrigation Canal", IrrigationCanal},
-    {"Royal Tax", RoyalTax},
-    {"Household Tax", HouseholdTax},
-    {"Royal Decree", RoyalDecree},
-    {"Royal Treasury", RoyalTreasury},
-    {"Bagan Gate", BaganGate},
-    {"Dagon Village", DagonVillage},
+    {"Heritage GO", HeritageGo},       {"Wayside Rest House", RestHouse}, {"Royal Guard", RoyalGuard},
+    {"Ox-cart Road", OxCartRoad},      {"Horse Road", HorseRoad},         {"Ayeyarwady Boat Route", BoatRoute},
+    {"Elephant Road", ElephantRoad},   {"Royal Granary", RoyalGranary},   {"Irrigation Canal", IrrigationCanal},
+    {"Royal Tax", RoyalTax},           {"Household Tax", HouseholdTax},   {"Royal Decree", RoyalDecree},
+    {"Royal Treasury", RoyalTreasury}, {"Bagan Gate", BaganGate},         {"Dagon Village", DagonVillage},
     {"Sagaing Hills", SagaingHills},
 };
 

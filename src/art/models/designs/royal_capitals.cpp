@@ -293,7 +293,9 @@ void GoldenPalace(Kit& k) {
     for (double x : {-0.3, -0.21, -0.12, -0.04, 0.05, 0.14}) k.Cyl(Red, {x, 0.055, -0.06}, 0.011, 0.09);
     k.Box(Red, {-0.08, 0.145, 0.03}, {0.56, 0.012, 0.26});
     for (double x : {-0.26, 0.1}) k.Gable(Gold, {x, 0.157, 0.05}, {0.16, 0.05, 0.2}, 90);
-    k.Tiers(Gold, -0.08, 0.05, {{0.157, 0.13, 0.1, 0.06}, {0.2, 0.095, 0.075, 0.05}, {0.235, 0.065, 0.05, 0.045}, {0.267, 0.04, 0.03, 0.04}});
+    k.Tiers(
+        Gold, -0.08, 0.05,
+        {{0.157, 0.13, 0.1, 0.06}, {0.2, 0.095, 0.075, 0.05}, {0.235, 0.065, 0.05, 0.045}, {0.267, 0.04, 0.03, 0.04}});
     k.Spire({-0.08, 0.295, 0.05}, 0.011, 0.07);
 }
 
@@ -393,10 +395,12 @@ void Inwa(Kit& k) {
 }
 
 constexpr Blueprint Blueprints[] = {
-    {"Tagaung", Tagaung}, {"Thaton", Thaton}, {"Beikthano", Beikthano}, {"Halin", Halin}, {"Sri Ksetra", SriKsetra},
-    {"Dhanyawadi", Dhanyawadi}, {"Vesali", Vesali}, {"Mrauk U", MraukU}, {"Myinsaing", Myinsaing}, {"Pinya", Pinya},
-    {"Mohnyin", Mohnyin}, {"Pyay", Pyay}, {"Taungoo", Taungoo}, {"Mottama", Mottama}, {"Hanthawaddy", Hanthawaddy},
-    {"Shwebo", Shwebo}, {"Amarapura", Amarapura}, {"Inwa", Inwa},
+    {"Tagaung", Tagaung}, {"Thaton", Thaton},        {"Beikthano", Beikthano},
+    {"Halin", Halin},     {"Sri Ksetra", SriKsetra}, {"Dhanyawadi", Dhanyawadi},
+    {"Vesali", Vesali},   {"Mrauk U", MraukU},       {"Myinsaing", Myinsaing},
+    {"Pinya", Pinya},     {"Mohnyin", Mohnyin},      {"Pyay", Pyay},
+    {"Taungoo", Taungoo}, {"Mottama", Mottama},      {"Hanthawaddy", Hanthawaddy},
+    {"Shwebo", Shwebo},   {"Amarapura", Amarapura},  {"Inwa", Inwa},
 };
 
 } // namespace

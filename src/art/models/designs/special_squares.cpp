@@ -18,18 +18,19 @@ void FinishFlag(Kit& k) {
     k.Cyl(Metal, {0.44, G, -0.08}, 0.01, 0.56);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column)
-            k.Box((row + column) % 2 == 0 ? White : Dark, {0.449 + 0.032 * column, 0.595 - 0.034 * (row + 1), -0.08}, {0.032, 0.034, 0.005});
+            k.Box((row + column) % 2 == 0 ? White : Dark, {0.449 + 0.032 * column, 0.595 - 0.034 * (row + 1), -0.08},
+                  {0.032, 0.034, 0.005});
 }
 
 /// A pile of money and a finish flag.
 void Go(Kit& k) {
     k.Plate(Stone);
-    for (int i = 0; i < 5; ++i)
-        k.Box(Cash, {-0.25, G + 0.034 * i, -0.07}, {0.36, 0.032, 0.2}, {.yaw = 6.0 * i - 12});
+    for (int i = 0; i < 5; ++i) k.Box(Cash, {-0.25, G + 0.034 * i, -0.07}, {0.36, 0.032, 0.2}, {.yaw = 6.0 * i - 12});
     k.Box(White, {-0.25, 0.09, -0.07}, {0.065, 0.12, 0.206}, {.yaw = 3});
     k.Box(Cash, {-0.02, G, 0.11}, {0.3, 0.032, 0.16}, {.yaw = -14});
     k.Box(Cash, {-0.02, 0.069, 0.11}, {0.3, 0.032, 0.16}, {.yaw = -5});
-    k.CoinPiles(Gold, 0.07, 0.024, {{0.08, -0.12, 7}, {0.24, 0.02, 4}, {0.02, 0, 3}, {0.36, -0.13, 6}, {0.16, 0.13, 2}});
+    k.CoinPiles(Gold, 0.07, 0.024,
+                {{0.08, -0.12, 7}, {0.24, 0.02, 4}, {0.02, 0, 3}, {0.36, -0.13, 6}, {0.16, 0.13, 2}});
 
     k.Disc(Gold, {0.26, 0.165, -0.17}, 0.13, 0.034);
     k.Disc(Roof, {0.26, 0.165, -0.174}, 0.09, 0.004);
@@ -42,8 +43,7 @@ void FreeParking(Kit& k) {
     k.Plate(Grass);
     k.Box(Dark, {0, 0.029, 0}, {1, 0.012, 0.34});
     for (double z : {-0.1, 0.1})
-        for (int i = 0; i < 9; ++i)
-            k.Box(White, {-0.46 + 0.11 * i, 0.041, z}, {0.055, 0.003, 0.008});
+        for (int i = 0; i < 9; ++i) k.Box(White, {-0.46 + 0.11 * i, 0.041, z}, {0.055, 0.003, 0.008});
     k.Box(Grass, {0, 0.041, 0}, {1, 0.018, 0.035});
     for (double x : {-0.36, 0.04, 0.42}) {
         k.Cyl(Metal, {x, 0.059, 0}, 0.006, 0.224);
@@ -72,10 +72,8 @@ void GoToJail(Kit& k) {
     k.Cyl(Dark, {0.2, 0.2, -0.04}, 0.02, 0.01);
     k.Rod(Blue, {0.186, 0.165, -0.04}, {0.14, 0.195, -0.06}, 0.006);
 
-    for (double x : {0.06, 0.44})
-        k.Box(Metal, {x, G, -0.16}, {0.02, 0.09, 0.02});
-    for (int i = 0; i < 6; ++i)
-        k.Box(Stripe(i), {0.0833 + 0.0567 * i, 0.115, -0.16}, {0.0567, 0.025, 0.015});
+    for (double x : {0.06, 0.44}) k.Box(Metal, {x, G, -0.16}, {0.02, 0.09, 0.02});
+    for (int i = 0; i < 6; ++i) k.Box(Stripe(i), {0.0833 + 0.0567 * i, 0.115, -0.16}, {0.0567, 0.025, 0.015});
     k.Rod(Metal, {0.39, 0.12, -0.16}, {0.44, 0.12, -0.16}, 0.005);
 }
 
@@ -87,8 +85,7 @@ void MingaladonAirport(Kit& k) {
 
     k.Box(White, {-0.14, G, 0.145}, {0.56, 0.1, 0.13});
     k.Box(Blue, {-0.14, 0.06, 0.078}, {0.52, 0.055, 0.004});
-    for (int i = 0; i < 5; ++i)
-        k.Box(White, {-0.4 + 0.13 * i, G, 0.072}, {0.014, 0.1, 0.008});
+    for (int i = 0; i < 5; ++i) k.Box(White, {-0.4 + 0.13 * i, G, 0.072}, {0.014, 0.1, 0.008});
     k.Ball(Metal, {-0.14, 0.135, 0.145}, {0.3, 0.042, 0.075});
 
     k.Cyl(White, {0.34, G, 0.14}, 0.032, 0.27);
@@ -104,10 +101,8 @@ void MingaladonAirport(Kit& k) {
 void MandalayAirport(Kit& k) {
     k.Plate(Grass);
     k.Box(Dark, {0, 0.031, -0.09}, {1, 0.008, 0.17});
-    for (int i = 0; i < 7; ++i)
-        k.Box(White, {-0.3 + 0.12 * i, 0.039, -0.09}, {0.06, 0.002, 0.01});
-    for (double z : {-0.15, -0.125, -0.055, -0.03})
-        k.Box(White, {-0.44, 0.039, z}, {0.07, 0.002, 0.012});
+    for (int i = 0; i < 7; ++i) k.Box(White, {-0.3 + 0.12 * i, 0.039, -0.09}, {0.06, 0.002, 0.01});
+    for (double z : {-0.15, -0.125, -0.055, -0.03}) k.Box(White, {-0.44, 0.039, z}, {0.07, 0.002, 0.012});
     k.Plane({0.1, 0.235, -0.09}, {.s = 0.95, .climb = 16, .tail = Blue});
 
     k.Box(Stone, {-0.2, G, 0.13}, {0.4, 0.085, 0.13});
@@ -136,8 +131,7 @@ void TollPlaza(Kit& k) {
     k.Box(Red, {0.22, 0.2, -0.03}, {0.17, 0.022, 0.39});
     k.Box(White, {0.22, 0.222, -0.03}, {0.14, 0.006, 0.36});
     for (double lane : {-0.11, 0.05})
-        for (int i = 0; i < 4; ++i)
-            k.Box(Stripe(i), {0.17, 0.08, lane + 0.03 * (i - 1.5)}, {0.008, 0.01, 0.03});
+        for (int i = 0; i < 4; ++i) k.Box(Stripe(i), {0.17, 0.08, lane + 0.03 * (i - 1.5)}, {0.008, 0.01, 0.03});
 }
 
 void Expressway(Kit& k) {
@@ -145,15 +139,13 @@ void Expressway(Kit& k) {
     k.Box(Dark, {0, 0.031, -0.03}, {1, 0.01, 0.3});
     k.Box(Stone, {0, 0.041, -0.03}, {1, 0.016, 0.02});
     for (double z : {-0.105, 0.045})
-        for (int i = 0; i < 6; ++i)
-            k.Box(White, {-0.46 + 0.11 * i, 0.041, z}, {0.055, 0.002, 0.008});
+        for (int i = 0; i < 6; ++i) k.Box(White, {-0.46 + 0.11 * i, 0.041, z}, {0.055, 0.002, 0.008});
     TollPlaza(k);
     k.Bus(-0.2, -0.105, Red);
     k.Car(-0.12, 0.045, White, {.yaw = 180});
     k.Car(0.42, -0.105, Blue);
 
-    for (double x : {-0.4, -0.14})
-        k.Cyl(Metal, {x, G, 0.17}, 0.006, 0.22);
+    for (double x : {-0.4, -0.14}) k.Cyl(Metal, {x, G, 0.17}, 0.006, 0.22);
     k.Box(Leaf, {-0.27, 0.17, 0.16}, {0.32, 0.095, 0.008});
     k.Box(White, {-0.27, 0.227, 0.155}, {0.24, 0.014, 0.002});
     k.Box(White, {-0.3, 0.195, 0.155}, {0.18, 0.014, 0.002});
@@ -206,8 +198,7 @@ Vec3 PylonLeg(double side, double face, double rise) {
 
 void PylonArm(Kit& k, double y, double reach) {
     k.Box(Metal, {0.27, y, 0.03}, {2 * reach, 0.01, 0.014});
-    for (double side : {-1, 1})
-        k.Cyl(White, {0.27 + side * (reach - 0.012), y - 0.035, 0.03}, 0.008, 0.035);
+    for (double side : {-1, 1}) k.Cyl(White, {0.27 + side * (reach - 0.012), y - 0.035, 0.03}, 0.008, 0.035);
 
     const Vec3 insulator{0.27 - reach + 0.012, y - 0.035, 0.03};
     const Vec3 terminal{-0.17, 0.25, 0.08};
@@ -240,22 +231,21 @@ void ElectricBoard(Kit& k) {
 
     k.Box(White, {-0.27, G, 0.08}, {0.3, 0.16, 0.16});
     k.Box(Blue, {-0.27, 0.195, 0.08}, {0.33, 0.02, 0.19});
-    for (double x : {-0.23, -0.17})
-        k.Cyl(White, {x, 0.215, 0.08}, 0.008, 0.035);
+    for (double x : {-0.23, -0.17}) k.Cyl(White, {x, 0.215, 0.08}, 0.008, 0.035);
     k.Box(Gold, {-0.282, 0.065, -0.003}, {0.036, 0.075, 0.008}, {.roll = -27});
     k.Box(Gold, {-0.291, 0.12, -0.003}, {0.036, 0.075, 0.008}, {.roll = -27});
 
     k.Box(Metal, {-0.02, G, -0.1}, {0.11, 0.075, 0.075});
     k.Box(Dark, {-0.02, 0.047, -0.1}, {0.085, 0.05, 0.09});
-    for (int i = 0; i < 3; ++i)
-        k.Cyl(White, {-0.05 + 0.03 * i, 0.11, -0.1}, 0.006, 0.03);
+    for (int i = 0; i < 3; ++i) k.Cyl(White, {-0.05 + 0.03 * i, 0.11, -0.1}, 0.006, 0.03);
 }
 
 void WaterTower(Kit& k, double x, double z) {
     for (double side : {-1, 1})
         for (double face : {-1, 1}) {
             k.Rod(Metal, {x + 0.08 * side, G, z + 0.065 * face}, {x + 0.06 * side, 0.235, z + 0.05 * face}, 0.008);
-            k.Rod(Metal, {x + 0.077 * side, 0.065, z + 0.063 * face}, {x - 0.063 * side, 0.205, z + 0.052 * face}, 0.004);
+            k.Rod(Metal, {x + 0.077 * side, 0.065, z + 0.063 * face}, {x - 0.063 * side, 0.205, z + 0.052 * face},
+                  0.004);
         }
     k.Cyl(Metal, {x, G, z}, 0.014, 0.2);
     k.Cyl(Metal, {x, 0.23, z}, 0.105, 0.012);
@@ -290,11 +280,9 @@ void TaxOffice(Kit& k) {
     k.Box(White, {-0.06, G, 0.07}, {0.66, 0.025, 0.28});
     k.Box(Stone, {-0.06, 0.06, 0.1}, {0.6, 0.17, 0.2});
     for (double y : {0.09, 0.165})
-        for (double x : {-0.31, -0.23, 0.11, 0.19})
-            k.Box(Dark, {x, y, -0.001}, {0.042, 0.045, 0.004});
+        for (double x : {-0.31, -0.23, 0.11, 0.19}) k.Box(Dark, {x, y, -0.001}, {0.042, 0.045, 0.004});
     k.Box(Dark, {-0.06, 0.06, -0.001}, {0.05, 0.09, 0.004});
-    for (double x : {-0.15, -0.09, -0.03, 0.03})
-        k.Cyl(White, {x, 0.06, -0.045}, 0.012, 0.14);
+    for (double x : {-0.15, -0.09, -0.03, 0.03}) k.Cyl(White, {x, 0.06, -0.045}, 0.012, 0.14);
     k.Box(White, {-0.06, 0.2, -0.03}, {0.23, 0.02, 0.07});
     k.Gable(White, {-0.06, 0.22, 0}, {0.13, 0.055, 0.25}, 90);
     k.Box(White, {-0.06, G, -0.09}, {0.22, 0.013, 0.04});
@@ -317,8 +305,7 @@ void IncomeTax(Kit& k) {
 
     k.Box(Wood, {0.31, G, -0.135}, {0.15, 0.055, 0.07});
     k.Box(White, {0.28, 0.09, -0.135}, {0.05, 0.003, 0.04});
-    for (int i = 0; i < 4; ++i)
-        k.Cyl(Gold, {0.35, 0.09 + 0.009 * i, -0.135}, 0.017, 0.008);
+    for (int i = 0; i < 4; ++i) k.Cyl(Gold, {0.35, 0.09 + 0.009 * i, -0.135}, 0.017, 0.008);
     k.Person(0.31, -0.06, Blue);
     PercentSign(k, -0.42, -0.14);
 }
@@ -329,8 +316,7 @@ void RopeBarrier(Kit& k, double z) {
         const double x = -0.42 + Spacing * i;
         k.Cyl(Gold, {x, G, z}, 0.01, 0.1);
         k.Ball(Gold, {x, 0.142, z}, 0.016);
-        if (i == 0)
-            continue;
+        if (i == 0) continue;
         k.Rod(Red, {x - Spacing, 0.125, z}, {x - Spacing / 2, 0.09, z}, 0.006);
         k.Rod(Red, {x - Spacing / 2, 0.09, z}, {x, 0.125, z}, 0.006);
     }
@@ -358,13 +344,10 @@ void TicketKiosk(Kit& k) {
     k.Box(Wood, {-0.16, G, 0.16}, {0.44, 0.24, 0.02});
     k.Box(Red, {-0.16, G, 0}, {0.44, 0.09, 0.07});
     k.Box(Gold, {-0.16, 0.125, 0}, {0.46, 0.008, 0.085});
-    for (double x : {-0.37, 0.05})
-        k.Cyl(Wood, {x, G, -0.045}, 0.008, 0.21);
-    for (int i = 0; i < 7; ++i)
-        k.Box(Stripe(i), {-0.37 + 0.07 * i, 0.27, 0.06}, {0.07, 0.008, 0.25}, {.pitch = -14});
+    for (double x : {-0.37, 0.05}) k.Cyl(Wood, {x, G, -0.045}, 0.008, 0.21);
+    for (int i = 0; i < 7; ++i) k.Box(Stripe(i), {-0.37 + 0.07 * i, 0.27, 0.06}, {0.07, 0.008, 0.25}, {.pitch = -14});
     constexpr std::array Tickets{Cash, White, Gold, Blue, White, Cash};
-    for (int i = 0; M ticket : Tickets)
-        k.Box(ticket, {-0.335 + 0.07 * i++, 0.15, 0.148}, {0.05, 0.075, 0.004});
+    for (int i = 0; M ticket : Tickets) k.Box(ticket, {-0.335 + 0.07 * i++, 0.15, 0.148}, {0.05, 0.075, 0.004});
     k.Person(-0.16, 0.095, Blue);
     k.Box(White, {-0.27, 0.133, 0}, {0.07, 0.01, 0.045});
     k.Box(Cash, {-0.06, 0.133, 0}, {0.075, 0.003, 0.04}, {.yaw = 12});
@@ -372,8 +355,7 @@ void TicketKiosk(Kit& k) {
 
 void LotteryDrum(Kit& k) {
     for (double z : {-0.1, 0.055})
-        for (double x : {0.23, 0.37})
-            k.Rod(Metal, {x, G, z}, {0.3, 0.175, z}, 0.006);
+        for (double x : {0.23, 0.37}) k.Rod(Metal, {x, G, z}, {0.3, 0.175, z}, 0.006);
     k.Rod(Metal, {0.3, 0.175, -0.12}, {0.3, 0.175, 0.062}, 0.006);
     k.Disc(Gold, {0.3, 0.175, -0.075}, 0.08, 0.105);
     k.Disc(Red, {0.3, 0.175, -0.081}, 0.085, 0.012);

@@ -126,7 +126,7 @@ vec3 Shoulder(vec3 light) {
 // How bright a room is that polish mirrors: a dim floor, a band of windows at the horizon and a softer ceiling.
 float Room(vec3 direction) {
     float windows = smoothstep(-0.75, -0.05, direction.y) * (1.0 - 0.42 * smoothstep(0.3, 0.95, direction.y));
-    return 0.62 + 0.5 * windows - 0.14 * direction.x;
+    return 0.62 + 0.5 * windows - 0.2 * direction.x;
 }
 
 void main() {
@@ -152,7 +152,7 @@ void main() {
     // Metal deepens towards its own hue where it mirrors little, which is what tells gold from yellow paint.
     float room = Room(reflect(-toEye, normal));
     vec3 hue = albedo / max(max(albedo.r, max(albedo.g, albedo.b)), 0.01);
-    vec3 sheen = albedo * mix(hue, vec3(1.0), smoothstep(0.5, 1.25, room)) * (0.18 + 0.85 * room) * (0.42 + 0.6 * light);
+    vec3 sheen = albedo * mix(hue, vec3(1.0), smoothstep(0.5, 1.5, room)) * (0.3 + 0.66 * room) * (0.3 + 0.66 * light);
     vec3 colour = mix(albedo * light, sheen, min(2.4 * metallic * glossiness, 0.9));
 
     // Gleams fill what is left below white, so they brighten a colour without changing it into another.
