@@ -1,9 +1,11 @@
 #include "art/models/avatar_studio.hpp"
+#include "support/base/captured_log.hpp"
 #include "support/engine/test_gl.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace quendari {
 namespace {
@@ -68,6 +70,17 @@ TEST_F(AvatarStudioTest, EachPictureShowsOnlyItsOwnSubject) {
     ASSERT_NE(studio.LandmarkTile("Bagan", Magenta, 96), nullptr);
     EXPECT_TRUE(SamePixels(studio.LandmarkPicture("Bhamo", Magenta, 96, 48),
                            AvatarStudio().LandmarkPicture("Bhamo", Magenta, 96, 48)));
+}
+
+TEST_F(AvatarStudioTest, WithoutGlItWarnsOnceAndTriesAgainLater) {
+    const CapturedLog log;
+    // The context is current on the main thread alone.
+    std::thread([&] {
+        EXPECT_EQ(studio.LandmarkTile("GO", Magenta, 64), nullptr);
+        EXPECT_EQ(studio.LandmarkPicture("GO", Magenta, 64, 32), nullptr);
+    }).join();
+    EXPECT_EQ(Count(log.warnings), 1);
+    EXPECT_NE(studio.LandmarkTile("GO", Magenta, 64), nullptr);
 }
 
 TEST(PictureCache, AFlushLeavesShownPicturesAlive) {

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <utility>
+
 namespace quendari::gfx {
 
 Submesh& Mesh::Current() {
@@ -51,6 +53,20 @@ void Mesh::Append(const Mesh& other, const Submesh& part, const Mat4& transform)
         vertex.normal = Normalised(turnNormal * vertex.normal);
         _vertices.push_back(vertex);
     }
+}
+
+void Mesh::RemoveEmptyTriangles() {
+    std::uint32_t kept = 0;
+    for (Submesh& part : _submeshes) {
+        const std::uint32_t end = part.firstIndex + part.indexCount;
+        for (std::uint32_t next = std::exchange(part.firstIndex, kept); next < end; next += 3) {
+            const auto corner = [&](int i) { return _vertices[_indices[next + i]].position; };
+            if (corner(0) == corner(1) || corner(1) == corner(2) || corner(2) == corner(0)) continue;
+            for (int i = 0; i < 3; ++i) _indices[kept++] = _indices[next + i];
+        }
+        part.indexCount = kept - part.firstIndex;
+    }
+    _indices.resize(kept);
 }
 
 Bounds Mesh::MeasureBounds() const {

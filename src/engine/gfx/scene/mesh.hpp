@@ -48,6 +48,9 @@ public:
     /// Adds all of another mesh, as it stands, as one new submesh.
     void AppendAsSubmesh(const Mesh& other);
 
+    /// Drops the triangles that have two corners in one place, as a lathe leaves at its poles and sharp edges.
+    void RemoveEmptyTriangles();
+
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] std::span<Vertex> Vertices() { return _vertices; }
     [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }

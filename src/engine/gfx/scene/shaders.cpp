@@ -103,14 +103,14 @@ uniform vec3 uLightColour[3];
 uniform vec3 uAmbient[3]; // Sky, equator, ground.
 
 const vec3 Warmth = vec3(1.0, 0.9, 0.74);
-const vec3 Bounce = vec3(0.15, 0.115, 0.06); // What the lit table throws back into shade and onto walls.
+const vec3 Bounce = vec3(0.15, 0.115, 0.06); // What the lit table throws back into the shade.
 
 vec3 AmbientFrom(vec3 direction) {
     return mix(uAmbient[1], direction.y > 0.0 ? uAmbient[0] : uAmbient[2], abs(direction.y));
 }
 
-// Light creeps a little way round a curve, which softens the edge of the shade.
-float Diffuse(float facing) {
+// The first light creeps a little way round a curve, which softens the edge of the shade.
+float Wrapped(float facing) {
     float away = 1.0 - facing;
     return max(facing + 0.18 * away * away * smoothstep(-0.3, 0.3, facing), 0.0);
 }
@@ -138,16 +138,17 @@ void main() {
     float upright = 1.0 - normal.y * normal.y;
 
     float tightness = exp2(2.0 + 5.5 * glossiness);
-    vec3 light = AmbientFrom(normal) + Bounce * uLightColour[0] * max(0.75 * upright, 1.0 - sunlight);
+    float shade = 1.0 - sunlight * smoothstep(0.25, 0.68, dot(normal, uToLight[0]));
+    vec3 light = AmbientFrom(normal) + Bounce * uLightColour[0] * shade;
     vec3 highlight = vec3(0.0);
     for (int i = 0; i < 3; ++i) {
         vec3 arriving = uLightColour[i] * (i == 0 ? sunlight : 1.0);
         float facing = dot(normal, uToLight[i]);
         float mirrored = max(dot(normal, normalize(uToLight[i] + toEye)), 1e-4);
-        light += arriving * Diffuse(facing);
+        light += arriving * (i == 0 ? Wrapped(facing) : max(facing, 0.0));
         highlight += arriving * pow(mirrored, tightness) * smoothstep(0.0, 0.25, facing);
     }
-    light = Shoulder(light);
+    light = Shoulder(light) * (1.0 - 0.06 * upright * (1.0 - shade)); // Tells a sunlit wall from the floor before it.
 
     // Metal deepens towards its own hue where it mirrors little, which is what tells gold from yellow paint.
     float room = Room(reflect(-toEye, normal));
@@ -158,7 +159,7 @@ void main() {
     // Gleams fill what is left below white, so they brighten a colour without changing it into another.
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     float rim = grazing * grazing * grazing * (0.2 + 0.8 * upright);
-    vec3 gleam = highlight * glossiness * glossiness * mix(vec3(0.9), hue + 0.9, metallic) +
+    vec3 gleam = highlight * pow(glossiness + 1e-4, 2.6) * mix(vec3(1.1), hue + 1.0, metallic) +
                  rim * (rimStrength * (0.5 + albedo) + 0.2 * glossiness * glossiness * room) * Warmth * light;
     colour += gleam * max(1.0 - colour, 0.12);
 

@@ -28,7 +28,9 @@ std::vector<float> SubmeshNumbers(const Mesh& mesh) {
 
 } // namespace
 
-SharedMesh::SharedMesh(Mesh mesh) : _mesh(std::move(mesh)), _extent(Diagonal(_mesh.MeasureBounds())) {}
+SharedMesh::SharedMesh(Mesh mesh) : _mesh(std::move(mesh)), _extent(Diagonal(_mesh.MeasureBounds())) {
+    _mesh.RemoveEmptyTriangles();
+}
 
 void SharedMesh::Bind() {
     const bool isNew = _vertexArray.Create();
