@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/geometry.hpp"
-#include "core/data/money.hpp"
 
 #include <array>
 #include <string>
@@ -41,8 +40,6 @@ public:
     static std::string ZoomLabel(int level);
     /// The smaller a phone's screen, the larger the zoom.
     static int DefaultZoomLevel(bool isPhone, const platform::WindowMetrics& screen);
-    /// Whether paying `cost` takes more than half of `cash`, which is worth a question first.
-    static bool Costly(Money cost, Money cash) { return cost > 0 && cash / 2 < cost; }
 
 private:
     void ApplyTextSize(int level);

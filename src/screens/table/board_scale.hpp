@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/kit/board_layout.hpp"
+
+namespace quendari {
+
+/// How large the board is shown, and where. Everything on it takes its size from this.
+struct BoardScale {
+    float size = 600;  ///< The board's side in panel units.
+    bool on3D = false; ///< It is the face of the 3D board, which brings its own pieces, buildings and landmarks.
+
+    /// The width of an edge tile.
+    [[nodiscard]] float Unit() const { return size / BoardLayout::Units; }
+    /// A share of the side, within limits.
+    [[nodiscard]] float Share(float share, float least, float most) const { return Clamp(size * share, least, most); }
+};
+
+} // namespace quendari

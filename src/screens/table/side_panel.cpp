@@ -1,0 +1,143 @@
+#include "screens/table/side_panel.hpp"
+
+#include "art/kit/shell.hpp"
+#include "core/data/loc.hpp"
+#include "core/match/match.hpp"
+#include "screens/table/table_art.hpp"
+#include "screens/table/table_texts.hpp"
+
+#include <algorithm>
+
+namespace quendari {
+namespace {
+
+constexpr float HeaderButtonHeight = 44;
+constexpr Colour DockEdge = Colour::Black.WithAlpha(0.6f);
+
+SafeButton& HeaderButton(IconKind icon, Signal<>& tapped, std::string tooltip) {
+    return Ui::IconButton(icon, [&tapped] { tapped.Emit(); }, HeaderButtonHeight, std::move(tooltip));
+}
+
+/// The highest net worth still in the game; none before the first purchase, when all are level.
+std::optional<Money> LeadingWorth(const Match& match) {
+    const ViewState& view = match.View();
+    if (std::none_of(view.owner.begin(), view.owner.end(), [](int owner) { return owner >= 0; })) return std::nullopt;
+    Money best = 0;
+    for (int player = 0; player < Count(view.cash); ++player)
+        if (!view.bankrupt[player]) best = std::max(best, ViewNetWorth(match, player));
+    return best;
+}
+
+} // namespace
+
+SidePanel::SidePanel(Shell& shell, Match& match, const TableArt& art)
+    : _shell(shell), _match(match), _art(art), _log(shell, match.Activity()) {
+    _panel = Design::Timber(Ui::Col(), Design::Panel, Design::RadiusLg, 2).Name("side-panel").NoShrink().With(Design::Studs, 7, 4);
+    _panel->Add(BuildHeader(), BuildCards(), _log.Root(), Ui::Col().NoShrink().StoreIn(_tipSlot), BuildDock());
+}
+
+ui::Element& SidePanel::BuildHeader() {
+    return Ui::Row().NoShrink().MarginBottom(8).Add(
+        HeaderButton(IconKind::ChevronLeft, OnBackTapped, Loc::T("ပင်မ menu သို့ ပြန်ရန်", "Back to the main menu")),
+        BuildRoundPill(),
+        HeaderButton(IconKind::Gear, OnSettingsTapped, Loc::T("ဘုတ်ပြင်၊ အမြန်နှုန်း၊ အသံ", "Board, speed, sound")));
+}
+
+ui::Element& SidePanel::BuildRoundPill() {
+    _roundFill = ui::Make().Absolute().Left(0).Bottom(0).Height(4).Background(Design::Lacquer).IgnorePointer();
+    _headerTurn = Ui::Text("", 14, Design::Ink).Bold().Centre().IgnorePointer();
+    return Ui::Grow(Ui::Col())
+        .Tooltip(_match.State().rules.festivals ? Loc::T("ပြက္ခဒိန် ကြည့်ရန်", "Open the calendar") : "")
+        .Height(HeaderButtonHeight)
+        .MarginX(8)
+        .CentreChildren()
+        .Background(Design::Gold)
+        .Radius(6)
+        .Border(1, Design::GoldDeep)
+        .Border(ui::Side::Bottom, 2, Design::Darkened(Design::GoldDeep, 0.45f))
+        .With(Design::Gloss)
+        .Clip()
+        .OnClick([this] { OnRoundTapped.Emit(); })
+        .Add(*_roundFill, *_headerTurn);
+}
+
+/// The cards scroll when a short panel would otherwise push the action bar off the screen.
+ui::Element& SidePanel::BuildCards() {
+    auto& holder = Ui::StyleScroller(ui::Make<ui::ScrollView>());
+    holder.Scroller().MarginLeft(4);
+    for (int player = 0; player < _match.State().PlayerCount(); ++player)
+        _cards.emplace_back(_match, player, _art).Root().OnClick([this, player] { OnPlayerTapped.Emit(player); }).AddTo(holder);
+    return holder;
+}
+
+ui::Element& SidePanel::BuildDock() {
+    _statusFace = Ui::Disc(30, Colour::Clear).Border(2, Design::Gold).MarginRight(8);
+    _statusLabel = Ui::Grow(Ui::Text("", 16, Design::Gold)).Wrap();
+    return Ui::Col()
+        .NoShrink()
+        .MarginTop(8)
+        .Padding(8, 12, 12, 12)
+        .Background(Design::Felt)
+        .Radius(Design::RadiusMd)
+        .With(Design::Fibre)
+        .With(Design::Inset, 0.7f)
+        .Add(Ui::Row().MinHeight(34).Add(*_statusFace, *_statusLabel), Ui::Row(ui::Align::Stretch).FlexWrap().StoreIn(_buttonBar))
+        .StoreIn(_dock);
+}
+
+void SidePanel::RefreshCards() {
+    const std::optional<Money> leading = LeadingWorth(_match);
+    for (int player = 0; player < Count(_cards); ++player) _cards[player].Refresh(ViewNetWorth(_match, player) == leading);
+    OnCardsRefreshed.Emit();
+}
+
+void SidePanel::RefreshStatus() {
+    RefreshRound();
+    RefreshDock();
+    const bool botActs = !_match.IsOver() && !_match.IsHuman(_match.Engine().Actor());
+    _statusLabel->Text(StatusText(_match)).TextColour(botActs ? Design::TextMuted : Design::Gold);
+}
+
+void SidePanel::RefreshRound() {
+    const GameState& state = _match.State();
+    const int limit = state.rules.roundLimit;
+    _headerTurn->Text(roundLabel ? roundLabel(RoundText(state)) : RoundText(state));
+    _roundFill->Width(ui::Percent(limit > 0 ? 100 * Clamp01(static_cast<float>(state.round) / limit) : 0));
+}
+
+void SidePanel::RefreshDock() {
+    const int actor = _match.IsOver() ? _match.State().winner : _match.Engine().Actor();
+    const bool hasActor = _match.State().HasPlayer(actor);
+    _statusFace->Display(hasActor);
+    if (hasActor) _statusFace->Background(_match.PlayerColour(actor)).With(_art.setPortrait, actor);
+    if (!_match.IsOver() && _match.IsHuman(actor))
+        _dock->Border(1.5f, Design::GoldTint(0.85f));
+    else
+        _dock->Border(1, DockEdge);
+}
+
+void SidePanel::ScaleRail() {
+    const bool compact = _shell.Compact();
+    _panel->Padding(compact ? 8 : 16, compact ? 12 : 16);
+    _headerTurn->FontSize(compact ? 13 : 15);
+    _statusLabel->FontSize(compact ? 15 : 17);
+    _log.Scale(compact);
+    for (PlayerCard& card : _cards) card.Scale(compact);
+    ScaleButtons();
+}
+
+void SidePanel::ScaleButtons() {
+    const bool compact = _shell.Compact();
+    ui::Element* primary = nullptr;
+    for (ui::Element* button : _buttonBar->Children()) {
+        if (button->HasClass(PrimaryActionClass))
+            primary = &button->FontSize(compact ? 19 : 22);
+        else
+            button->FontSize(compact ? 15 : 16);
+    }
+    if (!primary) return;
+    primary->Size(ui::Percent(100), compact ? 56 : 64).Grow(0).MarginRight(0);
+    if (_buttonBar->IndexOf(*primary) > 0) primary->SendToBack();
+}
+
+} // namespace quendari
