@@ -12,15 +12,9 @@ struct Sample {
 };
 
 constexpr Sample Samples[] = {
-    {"ကြွမ်ဒါရီ", "ြ — ရစ်ဆွဲ"},
-    {"မန္တလေး", "န္တ — ဗျည်းထပ် + ေ"},
-    {"မင်္ဂလာဒုံ", "င်္ — ကင်းစီး"},
-    {"ကျောက်ဖြူ", "ျ + ေ + ြ"},
-    {"မောင်မောင်", "ော — ရှေ့ရောက် သရ"},
-    {"တနင်္သာရီ", "ကင်းစီး + ာ"},
-    {"မြစ်ကြီးနား", "ြ နှစ်ကြိမ်"},
-    {"ရန်ကုန်", "ရိုးရိုး — အမြဲ မှန်သင့်"},
-    {"ပြင်ဦးလွင်", "ြ + ွ"},
+    {"ကြွမ်ဒါရီ", "ြ — ရစ်ဆွဲ"},        {"မန္တလေး", "န္တ — ဗျည်းထပ် + ေ"},  {"မင်္ဂလာဒုံ", "င်္ — ကင်းစီး"},
+    {"ကျောက်ဖြူ", "ျ + ေ + ြ"},     {"မောင်မောင်", "ော — ရှေ့ရောက် သရ"}, {"တနင်္သာရီ", "ကင်းစီး + ာ"},
+    {"မြစ်ကြီးနား", "ြ နှစ်ကြိမ်"},     {"ရန်ကုန်", "ရိုးရိုး — အမြဲ မှန်သင့်"},    {"ပြင်ဦးလွင်", "ြ + ွ"},
     {"၁၂၃ သိန်း ကျပ်", "ဂဏန်း + စာ"},
 };
 
@@ -48,7 +42,8 @@ private:
 };
 
 void BuildPlainSide(ui::Element& root) {
-    root.Add(ui::Make<PlainGlyphs>("Plain glyph text  (ယခု သုံးနေသည်)", HeaderSize, Colour{1, 0.8f, 0.4f}).Place(3, 3, 44, 7));
+    root.Add(
+        ui::Make<PlainGlyphs>("Plain glyph text  (ယခု သုံးနေသည်)", HeaderSize, Colour{1, 0.8f, 0.4f}).Place(3, 3, 44, 7));
     for (int i = 0; i < Count(Samples); ++i) {
         const float top = 12 + 8.2f * i;
         root.Add(ui::Make<PlainGlyphs>(Samples[i].text, SampleSize, Colour::White).Place(3, top, 27, 7),
@@ -64,8 +59,9 @@ void BuildShapedSide(ui::Element& root) {
     auto& column = ui::Make().Place(50, 0, 50, 100).Padding(18, 0, 0, 24).AddTo(root);
     column.Add(Shaped("Interface text (shaped)", HeaderSize, {0.5f, 0.9f, 0.6f}).MarginBottom(14));
     for (const Sample& sample : Samples)
-        column.Add(ui::Make().Row().Height(56).Add(Shaped(sample.text, SampleSize, Colour::White).Width(ui::Percent(56)),
-                                                   Shaped(sample.note, NoteSize, NoteInk).TextAlign(ui::Anchor::MiddleLeft)));
+        column.Add(
+            ui::Make().Row().Height(56).Add(Shaped(sample.text, SampleSize, Colour::White).Width(ui::Percent(56)),
+                                            Shaped(sample.note, NoteSize, NoteInk).TextAlign(ui::Anchor::MiddleLeft)));
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace quendari {
 
 Banner::Banner(ui::Element& parent, const Match& match, Scheduler& scheduler) : _match(match), _tasks(scheduler) {
     auto& lines = Ui::Grow(Ui::Col()).JustifyContent(ui::Justify::Centre).Padding(8, 12);
-    lines.Add(MakeLabel("", 13, Design::InkSoft).Ellipsis().StoreIn(_actor), MakeLabel("", 17, Design::Ink).Wrap().StoreIn(_text));
+    lines.Add(MakeLabel("", 13, Design::InkSoft).Ellipsis().StoreIn(_actor),
+              MakeLabel("", 17, Design::Ink).Wrap().StoreIn(_text));
     _root = Ui::Row(ui::Align::Stretch)
                 .Name("banner")
                 .Width(ui::Percent(92))

@@ -32,14 +32,16 @@ MyanmarMapView& CountryMap(const BoardFile& board) {
 } // namespace
 
 BoardView::BoardView(const Match& match, const TableArt& art, const Pace& pace, Scheduler& scheduler)
-    : _match(match), _board(Frame()), _boardFace(Face().AddTo(*_board)), _map(CountryMap(match.Board()).AddTo(*_boardFace)),
-      _banner(BuildCentre(), match, scheduler), _tiles(*_board, match, _scale, art, pace, scheduler),
-      _tokens(*_board, match, _tiles, _scale, art), _card(*_boardFace, match, pace) {}
+    : _match(match), _board(Frame()), _boardFace(Face().AddTo(*_board)),
+      _map(CountryMap(match.Board()).AddTo(*_boardFace)), _banner(BuildCentre(), match, scheduler),
+      _tiles(*_board, match, _scale, pace, scheduler), _tokens(*_board, match, _tiles, _scale, art),
+      _card(*_boardFace, match, pace) {}
 
 ui::Element& BoardView::BuildCentre() {
     const std::string rules = BoardCaption(_match.Board().meta.id) + RulesName(_match.State().rules.set, Loc::IsMm());
     auto& turn = Ui::Row().MarginTop(8).MarginBottom(24).MaxWidth(ui::Percent(100));
-    turn.Add(Ui::Disc(12, Colour::Clear).MarginRight(8).StoreIn(_turnDot), MakeLabel("", 16, Design::InkSoft).Ellipsis().StoreIn(_turnLabel));
+    turn.Add(Ui::Disc(12, Colour::Clear).MarginRight(8).StoreIn(_turnDot),
+             MakeLabel("", 16, Design::InkSoft).Ellipsis().StoreIn(_turnLabel));
     return Ui::Col()
         .Place(46, 12, 48, 76)
         .CentreChildren()
@@ -95,7 +97,9 @@ void BoardView::RefreshTurnIndicator() {
     OnTurnRefreshed.Emit();
 }
 
-void BoardView::RefreshTitle() { _titleLabel->Text(_match.IsOver() ? Loc::T("ပွဲပြီး", "Game over") : "Quendari"); }
+void BoardView::RefreshTitle() {
+    _titleLabel->Text(_match.IsOver() ? Loc::T("ပွဲပြီး", "Game over") : "Quendari");
+}
 
 bool BoardView::MapLanded(int square, int player) {
     const int city = player >= 0 ? _map->CityOf(square) : -1;

@@ -27,7 +27,8 @@ CardOverlay::CardOverlay(ui::Element& boardFace, const Match& match, const Pace&
     auto& body = Ui::Col().Padding(24).MinHeight(120).JustifyContent(ui::Justify::Centre);
     body.Add(MakeLabel("", 20, Design::Ink).Centre().Wrap().StoreIn(_body));
     auto& footer = Ui::Row().CentreChildren().Background(Design::BoardFace).Padding(8, 16);
-    footer.Add(Ui::Disc(12, Colour::Clear).MarginRight(8).StoreIn(_footerDot), MakeLabel("", 14, Design::InkSoft).StoreIn(_footer));
+    footer.Add(Ui::Disc(12, Colour::Clear).MarginRight(8).StoreIn(_footerDot),
+               MakeLabel("", 14, Design::InkSoft).StoreIn(_footer));
 
     _veil = ui::Make().Fill().Background(VeilColour).IgnorePointer().AddTo(boardFace);
     _card = Ui::Col().Name("card").At(ui::Percent(24), ui::Percent(22)).Width(ui::Percent(52)).AddTo(boardFace);

@@ -18,7 +18,7 @@ constexpr int Faces[] = {0, 0b000'010'000, 0b100'000'001, 0b100'010'001, 0b101'0
 class DiceView::Die : public ui::Fluent<Die> {
 public:
     Die() {
-        Background(Cosmetics::Dice().body).NoShrink();
+        Background(Cosmetics::Dice.body).NoShrink();
         for (int pip = 0; pip < PipCount; ++pip) Add(ui::Make().Display(false).IgnorePointer());
     }
 
@@ -27,14 +27,14 @@ public:
         const float diameter = std::max(0.165f * size, 3.0f);
         // Children are placed from inside the border, but the pips are centred on the whole face.
         const auto offset = [&](int line) { return PipSpots[line] * size - diameter / 2 - border; };
-        Size(size).Radius(0.2f * size).Border(border, Cosmetics::Dice().edge);
+        Size(size).Radius(0.2f * size).Border(border, Cosmetics::Dice.edge);
         for (int pip = 0; pip < PipCount; ++pip)
             Child(pip).Size(diameter).Radius(diameter / 2).At(offset(pip % 3), offset(pip / 3));
     }
 
     void Show(int value) {
         const int face = Faces[HasIndex(Faces, value) ? value : 0];
-        const Colour ink = value == 1 ? Cosmetics::Dice().one : Cosmetics::Dice().pip;
+        const Colour ink = value == 1 ? Cosmetics::Dice.one : Cosmetics::Dice.pip;
         for (int pip = 0; pip < PipCount; ++pip) Child(pip).Display((face >> pip & 1) != 0).Background(ink);
     }
 };
@@ -50,7 +50,9 @@ void DiceView::Resize(float dieSize, float gap) {
     _right.MarginLeft(gap);
 }
 
-float DiceView::DieSize() const { return _left.GetStyle().width.value; }
+float DiceView::DieSize() const {
+    return _left.GetStyle().width.value;
+}
 
 void DiceView::SetValues(int a, int b) {
     _left.Show(a);

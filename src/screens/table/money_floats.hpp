@@ -10,8 +10,8 @@ class Match;
 class Pace;
 class SidePanel;
 
-/// Shows a change of cash on a player's card: the amount floats beside the name while the figure counts to its new value.
-/// Both run by themselves, and ignore an index that is no player.
+/// Shows a change of cash on a player's card: the amount floats beside the name while the figure counts to its new
+/// value. Both run by themselves, and ignore an index that is no player.
 class MoneyFloats {
 public:
     MoneyFloats(SidePanel& panel, const Match& match, const Pace& pace, Scheduler& scheduler);

@@ -13,7 +13,9 @@ constexpr float DotGap = 0.299f;
 constexpr float RippleTime = 0.9f;
 constexpr int Ripples = 2;
 
-ui::Element& Ring() { return ui::Make().Absolute().BorderColour(Design::Gold).Display(false); }
+ui::Element& Ring() {
+    return ui::Make().Absolute().BorderColour(Design::Gold).Display(false);
+}
 
 void Circle(ui::Element& ring, Vec2 centre, float radius, float border) {
     ring.At(centre.x - radius, centre.y - radius).Size(2 * radius).Radius(radius).BorderWidth(std::max(1.5f, border));

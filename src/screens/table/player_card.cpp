@@ -24,17 +24,23 @@ constexpr CardSizes RegularSizes{9, 7, 16, 27.2f, 23, 34.5f, 11, 13};
 ui::Element& JailBars() {
     auto& bars = ui::Make().Fill().Background(Colour::Black.WithAlpha(0.28f));
     for (const float left : {20, 45, 70})
-        bars.Add(ui::Make().Place(left, 0, 10, 100).Background({0.13f, 0.16f, 0.15f, 0.95f}).Border(ui::Side::Left, 1, Colour::White.WithAlpha(0.3f)));
+        bars.Add(ui::Make()
+                     .Place(left, 0, 10, 100)
+                     .Background({0.13f, 0.16f, 0.15f, 0.95f})
+                     .Border(ui::Side::Left, 1, Colour::White.WithAlpha(0.3f)));
     return bars;
 }
 
-ui::Element& OwnedDot() { return ui::Make().Size(15, 9).Radius(2.5f).Margin(2, 3, 0, 0).IgnorePointer(); }
+ui::Element& OwnedDot() {
+    return ui::Make().Size(15, 9).Radius(2.5f).Margin(2, 3, 0, 0).IgnorePointer();
+}
 
 void StyleOwnedDot(ui::Element& dot, const Match& match, int square) {
     const ViewState& view = match.View();
     const GroupDef* group = match.Board().GroupOf(square);
     const std::vector<int>& members = match.Board().SquaresInGroupOf(square);
-    const bool complete = group && std::all_of(members.begin(), members.end(), [&](int member) { return view.owner[member] == view.owner[square]; });
+    const bool complete = group && std::all_of(members.begin(), members.end(),
+                                               [&](int member) { return view.owner[member] == view.owner[square]; });
     dot.Background(group ? Colour::Parse(group->color).value_or(Design::TextFaint) : Design::TextFaint);
     dot.Border(complete ? 1.5f : 0, Design::Gold).Opacity(view.mortgaged[square] ? 0.3f : 1);
 }
@@ -99,7 +105,8 @@ void PlayerCard::RefreshFrame(bool current, bool bankrupt) {
     if (current)
         _root->BorderColour(Design::Gold);
     else
-        Design::Lift(_root->BorderColour(ui::Side::Left, Design::WoodEdge).BorderColour(ui::Side::Right, Design::WoodEdge));
+        Design::Lift(
+            _root->BorderColour(ui::Side::Left, Design::WoodEdge).BorderColour(ui::Side::Right, Design::WoodEdge));
 }
 
 void PlayerCard::RefreshTag(bool current, bool jailed) {

@@ -15,7 +15,8 @@ constexpr float HeaderButtonHeight = 44;
 constexpr Colour DockEdge = Colour::Black.WithAlpha(0.6f);
 
 SafeButton& HeaderButton(IconKind icon, Signal<>& tapped, std::string tooltip) {
-    return Ui::IconButton(icon, [&tapped] { tapped.Emit(); }, HeaderButtonHeight, std::move(tooltip));
+    return Ui::IconButton(
+        icon, [&tapped] { tapped.Emit(); }, HeaderButtonHeight, std::move(tooltip));
 }
 
 /// The highest net worth still in the game; none before the first purchase, when all are level.
@@ -32,7 +33,10 @@ std::optional<Money> LeadingWorth(const Match& match) {
 
 SidePanel::SidePanel(Shell& shell, Match& match, const TableArt& art)
     : _shell(shell), _match(match), _art(art), _log(shell, match.Activity()) {
-    _panel = Design::Timber(Ui::Col(), Design::Panel, Design::RadiusLg, 2).Name("side-panel").NoShrink().With(Design::Studs, 7, 4);
+    _panel = Design::Timber(Ui::Col(), Design::Panel, Design::RadiusLg, 2)
+                 .Name("side-panel")
+                 .NoShrink()
+                 .With(Design::Studs, 7, 4);
     _panel->Add(BuildHeader(), BuildCards(), _log.Root(), Ui::Col().NoShrink().StoreIn(_tipSlot), BuildDock());
 }
 
@@ -66,7 +70,10 @@ ui::Element& SidePanel::BuildCards() {
     auto& holder = Ui::StyleScroller(ui::Make<ui::ScrollView>());
     holder.Scroller().MarginLeft(4);
     for (int player = 0; player < _match.State().PlayerCount(); ++player)
-        _cards.emplace_back(_match, player, _art).Root().OnClick([this, player] { OnPlayerTapped.Emit(player); }).AddTo(holder);
+        _cards.emplace_back(_match, player, _art)
+            .Root()
+            .OnClick([this, player] { OnPlayerTapped.Emit(player); })
+            .AddTo(holder);
     return holder;
 }
 
@@ -81,13 +88,15 @@ ui::Element& SidePanel::BuildDock() {
         .Radius(Design::RadiusMd)
         .With(Design::Fibre)
         .With(Design::Inset, 0.7f)
-        .Add(Ui::Row().MinHeight(34).Add(*_statusFace, *_statusLabel), Ui::Row(ui::Align::Stretch).FlexWrap().StoreIn(_buttonBar))
+        .Add(Ui::Row().MinHeight(34).Add(*_statusFace, *_statusLabel),
+             Ui::Row(ui::Align::Stretch).FlexWrap().StoreIn(_buttonBar))
         .StoreIn(_dock);
 }
 
 void SidePanel::RefreshCards() {
     const std::optional<Money> leading = LeadingWorth(_match);
-    for (int player = 0; player < Count(_cards); ++player) _cards[player].Refresh(ViewNetWorth(_match, player) == leading);
+    for (int player = 0; player < Count(_cards); ++player)
+        _cards[player].Refresh(ViewNetWorth(_match, player) == leading);
     OnCardsRefreshed.Emit();
 }
 

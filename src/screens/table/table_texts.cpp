@@ -37,7 +37,9 @@ std::string BannerText(const LogEntry& event, const GameState& state) {
     return StripActor(Loc::T(event.Text()), hasActor ? state.players[event.player].name : "");
 }
 
-std::string TurnOf(const std::string& name) { return name + Loc::T(" ၏ အလှည့်", "'s turn"); }
+std::string TurnOf(const std::string& name) {
+    return name + Loc::T(" ၏ အလှည့်", "'s turn");
+}
 
 std::string RoundText(const GameState& state) {
     const int limit = state.rules.roundLimit;

@@ -20,11 +20,16 @@ ui::Element& Glow() {
 } // namespace
 
 TableView::TableView(Shell& shell, Match& match, const Pace& pace, Scheduler& scheduler, TableArt art)
-    : _shell(shell), _match(match), _art(std::move(art)), _board(match, _art, pace, scheduler), _panel(shell, match, _art),
-      _floats(_panel, match, pace, scheduler) {
+    : _shell(shell), _match(match), _art(std::move(art)), _board(match, _art, pace, scheduler),
+      _panel(shell, match, _art), _floats(_panel, match, pace, scheduler) {
     _backdrop = ui::Make().Fill().IgnorePointer().With(Ui::Backdrop, 0.6f);
     _boardArea = ui::Make().CentreChildren().NoShrink().Add(Glow().StoreIn(_boardGlow), _board.Root());
-    _root = ui::Make().Name("table").Fill().CentreChildren().Background(Design::Backdrop).Add(*_backdrop, *_boardArea, _panel.Root());
+    _root = ui::Make()
+                .Name("table")
+                .Fill()
+                .CentreChildren()
+                .Background(Design::Backdrop)
+                .Add(*_backdrop, *_boardArea, _panel.Root());
 
     shell.ClearScreen();
     shell.DocumentRoot().Add(*_root);
@@ -88,7 +93,8 @@ void TableView::Relayout() {
 
     _shell.ApplySafePadding(*_root);
     _root->FlexDirection(layout.landscape ? ui::Direction::Row : ui::Direction::Column);
-    if (IsUsable(layout.boardArea.x) && IsUsable(layout.boardArea.y)) _boardArea->Size(layout.boardArea.x, layout.boardArea.y);
+    if (IsUsable(layout.boardArea.x) && IsUsable(layout.boardArea.y))
+        _boardArea->Size(layout.boardArea.x, layout.boardArea.y);
     ui::Element& panel = _panel.Root().Size(layout.panel.x, layout.panel.y);
     if (layout.landscape)
         panel.Margin(0, Is3D() ? layout.gap : 0, 0, layout.gap);

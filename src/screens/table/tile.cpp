@@ -1,7 +1,7 @@
 #include "screens/table/tile.hpp"
 
-#include "art/kit/motion.hpp"
 #include "art/kit/ui.hpp"
+#include "art/models/landmarks.hpp"
 #include "base/text.hpp"
 #include "core/data/board.hpp"
 #include "core/data/loc.hpp"
@@ -81,7 +81,8 @@ void AddJailCell(Tile& tile) {
     constexpr Rect NameZone{31, 2.16f, 66, 18};
     AddPatch(tile, {28, 0, 72, 72}, Design::Slate).Border(1.5f, Design::BoardFrameEdge);
     for (int bar = 1; bar <= JailBarCount; ++bar)
-        tile.jailBars.emplace_back(AddPatch(tile, {27.4f + 12 * bar, 21.6f, 1.2f, 47.52f}, Colour::White.WithAlpha(0.2f)));
+        tile.jailBars.emplace_back(
+            AddPatch(tile, {27.4f + 12 * bar, 21.6f, 1.2f, 47.52f}, Colour::White.WithAlpha(0.2f)));
 
     PlaceIn(*tile.name, NameZone).TextColour(Colour::White).BringToFront();
     tile.captionBox = tile.OnBoard(NameZone).Size();
@@ -93,9 +94,12 @@ void AddJailCell(Tile& tile) {
 
 void AddBuildingPips(Tile& tile, float band) {
     const auto add = [&](float along, float length, float cross, Colour colour) -> ui::Element& {
-        return AddPatch(tile, PlaceOnBand(tile.side, band, along, length, cross), colour).Border(1, Colour::White).Display(false);
+        return AddPatch(tile, PlaceOnBand(tile.side, band, along, length, cross), colour)
+            .Border(1, Colour::White)
+            .Display(false);
     };
-    for (int i = 0; i < Count(tile.housePips); ++i) tile.housePips[i] = add(14 + 19 * i, 15, 0.58f, Design::Jade).Radius(1.5f);
+    for (int i = 0; i < Count(tile.housePips); ++i)
+        tile.housePips[i] = add(14 + 19 * i, 15, 0.58f, Design::Jade).Radius(1.5f);
     tile.hotelPip = add(28, 44, 0.72f, Design::Lacquer).Radius(2);
 }
 
@@ -111,8 +115,9 @@ void AddOwnerChip(Tile& tile) {
 
 } // namespace
 
-Tile BuildTile(const BoardFile& board, int index, bool landmark) {
+Tile BuildTile(const BoardFile& board, int index) {
     const SquareDef& def = board.squares[index];
+    const bool landmark = Landmarks::Has(def.LandmarkKey());
     Tile tile{{BoardLayout::TileRect(index), BoardLayout::SideOf(index), BoardLayout::IsCorner(index), landmark}};
     const TileLook look = LookOf(def.Type(), tile.corner);
     const Band band = BandOf(board, index);
@@ -123,13 +128,18 @@ Tile BuildTile(const BoardFile& board, int index, bool landmark) {
     tile.baseColour = look.background;
     tile.slotTint = band.colour;
 
-    tile.root = ui::Make().Name(Cat("Sq", index / 10, index % 10)).Background(look.background).Border(1, Design::TileLine).Clip();
+    tile.root = ui::Make()
+                    .Name(Cat("Sq", index / 10, index % 10))
+                    .Background(look.background)
+                    .Border(1, Design::TileLine)
+                    .Clip();
     tile.root->Place(100 * tile.rect.x, 100 * tile.rect.y, 100 * tile.rect.width, 100 * tile.rect.height);
     if (band.depth > 0) AddBand(tile, band);
     if (def.CanBuild()) tile.slot = AddPatch(tile, tile.art.Inflated(-6), band.colour.WithAlpha(0.08f)).Radius(3);
     AddTexts(tile, def, look);
     if (def.Type() == SquareType::Jail) AddJailCell(tile);
-    if (def.Type() == SquareType::Go) tile.detail->Text(Loc::T("လစာ ", "Collect ") + Loc::MoneyShort(board.settings.goSalary));
+    if (def.Type() == SquareType::Go)
+        tile.detail->Text(Loc::T("လစာ ", "Collect ") + Loc::MoneyShort(board.settings.goSalary));
     if (def.Type() == SquareType::Tax) tile.detail->Text(TaxDetail(def));
     if (def.CanBuild()) AddBuildingPips(tile, band.depth);
     if (tile.ownable) AddOwnerChip(tile);
@@ -148,6 +158,8 @@ std::optional<Colour> SpecialBand(SquareType type) {
     }
 }
 
-ui::Element& PlaceIn(ui::Element& element, Rect zone) { return element.Place(zone.x, zone.y, zone.width, zone.height); }
+ui::Element& PlaceIn(ui::Element& element, Rect zone) {
+    return element.Place(zone.x, zone.y, zone.width, zone.height);
+}
 
 } // namespace quendari

@@ -31,7 +31,7 @@ struct Tile : TileGeometry {
 };
 
 /// Builds a square's tile, placed for a board that has yet to adopt it.
-Tile BuildTile(const BoardFile& board, int index, bool landmark);
+Tile BuildTile(const BoardFile& board, int index);
 
 /// The band of a square that belongs to no colour group.
 std::optional<Colour> SpecialBand(SquareType type);

@@ -2,12 +2,12 @@
 
 #include "art/kit/ornament.hpp"
 #include "art/kit/palette.hpp"
+#include "art/models/avatar_studio.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "core/data/loc.hpp"
 #include "core/match/match.hpp"
 #include "screens/table/pace.hpp"
-#include "screens/table/table_art.hpp"
 
 #include <algorithm>
 
@@ -18,9 +18,9 @@ constexpr Colour FlashColour{1, 0.86f, 0.42f};
 constexpr float OwnerTint = 0.13f;
 constexpr int PictureWidth = 320;
 
-gfx::TexturePtr LandmarkPicture(const TableArt& art, const SquareDef& def) {
+gfx::TexturePtr LandmarkPicture(const SquareDef& def) {
     try {
-        return art.landmarkTile(def.LandmarkKey(), Design::Tile, PictureWidth);
+        return AvatarStudio::Instance().LandmarkTile(def.LandmarkKey(), Design::Tile, PictureWidth);
     } catch (const std::exception& error) {
         Log::Warning(Cat("ကွက် အထိမ်းအမှတ် ပုံ ဆွဲ၍ မရပါ: ", error.what()));
         return nullptr;
@@ -29,11 +29,11 @@ gfx::TexturePtr LandmarkPicture(const TableArt& art, const SquareDef& def) {
 
 } // namespace
 
-TileViews::TileViews(ui::Element& board, const Match& match, const BoardScale& scale, const TableArt& art,
-                     const Pace& pace, Scheduler& scheduler)
-    : _match(match), _scale(scale), _art(art), _pace(pace), _glow(match.Board().squares.size()), _tasks(scheduler) {
+TileViews::TileViews(ui::Element& board, const Match& match, const BoardScale& scale, const Pace& pace,
+                     Scheduler& scheduler)
+    : _match(match), _scale(scale), _pace(pace), _glow(match.Board().squares.size()), _tasks(scheduler) {
     for (int square = 0; square < match.State().BoardSize(); ++square) {
-        _tiles.push_back(BuildTile(match.Board(), square, art.hasLandmark(match.State().Def(square).LandmarkKey())));
+        _tiles.push_back(BuildTile(match.Board(), square));
         board.Add(*_tiles.back().root);
         if (_tiles.back().ownable) Listen(square);
     }
@@ -63,7 +63,9 @@ void TileViews::RefreshOwnable(int square) {
     const bool mortgaged = view.mortgaged[square];
 
     RefreshBackground(square);
-    tile.detail->Text(mortgaged ? Loc::T("ပေါင်ထား", "mortgaged") : owned ? "" : Loc::MoneyCompact(_match.State().Def(square).price));
+    tile.detail->Text(mortgaged ? Loc::T("ပေါင်ထား", "mortgaged")
+                      : owned   ? ""
+                                : Loc::MoneyCompact(_match.State().Def(square).price));
     if (tile.picture) tile.picture->Opacity(mortgaged ? 0.4f : 1);
 
     const Colour owner = owned ? _match.PlayerColour(view.owner[square]) : Colour::Clear;
@@ -113,7 +115,7 @@ void TileViews::StyleLandmarkSlot(const Tile& tile) const {
 void TileViews::RefreshTilePictures() {
     for (int square = 0; square < Count(_tiles); ++square) {
         const Tile& tile = _tiles[square];
-        if (!_scale.on3D && tile.landmark && !tile.pictureTried && _art.landmarkTile) BuildTilePicture(square);
+        if (!_scale.on3D && tile.landmark && !tile.pictureTried) BuildTilePicture(square);
         if (tile.picture) tile.picture->Display(!_scale.on3D);
     }
 }
@@ -121,7 +123,7 @@ void TileViews::RefreshTilePictures() {
 void TileViews::BuildTilePicture(int square) {
     Tile& tile = _tiles[square];
     tile.pictureTried = true;
-    const gfx::TexturePtr texture = LandmarkPicture(_art, _match.State().Def(square));
+    const gfx::TexturePtr texture = LandmarkPicture(_match.State().Def(square));
     if (!texture) return;
 
     const PicturePlacement placement = PlacePicture(tile, static_cast<float>(texture->Width()) / texture->Height());

@@ -8,13 +8,11 @@ namespace quendari {
 
 class Match;
 class Pace;
-struct TableArt;
 
 /// The ring of tiles, drawn from the shown state.
 class TileViews {
 public:
-    TileViews(ui::Element& board, const Match& match, const BoardScale& scale, const TableArt& art, const Pace& pace,
-              Scheduler& scheduler);
+    TileViews(ui::Element& board, const Match& match, const BoardScale& scale, const Pace& pace, Scheduler& scheduler);
 
     /// By square.
     [[nodiscard]] const std::vector<Tile>& All() const { return _tiles; }
@@ -45,7 +43,6 @@ private:
 
     const Match& _match;
     const BoardScale& _scale;
-    const TableArt& _art;
     const Pace& _pace;
     std::vector<Tile> _tiles;
     std::vector<float> _glow; ///< By square: how far a flash has turned it to gold.

@@ -7,7 +7,8 @@
 
 namespace quendari {
 
-Tokens::Tokens(ui::Element& board, const Match& match, const TileViews& tiles, const BoardScale& scale, const TableArt& art)
+Tokens::Tokens(ui::Element& board, const Match& match, const TileViews& tiles, const BoardScale& scale,
+               const TableArt& art)
     : _match(match), _tiles(tiles), _scale(scale) {
     for (int player = 0; player < match.State().PlayerCount(); ++player) {
         auto& token = ui::Make().Name("token").Absolute().IgnorePointer().AddTo(board);
@@ -33,7 +34,9 @@ bool Tokens::InCell(int player) const {
     return _match.View().inJail[player] && _match.View().position[player] == _match.JailIndex();
 }
 
-int Tokens::TokenGroup(int player) const { return 2 * _match.View().position[player] + (InCell(player) ? 1 : 0); }
+int Tokens::TokenGroup(int player) const {
+    return 2 * _match.View().position[player] + (InCell(player) ? 1 : 0);
+}
 
 Vec2 Tokens::TokenCentre(int player, float gap) const {
     int slot = 0;

@@ -17,7 +17,9 @@ struct Controls : testing::Test, ShellScreen {
 
 TEST_F(Controls, AButtonSinksWhilePressedAndRisesWhenThePointerSlipsOff) {
     int clicks = 0;
-    auto& button = Ui::Button("Buy", [&] { ++clicks; }, Tone::Primary, 48, IconKind::Coin).AddTo(page);
+    auto& button = Ui::Button(
+                       "Buy", [&] { ++clicks; }, Tone::Primary, 48, IconKind::Coin)
+                       .AddTo(page);
     driver.Press(driver.PixelOf(button));
     EXPECT_EQ(button.GetStyle().translate.y, 2);
     driver.MoveTo({900, 900});
@@ -40,9 +42,14 @@ TEST_F(Controls, TheSliderSnapsToStepsAndStillReachesItsMaximum) {
         double t;
         Money value;
     };
-    const Case cases[] = {{95'000, 10'000, 0.96, 95'000},  {95'000, 10'000, 0.9, 90'000},   {94'000, 10'000, 0.96, 94'000},
-                          {100'000, 10'000, 0.25, 20'000}, {100'000, 10'000, 0.35, 40'000}, {7, 0, 0.5, 4},
-                          {0, 10'000, 0.7, 0},             {95'000, 10'000, -3, 0}};
+    const Case cases[] = {{95'000, 10'000, 0.96, 95'000},
+                          {95'000, 10'000, 0.9, 90'000},
+                          {94'000, 10'000, 0.96, 94'000},
+                          {100'000, 10'000, 0.25, 20'000},
+                          {100'000, 10'000, 0.35, 40'000},
+                          {7, 0, 0.5, 4},
+                          {0, 10'000, 0.7, 0},
+                          {95'000, 10'000, -3, 0}};
     for (const Case& row : cases) {
         auto& slider = ui::Make<MoneySlider>(row.max, 0);
         slider.step = row.step;
@@ -93,7 +100,9 @@ TEST_F(Controls, SafeTextsAreFixedAndSkipAWidthThatIsNoWidth) {
     EXPECT_EQ(Ui::Button("botက", {}).GetText(), "bot\u2060က");
 
     using Mode = ui::MeasureMode;
-    const auto skips = [&](float width, Mode mode) { return SafeMeasure::ShouldSkip(label, width, mode, 0, Mode::Undefined); };
+    const auto skips = [&](float width, Mode mode) {
+        return SafeMeasure::ShouldSkip(label, width, mode, 0, Mode::Undefined);
+    };
     EXPECT_TRUE(skips(0.5f, Mode::AtMost));
     EXPECT_TRUE(skips(NAN, Mode::Exactly));
     EXPECT_FALSE(skips(NAN, Mode::Undefined));

@@ -10,7 +10,9 @@ namespace {
 void Nothing() {}
 void PickNothing(int) {}
 
-ui::Element& Shelf(ui::Element& section) { return Ui::Row().FlexWrap().Gap(10).MarginBottom(12).NoShrink().AddTo(section); }
+ui::Element& Shelf(ui::Element& section) {
+    return Ui::Row().FlexWrap().Gap(10).MarginBottom(12).NoShrink().AddTo(section);
+}
 
 ui::Element& Section(IconKind icon, std::string title) {
     auto& section = Ui::Grow(Ui::Card(Design::Panel, Design::RadiusLg)).Padding(24).With(Design::Studs, 9, 6);
@@ -23,14 +25,17 @@ ui::Element& Buttons() {
         Shelf(section).Add(Ui::Button(Loc::T("အန်စာ ပစ်", "Roll dice"), Nothing, tone),
                            Ui::Button(Loc::T("ကုန်သွယ်", "Trade"), Nothing, tone, Design::TouchLg, IconKind::Trade),
                            Ui::Button("", Nothing, tone, Design::TouchMin, IconKind::Plus));
-    Shelf(section).Add(Ui::IconButton(IconKind::Gear, Nothing), Ui::IconButton(IconKind::Close, Nothing, 44),
-                       Ui::Button(Loc::T("ဒေဝါလီ", "Tinted"), Nothing).With(Ui::StyleButton, Tone::Ghost, 48, Design::FundTeal));
+    Shelf(section).Add(
+        Ui::IconButton(IconKind::Gear, Nothing), Ui::IconButton(IconKind::Close, Nothing, 44),
+        Ui::Button(Loc::T("ဒေဝါလီ", "Tinted"), Nothing).With(Ui::StyleButton, Tone::Ghost, 48, Design::FundTeal));
     Shelf(section).Add(Ui::ToggleChip(Loc::T("လေလံ", "Auctions"), true, Nothing),
                        Ui::ToggleChip(Loc::T("ပွဲတော်များ", "Festivals"), false, Nothing),
                        Ui::Badge(Loc::T("အသစ်", "New"), Design::Jade, Colour::White));
-    return section.Add(Ui::Divider(), Ui::Text(Loc::T("Quendari ကို bot ၃ ယောက်နှင့် မင်္ဂလာဒုံမှ မန္တလေးအထိ ကစားကြည့်ပါ။ ★ 50,000 Ks ရမည်။",
-                                                      "Play three bots from Mingaladon to Mandalay, and win ★ 50,000 Ks on the way."),
-                                               Design::TextH3).Wrap());
+    return section.Add(Ui::Divider(),
+                       Ui::Text(Loc::T("Quendari ကို bot ၃ ယောက်နှင့် မင်္ဂလာဒုံမှ မန္တလေးအထိ ကစားကြည့်ပါ။ ★ 50,000 Ks ရမည်။",
+                                       "Play three bots from Mingaladon to Mandalay, and win ★ 50,000 Ks on the way."),
+                                Design::TextH3)
+                           .Wrap());
 }
 
 ui::Element& Choices() {
@@ -40,7 +45,8 @@ ui::Element& Choices() {
         .Gap(14)
         .Add(Ui::Stepper(speeds, 1, PickNothing), Ui::Segmented(speeds, 1, PickNothing))
         .Add(Ui::Segmented(speeds, 0, PickNothing, 60, 18, 2, {IconKind::Person, IconKind::Bot}))
-        .Add(Ui::SettingRow(IconKind::Sound, sound, Loc::T("စာ သေးလျှင် တိုးပါ", "Clicks and coins"), Ui::Switch(true, Nothing)))
+        .Add(Ui::SettingRow(IconKind::Sound, sound, Loc::T("စာ သေးလျှင် တိုးပါ", "Clicks and coins"),
+                            Ui::Switch(true, Nothing)))
         .Add(Ui::SettingRow(IconKind::SoundOff, sound, "", Ui::Switch(false, Nothing)))
         .Add(Ui::SettingRow(IconKind::Music, sound, "", Ui::Switch(false, Nothing, false)))
         .Add(ui::Make<MoneySlider>(95'000, 40'000), ui::Make<MoneySlider>(0, 0), Ui::Progress(0.4f))
@@ -50,10 +56,12 @@ ui::Element& Choices() {
 ui::Element& Pictures() {
     auto& section = Section(IconKind::Sparkle, Loc::T("ပုံများ", "Pictures"));
     auto& icons = Shelf(section);
-    for (int kind = 1; kind <= IconKindCount; ++kind) icons.Add(MakeIcon(static_cast<IconKind>(kind), 56, Design::Gold));
+    for (int kind = 1; kind <= IconKindCount; ++kind)
+        icons.Add(MakeIcon(static_cast<IconKind>(kind), 56, Design::Gold));
     auto& ornaments = Shelf(section);
-    for (const auto& texture : {Ornament::PatternTile(128), Ornament::Vignette(128, 1), Ornament::Glow(128, Design::Gold),
-                                Ornament::WoodGrain(256), Ornament::Fibre(128), Ornament::InnerShadow(64), Ornament::Stud(48)})
+    for (const auto& texture :
+         {Ornament::PatternTile(128), Ornament::Vignette(128, 1), Ornament::Glow(128, Design::Gold),
+          Ornament::WoodGrain(256), Ornament::Fibre(128), Ornament::InnerShadow(64), Ornament::Stud(48)})
         ornaments.Add(ui::Make().Size(120).Background(Design::TextFaint).Image(texture));
     return section;
 }
@@ -73,8 +81,9 @@ TEST(Gallery, EveryControlShowsItsTextCleanly) {
             test.Picture("gallery");
 
             test.shell.BuildPopupLayer();
-            test.shell.ConfirmAction(Loc::T("ဒေဝါလီ ခံမလား?", "Declare bankruptcy?"), Loc::T("ပြန်ပြင်၍ မရပါ။", "This cannot be undone."),
-                                     Loc::T("ဒေဝါလီ ခံမည်", "Bankrupt"), Design::Lacquer, Nothing);
+            test.shell.ConfirmAction(Loc::T("ဒေဝါလီ ခံမလား?", "Declare bankruptcy?"),
+                                     Loc::T("ပြန်ပြင်၍ မရပါ။", "This cannot be undone."), Loc::T("ဒေဝါလီ ခံမည်", "Bankrupt"),
+                                     Design::Lacquer, Nothing);
             test.shell.ShowToast(IconKind::Dice, Loc::T("သင့်အလှည့်", "Your turn"));
             test.driver.Wait(0.5);
             EXPECT_THAT(test.driver.Audit(), testing::IsEmpty());
@@ -90,7 +99,8 @@ TEST(Gallery, EveryIconPaintsInsideItsCentredSquare) {
         test.screen.Layout();
         const auto shapes = icon.Painting().Shapes();
         EXPECT_FALSE(shapes.empty()) << kind;
-        for (const gfx::PaintedShape& shape : shapes) EXPECT_TRUE((Rect{76, 0, 48, 48}.Contains(shape.bounds.Centre()))) << kind;
+        for (const gfx::PaintedShape& shape : shapes)
+            EXPECT_TRUE((Rect{76, 0, 48, 48}.Contains(shape.bounds.Centre()))) << kind;
     }
 }
 

@@ -47,8 +47,8 @@ TEST_F(ShellTest, OnlyATapOutsideADismissablePopupClosesIt) {
 
 TEST_F(ShellTest, APopupsHoldEndsHoweverThePopupDoes) {
     const std::function<void()> endings[] = {
-        [&] { shell.ClosePopup(); },       [&] { shell.PopupBack(); }, [&] { driver.ClickAt(Surround); },
-        [&] { Open(true); }, [&] { Ask("Sure?"); }, [&] { shell.ClearScreen(); },
+        [&] { shell.ClosePopup(); }, [&] { shell.PopupBack(); }, [&] { driver.ClickAt(Surround); },
+        [&] { Open(true); },         [&] { Ask("Sure?"); },      [&] { shell.ClearScreen(); },
     };
     for (const auto& end : endings) {
         Open(true);
@@ -139,7 +139,9 @@ TEST_F(ShellTest, ZoomFollowsThePreferencesAndRescalesTheCanvas) {
 }
 
 TEST(Comfort, SmallerPhonesStartWithALargerZoom) {
-    const auto onPhone = [](int shortSide, float dpi) { return Comfort::DefaultZoomLevel(true, {2400, shortSide, 1, dpi}); };
+    const auto onPhone = [](int shortSide, float dpi) {
+        return Comfort::DefaultZoomLevel(true, {2400, shortSide, 1, dpi});
+    };
     EXPECT_EQ(onPhone(1080, 420), 2);
     EXPECT_EQ(onPhone(1200, 280), 1);
     EXPECT_EQ(onPhone(1600, 280), 0);
