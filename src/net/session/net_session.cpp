@@ -31,10 +31,11 @@ NetSession::~NetSession() {
 
 void NetSession::Update(double now) {
     if (_closed) return;
+    if (_playingOut && !HasAction()) return End("host-left");
     _clock = now;
     _link->Tick(now);
     // What follows a save is numbered from that save, so it waits in the link until the new engine is there.
-    for (NetEvent event; !_closed && !_awaitingEngine && _link->TryRead(event);) {
+    for (NetEvent event; !_closed && !_awaitingEngine && !_playingOut && _link->TryRead(event);) {
         if (event.kind == NetEventKind::Restarted)
             Rebound();
         else if (event.kind == NetEventKind::Failed)

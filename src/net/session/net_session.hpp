@@ -173,6 +173,7 @@ private:
     void OnHostAction(const NetMessage& message);
     bool ApplyAsClient(const ActionRelay::Entry& entry);
     void RequestSync();
+    void OnHostLost(bool hostQuit);
     bool Suspend(bool hostQuit);
     void BecomeHost();
 
@@ -208,6 +209,8 @@ private:
     bool _awaitingEngine = false;
     bool _suspended = false;
     bool _hostQuit = false;
+    /// The host has left for good; the session ends once its last actions have been applied.
+    bool _playingOut = false;
 };
 
 } // namespace quendari

@@ -12,9 +12,9 @@ void NetSession::OnClientEvent(const NetEvent& event) {
     if (event.kind == NetEventKind::Connected) {
         SendHello();
     } else if (event.kind == NetEventKind::Closed) {
-        if (!Suspend(false)) End(_started ? "host-left" : "lost");
+        OnHostLost(false);
     } else if (event.msg.t == "bye") {
-        if (!Suspend(true)) End("host-left");
+        OnHostLost(true);
     } else if (event.msg.t == "deny") {
         if (!_suspended) End("denied:" + event.msg.text.value_or(""));
     } else if (_started) {
@@ -106,6 +106,13 @@ void NetSession::RequestSync() {
     Trace.Emit(Cat("client ", _myPlayer, ": request sync at ", _relay.Running()));
     _relay.DiscardAll();
     _link->Broadcast({.t = "needsync"}, NoPeer);
+}
+
+void NetSession::OnHostLost(bool hostQuit) {
+    if (Suspend(hostQuit)) return;
+    // A host whose table is faster may leave a finished game while this one is still showing its last turns.
+    _playingOut = HasAction();
+    if (!_playingOut) End(_started || hostQuit ? "host-left" : "lost");
 }
 
 bool NetSession::Suspend(bool hostQuit) {

@@ -154,6 +154,17 @@ TEST(NetGame, AHostsGoodbyeEndsALocalGameAndHandsOverAnOnlineOne) {
     EXPECT_EQ(party[3].ended, "host-left");
 }
 
+TEST(NetGame, AClientThatLagsBehindStillSeesTheLastActionsOfAHostThatHasLeft) {
+    NetParty party;
+    party.Start(1);
+    party.PlayToTurnOf(0);
+    party[0].engine->Roll();
+    party[0].session->Leave();
+    party.Settle();
+    EXPECT_EQ(party[1].engine->StateHash(), party[0].engine->StateHash());
+    EXPECT_EQ(party[1].ended, "host-left");
+}
+
 TEST(NetGame, ChatIsSignedAndPacedByTheHost) {
     NetParty party;
     party.Start(2);

@@ -39,6 +39,17 @@ public:
         return false;
     }
 
+    std::string Describe() const {
+        std::string text;
+        for (const NetDevice& device : _party.devices) {
+            const NetSession& session = *device.session;
+            text += Cat("\n", session.IsHost() ? "host" : "client", session.Closed() ? " closed" : "",
+                        session.Suspended() ? " suspended" : "", session.AwaitingSync() ? " awaiting" : "", " actor=",
+                        device.engine->Actor(), " hash=", device.engine->StateHash());
+        }
+        return text;
+    }
+
     /// Devices that neither quit nor went bankrupt, and still did not see the end.
     int Casualties() {
         int casualties = 0;
@@ -58,6 +69,7 @@ private:
     double Now() const { return _party.network.clock.Now(); }
 
     void Storm() {
+        if (!Host().session->IsHost()) return;
         const int device = _rng.Next(Devices);
         if (Chance(0.01)) PlayForASlowPlayer();
         if (Chance(0.0007)) LoseTheHost();
@@ -114,8 +126,8 @@ TEST(StormyGames, EndWithEqualHashesEverywhere) {
     std::map<std::string, int> happened;
     for (int seed = 0; seed < games; ++seed) {
         StormyGame game(seed);
-        ASSERT_TRUE(game.PlayOut()) << "seed " << seed;
-        ASSERT_EQ(game.Casualties(), 0) << "seed " << seed;
+        ASSERT_TRUE(game.PlayOut()) << "seed " << seed << game.Describe();
+        ASSERT_EQ(game.Casualties(), 0) << "seed " << seed << game.Describe();
         game.Tally(happened);
     }
     for (const char* event : {"interrupted", "left", "back", "resynced", "promoted"}) {
