@@ -53,7 +53,12 @@ Json::Json(Json&& other) noexcept = default;
 Json& Json::operator=(const Json& other) = default;
 Json& Json::operator=(Json&& other) noexcept = default;
 Json::~Json() = default;
-bool Json::operator==(const Json& other) const = default;
+
+// Not defaulted: clang 14 crashes on a defaulted comparison of a type that contains itself.
+bool Json::operator==(const Json& other) const {
+    return _kind == other._kind && _integer == other._integer && _real == other._real && _string == other._string &&
+           _keys == other._keys && _values == other._values;
+}
 
 Json Json::Array() {
     Json array;

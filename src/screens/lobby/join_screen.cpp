@@ -59,8 +59,8 @@ void JoinScreen::FillList(ui::Element& list) {
     list.Clear();
     for (const FoundHost& host : hosts) list.Add(GameCard(host));
     if (!hosts.empty()) return;
-    const std::string looking = Loc::T("ပွဲ ရှာနေသည်… (ပွဲဖွင့်သူက \"ပွဲဖွင့်မည်\" နှိပ်ထားရမည်)",
-                                       "Looking for games… (the host must tap Host a game)");
+    const std::string looking =
+        Loc::T("ပွဲ ရှာနေသည်… (ပွဲဖွင့်သူက \"ပွဲဖွင့်မည်\" နှိပ်ထားရမည်)", "Looking for games… (the host must tap Host a game)");
     list.Add(Ui::Text(looking, Design::TextLabel, Design::TextMuted).Wrap());
 }
 
@@ -69,8 +69,12 @@ ui::Element& JoinScreen::GameCard(const FoundHost& host) {
         Ui::Text(host.name + Loc::T(" ၏ ပွဲ", "'s game"), Design::TextTitle).Bold().Ellipsis(),
         Ui::Text(Cat(host.address, "  •  ", PlayersText(host.players)), Design::TextCaption, Design::TextFaint));
     const auto join = [this, address = host.address] { JoinRequested.Emit(address); };
-    return Ui::Card().Row().AlignItems(ui::Align::Centre).MarginBottom(8).Padding(8, 12).Add(
-        words, NetRowButton(Loc::T("ဝင်မည်", "Join"), join, Tone::Primary, IconKind::Play));
+    return Ui::Card()
+        .Row()
+        .AlignItems(ui::Align::Centre)
+        .MarginBottom(8)
+        .Padding(8, 12)
+        .Add(words, NetRowButton(Loc::T("ဝင်မည်", "Join"), join, Tone::Primary, IconKind::Play));
 }
 
 ui::Element& JoinScreen::AddressRow() {

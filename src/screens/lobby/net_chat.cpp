@@ -37,8 +37,8 @@ void NetChat::NetShowChatButton() {
     }
     if (HasButton()) return;
     const auto toggle = [this] { NetToggleChat(); };
-    SafeButton& button =
-        Ui::Button(Loc::T("စကား", "Chat"), toggle, Tone::Secondary, Design::TouchMin, IconKind::Person, Design::TextLabel);
+    SafeButton& button = Ui::Button(Loc::T("စကား", "Chat"), toggle, Tone::Secondary, Design::TouchMin, IconKind::Person,
+                                    Design::TextLabel);
     PlaceInCorner(button.MinWidth(110), 0);
     _chatButton = button;
 }

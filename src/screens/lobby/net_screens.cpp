@@ -47,10 +47,10 @@ void NetScreens::BuildHomeNet(ui::Element& parent, bool compact, float gap) {
     const bool lan = _net.LanSupported();
     const std::string label = lan ? Loc::T("အတူကစား (Online / Wi-Fi)", "Play together (Online / Wi-Fi)")
                                   : Loc::T("Online ကစားမည်", "Play online");
-    const std::string tooltip = lan ? Loc::T("အင်တာနက်မှ၊ သို့မဟုတ် Wi-Fi / Hotspot တစ်ခုတည်း ချိတ်ထားသော ဖုန်းများ အတူကစား",
-                                             "Play over the internet, or with phones on the same Wi-Fi or hotspot")
-                                    : Loc::T("အင်တာနက်မှ — ဖုန်းဖြင့် ကစားသူများနှင့်လည်း အတူကစားနိုင်",
-                                             "Over the internet — phone players can join too");
+    const std::string tooltip =
+        lan ? Loc::T("အင်တာနက်မှ၊ သို့မဟုတ် Wi-Fi / Hotspot တစ်ခုတည်း ချိတ်ထားသော ဖုန်းများ အတူကစား",
+                     "Play over the internet, or with phones on the same Wi-Fi or hotspot")
+            : Loc::T("အင်တာနက်မှ — ဖုန်းဖြင့် ကစားသူများနှင့်လည်း အတူကစားနိုင်", "Over the internet — phone players can join too");
     const auto open = [this, lan] { lan ? ShowNetMenu() : OpenOnline(); };
     const float height = compact ? 52 : Design::TouchLg;
     parent.Add(Ui::Button(label, open, Tone::Ghost, height, IconKind::Globe).Tooltip(tooltip).MarginBottom(gap));
@@ -65,19 +65,22 @@ void NetScreens::ShowNetMenu() {
                                          Loc::T("အင်တာနက်မှ Online၊ သို့မဟုတ် Wi-Fi / Hotspot တစ်ခုတည်း ချိတ်ထားသော ဖုန်းများ",
                                                 "Online over the internet, or phones on the same Wi-Fi / hotspot"));
     ui::Element& body = Ui::Col().Padding(8, 24, 24, 24).AddTo(_shell.ModalScroll(card));
-    NetChoice(body, IconKind::Globe, Loc::T("Online ကစားမည်", "Play online"),
-              Loc::T("အင်တာနက်မှ — မည်သည့်နေရာက ကစားသမားနှင့်မဆို ပွဲရှာ၍ ကစား၊ သို့မဟုတ် ကုဒ်ဖြင့် သူငယ်ချင်းများနှင့်။ အကောင့် လိုသည်။",
-                     "Over the internet — find a game with players anywhere, or use a code with friends. Needs an account."),
-              Tone::Primary, [this] { OpenOnline(); });
+    NetChoice(
+        body, IconKind::Globe, Loc::T("Online ကစားမည်", "Play online"),
+        Loc::T("အင်တာနက်မှ — မည်သည့်နေရာက ကစားသမားနှင့်မဆို ပွဲရှာ၍ ကစား၊ သို့မဟုတ် ကုဒ်ဖြင့် သူငယ်ချင်းများနှင့်။ အကောင့် လိုသည်။",
+               "Over the internet — find a game with players anywhere, or use a code with friends. Needs an account."),
+        Tone::Primary, [this] { OpenOnline(); });
     if (!_net.LanSupported()) return;
-    NetChoice(body, IconKind::Flag, Loc::T("Wi-Fi ပွဲဖွင့်မည်", "Host on Wi-Fi"),
-              Loc::T("ဤဖုန်းက ပွဲဖွင့်သူ — \"ကစားမည်\" တွင် ရွေးထားသော စည်းမျဉ်းဖြင့်။ သူငယ်ချင်း ၃ ဦးအထိ ဝင်နိုင်၊ ကျန်ခုံကို bot ထည့်နိုင်။",
-                     "This phone runs the game with the rules chosen under Play. Up to 3 friends can join; fill the rest with bots."),
-              Tone::Secondary, [this] { NetHostLobby(); });
-    NetChoice(body, IconKind::Person, Loc::T("Wi-Fi ပွဲဝင်မည်", "Join on Wi-Fi"),
-              Loc::T("Wi-Fi တစ်ခုတည်းရှိ သူငယ်ချင်း ဖွင့်ထားသော ပွဲကို ရှာ၍ ဝင်ပါ။",
-                     "Find a friend's game on the same Wi-Fi and join it."),
-              Tone::Secondary, [this] { NetJoinScreen(); });
+    NetChoice(
+        body, IconKind::Flag, Loc::T("Wi-Fi ပွဲဖွင့်မည်", "Host on Wi-Fi"),
+        Loc::T(
+            "ဤဖုန်းက ပွဲဖွင့်သူ — \"ကစားမည်\" တွင် ရွေးထားသော စည်းမျဉ်းဖြင့်။ သူငယ်ချင်း ၃ ဦးအထိ ဝင်နိုင်၊ ကျန်ခုံကို bot ထည့်နိုင်။",
+            "This phone runs the game with the rules chosen under Play. Up to 3 friends can join; fill the rest with bots."),
+        Tone::Secondary, [this] { NetHostLobby(); });
+    NetChoice(
+        body, IconKind::Person, Loc::T("Wi-Fi ပွဲဝင်မည်", "Join on Wi-Fi"),
+        Loc::T("Wi-Fi တစ်ခုတည်းရှိ သူငယ်ချင်း ဖွင့်ထားသော ပွဲကို ရှာ၍ ဝင်ပါ။", "Find a friend's game on the same Wi-Fi and join it."),
+        Tone::Secondary, [this] { NetJoinScreen(); });
 }
 
 std::string NetScreens::NetRulesText() const {
@@ -103,10 +106,10 @@ void NetScreens::NetHostLobby() {
         link = _net.LocalNetwork().Host(name);
     } catch (const std::runtime_error& error) {
         Log::Warning(Cat("ပွဲဖွင့်၍ မရပါ: ", error.what()));
-        _shell.ShowToast(IconKind::Warning,
-                         Loc::T("ပွဲဖွင့်၍ မရပါ — အခြား ပွဲတစ်ခု ဖွင့်ထားသေးလား စစ်ပါ",
-                                "Could not host — is another game already open?"),
-                         Design::Lacquer, 3.5f);
+        _shell.ShowToast(
+            IconKind::Warning,
+            Loc::T("ပွဲဖွင့်၍ မရပါ — အခြား ပွဲတစ်ခု ဖွင့်ထားသေးလား စစ်ပါ", "Could not host — is another game already open?"),
+            Design::Lacquer, 3.5f);
         return;
     }
     std::unique_ptr<NetSession> session = NetSession::Host(std::move(link), name, OwnLook());
@@ -137,7 +140,8 @@ void NetScreens::NetRenderLobby() {
 
     ui::Element& footer = _shell.ModalFooter(card);
     const std::string leave = host ? Loc::T("ပွဲပိတ်မည်", "Close game") : Loc::T("ထွက်မည်", "Leave");
-    _shell.FooterButton(footer, leave, Tone::Secondary, [this] { NetCloseLobby(); }, IconKind::Close);
+    _shell.FooterButton(
+        footer, leave, Tone::Secondary, [this] { NetCloseLobby(); }, IconKind::Close);
     if (host) _sheets.StartButton(footer, [this] { NetStartHost(); });
 }
 
@@ -152,8 +156,9 @@ ui::Element& NetScreens::LobbySheet(bool host) {
 ui::Element& NetScreens::TimerRow(const NetSession& session) {
     std::string text = NetTimerText(session.TurnSeconds());
     if (session.TurnSeconds() > 0) text += Loc::T(" — ကုန်လျှင် အလိုအလျောက် ကစားပေးမည်", " — then the game plays for you");
-    ui::Element& row = Ui::Row().MarginTop(4).Add(MakeIcon(IconKind::Clock, 18, Design::TextMuted).MarginRight(8),
-                                                  Ui::Grow(Ui::Text(text, Design::TextLabel, Design::TextMuted)).Wrap());
+    ui::Element& row =
+        Ui::Row().MarginTop(4).Add(MakeIcon(IconKind::Clock, 18, Design::TextMuted).MarginRight(8),
+                                   Ui::Grow(Ui::Text(text, Design::TextLabel, Design::TextMuted)).Wrap());
     if (session.IsHost()) row.Add(NetRowButton(Loc::T("ပြောင်းမည်", "Change"), [this] { NetCycleTimer(); }));
     return row;
 }

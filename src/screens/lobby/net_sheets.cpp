@@ -47,15 +47,17 @@ std::string NetTimerText(int seconds) {
 }
 
 void NetChoice(ui::Element& body, IconKind icon, std::string title, std::string text, Tone tone, Ui::Action action) {
-    ui::Element& words = Ui::Grow(Ui::Col()).Add(Ui::Text(title, Design::TextTitle).Bold(),
-                                                 Ui::Text(std::move(text), Design::TextLabel, Design::TextMuted).Wrap());
+    ui::Element& words =
+        Ui::Grow(Ui::Col()).Add(Ui::Text(title, Design::TextTitle).Bold(),
+                                Ui::Text(std::move(text), Design::TextLabel, Design::TextMuted).Wrap());
     SafeButton& button = Ui::Button(std::move(title), std::move(action), tone, Design::TouchLg, icon);
     button.MinWidth(210).MarginLeft(12).NoShrink();
     body.Add(Ui::Card().Row().AlignItems(ui::Align::Centre).MarginBottom(12).Padding(12, 16).Add(words, button));
 }
 
 SafeButton& NetRowButton(std::string label, Ui::Action action, Tone tone, IconKind icon) {
-    SafeButton& button = Ui::Button(std::move(label), std::move(action), tone, Design::TouchMin, icon, Design::TextLabel);
+    SafeButton& button =
+        Ui::Button(std::move(label), std::move(action), tone, Design::TouchMin, icon, Design::TextLabel);
     button.MinWidth(130).NoShrink();
     return button;
 }

@@ -168,7 +168,8 @@ void NetTableHooks::NetOnPlayerLeft(int player) {
     // On a client too, whose brains answer its trade offers and must answer as the host's would.
     _table->match.ReplaceBrain(player);
     const std::string& name = _table->match.State().players[player].name;
-    _shell.ShowToast(IconKind::Bot, name + Loc::T(" ထွက်သွား၍ bot က ဆက်ကစားမည်", " left — a bot takes over"), Design::Gold, 4);
+    _shell.ShowToast(IconKind::Bot, name + Loc::T(" ထွက်သွား၍ bot က ဆက်ကစားမည်", " left — a bot takes over"), Design::Gold,
+                     4);
     _table->refreshAll();
 }
 
@@ -230,7 +231,8 @@ void NetTableHooks::ShowGameBroken(std::string message) {
     _shell.ConfirmBody(card, IconKind::Warning, Design::Lacquer, std::move(message),
                        Loc::T("ပင်မ menu သို့ ပြန်ပါမည်။", "Returning to the main menu."));
     const auto toMenu = [this] { RestartRequested.Emit(true); };
-    _shell.FooterButton(_shell.ModalFooter(card), Loc::T("ပင်မ menu", "Main menu"), Tone::Primary, toMenu, IconKind::Home);
+    _shell.FooterButton(_shell.ModalFooter(card), Loc::T("ပင်မ menu", "Main menu"), Tone::Primary, toMenu,
+                        IconKind::Home);
 }
 
 void NetTableHooks::NetShowBanner() {

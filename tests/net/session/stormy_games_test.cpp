@@ -44,8 +44,8 @@ public:
         for (const NetDevice& device : _party.devices) {
             const NetSession& session = *device.session;
             text += Cat("\n", session.IsHost() ? "host" : "client", session.Closed() ? " closed" : "",
-                        session.Suspended() ? " suspended" : "", session.AwaitingSync() ? " awaiting" : "", " actor=",
-                        device.engine->Actor(), " hash=", device.engine->StateHash());
+                        session.Suspended() ? " suspended" : "", session.AwaitingSync() ? " awaiting" : "",
+                        " actor=", device.engine->Actor(), " hash=", device.engine->StateHash());
         }
         return text;
     }
