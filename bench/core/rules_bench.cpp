@@ -15,7 +15,8 @@ namespace quendari {
 
 /// The only function whose instructions callgrind collects.
 [[gnu::noinline]] void MeasuredPlay(BotGame& game, int lastRound) {
-    while (game.Engine().state.round <= lastRound && game.Step()) {}
+    while (game.Engine().state.round <= lastRound && game.Step()) {
+    }
 }
 
 namespace {
@@ -51,8 +52,10 @@ int Play(const Workload& workload) {
     rules.startingCashPercent = workload.startingCashPercent;
     int actions = 0;
     for (int seed = 1; seed <= Games; ++seed) {
-        BotGame game(GameDataProvider::Board(), GameDataProvider::Cards(), rules, std::vector(Seats, workload.level), seed);
-        while (game.Engine().state.round < workload.firstRound && game.Step()) {}
+        BotGame game(GameDataProvider::Board(), GameDataProvider::Cards(), rules, std::vector(Seats, workload.level),
+                     seed);
+        while (game.Engine().state.round < workload.firstRound && game.Step()) {
+        }
         const int before = game.Engine().ActionCount();
         MeasuredPlay(game, workload.lastRound);
         actions += game.Engine().ActionCount() - before;
@@ -62,7 +65,8 @@ int Play(const Workload& workload) {
 
 double InstructionsPerAction(const char* self, WorkloadName name) {
     const std::string command = Cat("valgrind --tool=callgrind --callgrind-out-file=/dev/null "
-                                    "'--toggle-collect=*MeasuredPlay*' '", self, "' ", static_cast<int>(name), " 2>&1");
+                                    "'--toggle-collect=*MeasuredPlay*' '",
+                                    self, "' ", static_cast<int>(name), " 2>&1");
     FILE* output = popen(command.c_str(), "r");
     double instructions = 0;
     double actions = 0;
@@ -70,7 +74,8 @@ double InstructionsPerAction(const char* self, WorkloadName name) {
         std::sscanf(line, "==%*d== Collected : %lf", &instructions);
         std::sscanf(line, "actions %lf", &actions);
     }
-    if (!output || pclose(output) != 0 || instructions == 0 || actions == 0) throw std::runtime_error("failed: " + command);
+    if (!output || pclose(output) != 0 || instructions == 0 || actions == 0)
+        throw std::runtime_error("failed: " + command);
     return instructions / actions;
 }
 
@@ -79,7 +84,8 @@ void ReportAll(const char* self) {
     bench::Report("An action, Myanmar rules", cost(Myanmar), 20'000, "instructions");
     bench::Report("An action, international rules", cost(Standard), 20'000, "instructions");
     bench::Report("Round 600 against round 10, Myanmar rules", cost(MyanmarLate) / cost(MyanmarEarly), 1.2, "times");
-    bench::Report("Round 600 against round 10, international rules", cost(StandardLate) / cost(StandardEarly), 1.2, "times");
+    bench::Report("Round 600 against round 10, international rules", cost(StandardLate) / cost(StandardEarly), 1.2,
+                  "times");
 }
 
 } // namespace
@@ -88,6 +94,8 @@ void ReportAll(const char* self) {
 int main(int argc, char** argv) {
     using namespace quendari;
     const int workload = argc > 1 ? ParseInt(argv[1]).value_or(-1) : -1;
-    if (HasIndex(Workloads, workload)) std::printf("actions %d\n", Play(Workloads[workload]));
-    else ReportAll(argv[0]);
+    if (HasIndex(Workloads, workload))
+        std::printf("actions %d\n", Play(Workloads[workload]));
+    else
+        ReportAll(argv[0]);
 }

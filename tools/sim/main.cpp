@@ -15,7 +15,8 @@ constexpr int Unbounded = std::numeric_limits<int>::max();
 
 /// An option that takes one of the table's names, and stores the value that goes with it.
 template <class T>
-void AddChoice(CLI::App& app, const std::string& name, T& value, std::map<std::string, T> choices, const std::string& help) {
+void AddChoice(CLI::App& app, const std::string& name, T& value, std::map<std::string, T> choices,
+               const std::string& help) {
     const auto store = [&value, choices](const std::string& choice) { value = choices.at(choice); };
     app.add_option_function<std::string>(name, store, help)->check(CLI::IsMember(std::move(choices)));
 }
@@ -51,8 +52,10 @@ int main(int argc, char** argv) try {
     app.add_flag("--trace", trace, "Play one game, and print its state after every action as lines of JSON");
     CLI11_PARSE(app, argc, argv);
 
-    if (trace) PrintTrace(scenario);
-    else PrintReport(scenario);
+    if (trace)
+        PrintTrace(scenario);
+    else
+        PrintReport(scenario);
     return 0;
 } catch (const std::exception& error) {
     quendari::Log::Error(error.what());

@@ -43,11 +43,12 @@ public:
     }
 
     void Print() const {
-        fmt::print("games      {} ({} reached the round limit, {} abandoned)\n", Count(_rounds), _wentTheDistance, _abandoned);
+        fmt::print("games      {} ({} reached the round limit, {} abandoned)\n", Count(_rounds), _wentTheDistance,
+                   _abandoned);
         for (int i = 0; i < Count(_seats); ++i) {
             const SeatTally& seat = _seats[i];
-            fmt::print("seat {}     {:<16} wins {} ({}), bankrupt {} ({})\n", i, seat.title, seat.wins, Share(seat.wins),
-                       seat.bankruptcies, Share(seat.bankruptcies));
+            fmt::print("seat {}     {:<16} wins {} ({}), bankrupt {} ({})\n", i, seat.title, seat.wins,
+                       Share(seat.wins), seat.bankruptcies, Share(seat.bankruptcies));
         }
         PrintSpread("rounds", _rounds);
         PrintSpread("actions", _actions);
@@ -63,7 +64,8 @@ private:
 
     static void PrintSpread(std::string_view what, std::vector<std::int64_t> values) {
         std::sort(values.begin(), values.end());
-        fmt::print("{:<10} least {}, median {}, most {}\n", what, values.front(), values[values.size() / 2], values.back());
+        fmt::print("{:<10} least {}, median {}, most {}\n", what, values.front(), values[values.size() / 2],
+                   values.back());
     }
 
     const Challenge* _challenge;

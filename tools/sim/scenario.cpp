@@ -32,7 +32,8 @@ BotGame StartGame(const Scenario& scenario, int gameNumber) {
 
 void Play(BotGame& game) {
     const GameState& state = game.Engine().state;
-    while ((state.rules.roundLimit > 0 || state.round <= StalemateRounds) && game.Step()) {}
+    while ((state.rules.roundLimit > 0 || state.round <= StalemateRounds) && game.Step()) {
+    }
 }
 
 } // namespace quendari::sim

@@ -171,11 +171,12 @@ void BotBrain::DevelopIfWorthwhile() {
 
 int BotBrain::BestBuildingSite() const {
     const GameState& state = State();
+    if (state.rules.buildOnLanding && _engine->buildSquare < 0) return -1;
     std::optional<Money> budget;
     int best = -1;
     double bestScore = 0;
     for (const SquareState& city : state.squares) {
-        if (city.owner != _me || !_engine->CanBuildHouse(_me, city.index)) continue;
+        if (city.owner != _me || city.HasHotel() || !_engine->CanBuildHouse(_me, city.index)) continue;
         if (!budget) budget = Me().cash - CashReserve() * bots::TraitsOf(_style).buildReservePercent / 100;
         if (state.board.GroupOf(city.index)->houseCost > *budget || HoardsHouses(state, _level, city)) continue;
         if (const double score = bots::BuildScore(state, _level, city.index); score > bestScore) {

@@ -93,11 +93,6 @@ const SquareDef* BoardFile::FirstOfType(SquareType type) const {
     return found == squares.end() ? nullptr : &*found;
 }
 
-const BoardFile::GroupLinks& BoardFile::Links(int square) const {
-    if (_links.empty()) LinkGroups();
-    return _links.at(square);
-}
-
 void BoardFile::LinkGroups() const {
     std::vector<GroupLinks> all;
     for (const SquareDef& square : squares) {

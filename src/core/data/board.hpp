@@ -166,7 +166,10 @@ private:
         std::vector<int> members;
     };
 
-    const GroupLinks& Links(int square) const;
+    const GroupLinks& Links(int square) const {
+        if (_links.empty()) LinkGroups();
+        return _links.at(square);
+    }
     void LinkGroups() const;
 
     mutable std::vector<GroupLinks> _links; ///< By square; built on first use.

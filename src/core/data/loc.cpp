@@ -1,40 +1,47 @@
 #include "core/data/loc.hpp"
 
-#include <charconv>
-
 namespace quendari {
 namespace {
 
 constexpr LocText Kyats{"ကျပ်", "Ks"};
 constexpr std::size_t MyanmarDigitBytes = Loc::MyanmarDigits.size() / 10;
-constexpr std::size_t DigitsPerGroup = 3;
+constexpr int DigitsPerGroup = 3;
 
-void AppendMyanmarDigit(std::string& text, char digit) {
-    text += Loc::MyanmarDigits.substr(static_cast<std::size_t>(digit - '0') * MyanmarDigitBytes, MyanmarDigitBytes);
+std::string_view MyanmarDigit(char digit) {
+    return {&Loc::MyanmarDigits[static_cast<std::size_t>(digit - '0') * MyanmarDigitBytes], MyanmarDigitBytes};
 }
 
-/// The grouped number, with room reserved for `suffixSize` more bytes.
-std::string Grouped(std::int64_t value, std::size_t suffixSize) {
-    char buffer[20];
-    std::string_view digits(buffer,
-                            static_cast<std::size_t>(std::to_chars(buffer, std::end(buffer), value).ptr - buffer));
-    const bool myanmar = Loc::IsMm() && Loc::UseMyanmarDigits;
+/// A grouped number, written from its last digit backwards into a buffer of its own: the rules format several for
+/// every action.
+class GroupedNumber {
+public:
+    explicit GroupedNumber(std::int64_t value) {
+        const bool myanmar = Loc::IsMm() && Loc::UseMyanmarDigits;
+        std::uint64_t rest = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        for (int digits = 0; digits == 0 || rest > 0; ++digits, rest /= 10) {
+            if (digits > 0 && digits % DigitsPerGroup == 0) Prepend(",");
+            const auto digit = static_cast<char>('0' + rest % 10);
+            if (myanmar)
+                Prepend(MyanmarDigit(digit));
+            else
+                Prepend({&digit, 1});
+        }
+        if (value < 0) Prepend("-");
+    }
 
-    std::string text;
-    text.reserve(digits.size() * (myanmar ? MyanmarDigitBytes : 1) + digits.size() / DigitsPerGroup + suffixSize);
-    if (value < 0) {
-        text += '-';
-        digits.remove_prefix(1);
+    std::string_view Text() const { return {_buffer + _start, Capacity - _start}; }
+
+private:
+    static constexpr std::size_t Capacity = 64; ///< A sign, 19 Burmese digits and 6 commas.
+
+    void Prepend(std::string_view piece) {
+        _start -= piece.size();
+        piece.copy(_buffer + _start, piece.size());
     }
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % DigitsPerGroup == 0) text += ',';
-        if (myanmar)
-            AppendMyanmarDigit(text, digits[i]);
-        else
-            text += digits[i];
-    }
-    return text;
-}
+
+    char _buffer[Capacity];
+    std::size_t _start = Capacity;
+};
 
 } // namespace
 
@@ -51,7 +58,7 @@ std::string Loc::ToMyanmarDigits(std::string_view input) {
     std::string text;
     for (const char c : input) {
         if (c >= '0' && c <= '9')
-            AppendMyanmarDigit(text, c);
+            text += MyanmarDigit(c);
         else
             text += c;
     }
@@ -59,11 +66,14 @@ std::string Loc::ToMyanmarDigits(std::string_view input) {
 }
 
 std::string Loc::Number(std::int64_t value) {
-    return Grouped(value, 0);
+    return std::string(GroupedNumber(value).Text());
 }
 
 std::string Loc::Money(quendari::Money amount) {
-    std::string text = Grouped(amount, 1 + Currency().size());
+    const GroupedNumber number(amount);
+    std::string text;
+    text.reserve(number.Text().size() + 1 + Currency().size());
+    text += number.Text();
     text += ' ';
     text += Currency();
     return text;

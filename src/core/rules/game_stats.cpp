@@ -37,7 +37,7 @@ void ClampAll(std::vector<T>& values, T limit) {
 } // namespace
 
 void GameStats::Record(const LogEntry& entry, const GameState& state) {
-    Ensure(state);
+    if (rentPaid.size() != state.players.size() || squareRent.size() != state.squares.size()) Ensure(state);
     switch (entry.kind) {
     case GameEventKind::TurnStart:
         if (std::exchange(lastWorthRound, state.round) != state.round) worth.push_back(Snapshot(state));

@@ -15,6 +15,8 @@ public:
 
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
+    T* begin() { return _items.data(); }
+    T* end() { return _items.data() + _size; }
     const T* begin() const { return _items.data(); }
     const T* end() const { return _items.data() + _size; }
 

@@ -1,12 +1,15 @@
 #include "core/rules/log_entry.hpp"
 
+#include <algorithm>
+
 namespace quendari {
 namespace {
 
 template <class T, std::size_t Capacity, class Record, class Field>
 void CopyField(InlineList<T, Capacity>& column, const std::vector<Record>& records, Field Record::*field) {
     column.resize(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) column[i] = static_cast<T>(records[i].*field);
+    std::transform(records.begin(), records.end(), column.begin(),
+                   [field](const Record& record) { return static_cast<T>(record.*field); });
 }
 
 } // namespace
