@@ -3,7 +3,7 @@ import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { Log, fieldsOf, until, webBuild } from "./common.js";
+import { Log, Patience, fieldsOf, until, webBuild } from "./common.js";
 import { Picture } from "./picture.js";
 
 export const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -39,7 +39,7 @@ export class Tab {
     });
     t.after(() => browser.close());
     const page = await browser.newPage(device);
-    page.setDefaultTimeout(120_000);
+    page.setDefaultTimeout(Patience * 1000);
     await page.addInitScript((config) => (window.QuendariConfig = config), { env, arguments: args });
     if (before) await page.addInitScript(before);
     const tab = new Tab(page, await page.context().newCDPSession(page));

@@ -11,8 +11,11 @@ export const root = fileURLToPath(new URL("../../..", import.meta.url));
 export const build = path.resolve(root, process.env.QUENDARI_BUILD ?? "build/release");
 export const webBuild = path.resolve(root, process.env.QUENDARI_WEB_BUILD ?? "build/web");
 
-/** Polls until `probe` gives something true, and returns that. The limit only ends a hang, so it is generous. */
-export async function until(what, probe, seconds = 120) {
+/** How many seconds a wait may take. It only ends a hang, so it is generous. */
+export const Patience = Number(process.env.QUENDARI_PATIENCE ?? 120);
+
+/** Polls until `probe` gives something true, and returns that. */
+export async function until(what, probe, seconds = Patience) {
   for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; await sleep(25)) {
     const found = await probe();
     if (found) return found;

@@ -71,8 +71,9 @@ std::optional<Event> SdlInput::Translate(const SDL_Event& event) {
     case SDL_FINGERDOWN: return Finger(event, PointerPhase::Down);
     case SDL_FINGERMOTION: return Finger(event, PointerPhase::Move);
     case SDL_FINGERUP: return Finger(event, PointerPhase::Up);
-    case SDL_KEYDOWN: return KeyDown(event.key);
-    case SDL_TEXTINPUT: return TextEvent{event.text.text};
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return KeyChange(event);
+    case SDL_TEXTINPUT: return Typed(event);
     case SDL_TEXTEDITING: return CompositionEvent{event.edit.text};
     case SDL_TEXTEDITING_EXT: return LongComposition(event.editExt);
     case SDL_WINDOWEVENT: return WindowChange(event);
@@ -115,6 +116,17 @@ std::optional<Event> SdlInput::Finger(const SDL_Event& event, PointerPhase phase
                         .id = *id,
                         .x = event.tfinger.x * static_cast<float>(metrics.width),
                         .y = event.tfinger.y * static_cast<float>(metrics.height)};
+}
+
+std::optional<Event> SdlInput::KeyChange(const SDL_Event& event) {
+    _controlHeld = (event.key.keysym.mod & KMOD_CTRL) != 0;
+    return event.type == SDL_KEYDOWN ? KeyDown(event.key) : std::nullopt;
+}
+
+/// With a Burmese layout, X11 reports a shortcut's letter as typed text too.
+std::optional<Event> SdlInput::Typed(const SDL_Event& event) const {
+    if (_controlHeld) return std::nullopt;
+    return TextEvent{event.text.text};
 }
 
 std::optional<Event> SdlInput::WindowChange(const SDL_Event& event) {

@@ -23,12 +23,15 @@ private:
     [[nodiscard]] PointerEvent Mouse(PointerPhase phase, int x, int y);
     [[nodiscard]] std::optional<Event> MouseButton(const SDL_Event& event, PointerPhase phase);
     [[nodiscard]] std::optional<Event> Finger(const SDL_Event& event, PointerPhase phase);
+    [[nodiscard]] std::optional<Event> KeyChange(const SDL_Event& event);
+    [[nodiscard]] std::optional<Event> Typed(const SDL_Event& event) const;
     [[nodiscard]] std::optional<Event> WindowChange(const SDL_Event& event);
     [[nodiscard]] std::optional<Event> SetPaused(bool paused);
 
     SdlWindow& _window;
     FingerIds _fingers;
     PointerEvent _mouse;
+    bool _controlHeld = false;
     bool _paused = false;
 };
 
