@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/signal.hpp"
+#include "core/match/turn_choices.hpp"
+#include "engine/ui/handle.hpp"
+
+namespace quendari {
+
+class Shell;
+
+/// The buttons of the human who must act. A click only records the choice; the game loop runs it at its own pace.
+class ActionBar {
+public:
+    static constexpr const char* PrimaryActionClass = "primary-action";
+
+    /// Fills `buttonBar`, which starts disabled.
+    ActionBar(ui::Element& buttonBar, const Match& match, Shell& shell);
+
+    Signal<> tradeRequested;
+    Signal<> raiseCashRequested;
+    /// The buttons are new.
+    Signal<> rebuilt;
+
+    /// Shows the choices of the live game.
+    void RefreshButtons() { Show(TurnChoices(_match)); }
+    void Show(const std::vector<TurnChoice>& choices);
+    void SetButtonsEnabled(bool on);
+
+    /// Records a choice in place of any that the loop has not taken yet. An empty call only has the loop go round, which
+    /// presents what was done outside it.
+    void Act(EngineCall call) { _pendingHumanAction = std::move(call); }
+    bool HumanActed() const { return _pendingHumanAction.has_value(); }
+    std::optional<EngineCall> TakeAction() { return std::exchange(_pendingHumanAction, std::nullopt); }
+
+private:
+    void AddButton(const TurnChoice& choice);
+    void Choose(const TurnChoice& choice);
+
+    ui::Handle<> _buttonBar;
+    const Match& _match;
+    Shell& _shell;
+    std::optional<EngineCall> _pendingHumanAction;
+};
+
+} // namespace quendari
