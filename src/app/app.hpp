@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/app_context.hpp"
+#include "base/storage.hpp"
+#include "engine/platform/main_loop.hpp"
+
+namespace quendari {
+
+class QuendariGame;
+
+/// The world around an App. A test fills in its own.
+struct AppHost {
+    /// Null where the caller keeps a GL context current and reads frames back.
+    std::shared_ptr<platform::Window> window;
+    /// The screen's size when there is no window.
+    platform::WindowMetrics metrics;
+    std::shared_ptr<Storage> storage;
+    Environment environment;
+    platform::Device device;
+};
+
+/// The program: it feeds the controller its events and frames, and replaces it between frames when asked to.
+class App final : public platform::LoopClient {
+public:
+    App(AppHost host, const GameSettings& settings);
+    ~App() override;
+
+    void Handle(const platform::Event& event) override;
+    void Update(double elapsed) override;
+    bool NeedsDraw() const override;
+    void Draw() override;
+    double SecondsUntilWake() const override;
+    std::string AnswerPage(std::string_view operation, std::string_view argument) override;
+
+    AppContext& Context() { return _context; }
+    /// Good until the next Update.
+    QuendariGame& Game() { return *_game; }
+
+private:
+    void Resize();
+    void SetPaused(bool paused);
+    void ReplaceController();
+
+    AppHost _host;
+    AppContext _context;
+    std::unique_ptr<QuendariGame> _game;
+};
+
+} // namespace quendari

@@ -1,0 +1,56 @@
+#include "app/app.hpp"
+#include "app/selfcheck/snapshot_size.hpp"
+#include "base/log.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace quendari {
+namespace {
+
+struct CommandLine {
+    std::string window;
+    int seed = 0;
+    bool fixedStep = false;
+    bool shapingTest = false;
+};
+
+std::optional<platform::WindowMetrics> WindowSize(const std::string& text) {
+    return ParseScreenSize(text, 160, 16384);
+}
+
+void Describe(CLI::App& parser, CommandLine& options) {
+    parser.set_version_flag("--version", "Quendari " QUENDARI_VERSION);
+    parser.add_option("--window", options.window, "The window's size, such as 1280x720")
+        ->type_name("WxH")
+        ->check([](const std::string& text) { return WindowSize(text) ? "" : "expected a size such as 1280x720"; });
+    parser.add_option("--seed", options.seed, "Deal the same dice and cards each time");
+    parser.add_flag("--fixed-step", options.fixedStep, "For tests: run 1/60 s a frame, never sleep, draw only snapshots");
+    parser.add_flag("--shaping-test", options.shapingTest, "Show the Burmese text diagnostic in place of the game");
+}
+
+int Run(const CommandLine& options) {
+    const platform::WindowMetrics size = WindowSize(options.window).value_or(platform::WindowMetrics{});
+    AppHost host{.window = platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height}),
+                 .storage = std::make_shared<FolderStorage>(platform::DataFolder(), platform::WebFiles::Flush),
+                 .environment = Environment::FromProcess(),
+                 .device = platform::ThisDevice()};
+    platform::Window& window = *host.window;
+    auto app = std::make_unique<App>(std::move(host), GameSettings{.seed = options.seed});
+    return platform::RunMainLoop(window, std::move(app), {.fixedStep = options.fixedStep});
+}
+
+} // namespace
+} // namespace quendari
+
+int main(int argc, char** argv) {
+    quendari::CommandLine options;
+    CLI::App parser("Quendari, a property-trading board game set in Myanmar.", "quendari");
+    quendari::Describe(parser, options);
+    CLI11_PARSE(parser, argc, argv);
+    try {
+        return quendari::Run(options);
+    } catch (const std::exception& error) {
+        quendari::Log::Error(error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,153 @@
+#include "app/quendari_game.hpp"
+
+#include "app/running_game.hpp"
+#include "app/selfcheck/self_check.hpp"
+#include "app/selfcheck/snapshot_size.hpp"
+#include "art/kit/motion.hpp"
+#include "base/log.hpp"
+#include "base/text.hpp"
+#include "engine/gfx/render_target.hpp"
+
+#include <algorithm>
+
+namespace quendari {
+namespace {
+
+GameSettings StartingSettings(GameSettings settings, const AppContext& app) {
+    LoadSavedLanguage(settings, app.preferences, app.environment);
+    if (!Smoke(app.environment)) return settings;
+    if (app.environment.Get("QUENDARI_LANG") == "en") settings.language = Lang::En;
+    settings.humanPlayers = 0;
+    settings.botThinkTime = 0.01f;
+    settings.roundLimit = SmokeRounds(app.environment).value_or(settings.roundLimit);
+    return settings;
+}
+
+/// A phone with this little memory starts with the 3D effects on their basic level.
+bool IsWeak(const platform::Device& device) {
+    return device.isPhone && device.memoryMegabytes < 3000;
+}
+
+} // namespace
+
+QuendariGame::QuendariGame(AppContext& context, const GameSettings& initial)
+    : app(context), settings(StartingSettings(initial, app)),
+      display(settings, app.preferences, app.environment, IsWeak(app.device)),
+      menu(settings, display, app.preferences, app.environment), saves(app.storage, Smoke(app.environment)),
+      pace(display, Smoke(app.environment) ? Pace::SmokeTimeCompression : 1), comfort(app.screen, app.preferences),
+      shell(app.screen) {
+    ApplySettings();
+    BeginSnapshots();
+    if (Smoke(app.environment)) _selfCheck = std::make_unique<SelfCheck>(*this);
+
+    if (settings.skipMenu)
+        BeginGame();
+    else if (const auto save = saves.ReadSave())
+        ResumeGame(*save);
+    else
+        BeginGame();
+}
+
+QuendariGame::~QuendariGame() = default;
+
+void QuendariGame::ApplySettings() {
+    const bool smoke = Smoke(app.environment);
+    Loc::SetLanguage(settings.language);
+    Loc::UseMyanmarDigits = settings.myanmarDigits;
+    SafeMeasure::TraceEnabled = smoke && app.environment.IsOn("QUENDARI_TRACE_TEXT");
+    Motion::TimeScale = smoke ? 0 : 1;
+    if (smoke) {
+        comfort.InitTextSize(app.environment);
+        shell.OverrideSafeArea(app.environment);
+    } else {
+        comfort.InitTextSize(Comfort::DefaultZoomLevel(app.device.isPhone, app.window));
+    }
+    shell.WatchSafeArea(app.window.safeArea);
+}
+
+void QuendariGame::BeginSnapshots() {
+    std::string folder = SnapshotFolder(app.environment);
+    if (folder.empty()) return;
+    snapshots.BeginSnapshots(std::move(folder), [this] {
+        gfx::RenderTarget target(app.window.width, app.window.height, {.depthStencil = true});
+        Draw(target);
+        return target.ReadBack();
+    });
+}
+
+void QuendariGame::ShowMenu() {
+    app.pendingChallenge.clear();
+    shell.ClearScreen();
+}
+
+void QuendariGame::BeginGame(const std::optional<GameSetup>& setup) {
+    std::unique_ptr<Match> match;
+    try {
+        match = std::make_unique<Match>(setup ? *setup : menu.NextGame(app.pendingChallenge));
+    } catch (const std::exception& error) {
+        Log::Error(Cat("ဂိမ်း စတင်၍ မရပါ: ", error.what()));
+        return ShowMenu();
+    }
+    OpenTable(std::move(match), true);
+}
+
+void QuendariGame::ResumeGame(const GameSave& save) {
+    std::unique_ptr<Match> match;
+    try {
+        match = std::make_unique<Match>(save);
+    } catch (const std::exception& error) {
+        Log::Warning(Cat("သိမ်းထားသော ပွဲကို ပြန်ဖွင့်၍ မရပါ — ဖျက်လိုက်သည်: ", error.what()));
+        saves.DeleteSave();
+        return ShowMenu();
+    }
+    menu.menuRules = match->State().rules.set;
+    OpenTable(std::move(match), false);
+}
+
+void QuendariGame::OpenTable(std::unique_ptr<Match> match, bool isNewGame) {
+    const std::vector<PlayerState>& players = match->State().players;
+    settings.totalPlayers = Count(players);
+    settings.humanPlayers = static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](const PlayerState& player) { return !player.isBot; }));
+    app.pendingChallenge = match->State().rules.challengeId;
+
+    shell.ClearScreen();
+    _running = std::make_unique<RunningGame>(*this, std::move(match), nullptr, isNewGame);
+    _running->loop.Start();
+    if (_selfCheck) _selfCheck->GameBegan(isNewGame);
+}
+
+void QuendariGame::RestartGame(bool toMenu) {
+    app.pendingRestart = settings;
+    app.pendingRestart->skipMenu = !toMenu;
+}
+
+void QuendariGame::SaveProgress() {
+    if (_running && _running->autoSave) _running->autoSave->Flush();
+}
+
+void QuendariGame::HandleInput(const platform::Event& event) {
+    app.screen.Handle(event);
+}
+
+void QuendariGame::HandleBack() {
+    if (!_running) return;
+    if (_running->settingsSheet.SettingsOpen()) return _running->settingsSheet.CloseSettings();
+    shell.PopupBack();
+}
+
+void QuendariGame::FrameUpdate() {
+    shell.WatchSafeArea(app.window.safeArea);
+}
+
+void QuendariGame::LateUpdate() {}
+
+bool QuendariGame::NeedsDraw() const {
+    return app.screen.NeedsDraw();
+}
+
+void QuendariGame::Draw(gfx::Surface& surface) {
+    app.screen.Draw(app.canvas, surface, Colour::Clear);
+}
+
+} // namespace quendari

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/app_context.hpp"
+#include "art/kit/comfort.hpp"
+#include "art/kit/shell.hpp"
+#include "core/match/save_store.hpp"
+#include "core/player/menu_settings.hpp"
+#include "screens/diagnostics/snapshots.hpp"
+#include "screens/table/pace.hpp"
+
+namespace quendari {
+
+class Match;
+class RunningGame;
+class SelfCheck;
+
+/// The controller: it owns the screens and wires them together. It goes from the menu into one game and never back;
+/// leaving that game replaces the whole controller, so nothing of one game can leak into the next.
+class QuendariGame {
+public:
+    /// Starts up, and ends on the menu or, with `skipMenu`, in a game.
+    QuendariGame(AppContext& context, const GameSettings& initial);
+    ~QuendariGame();
+
+    AppContext& app;
+    GameSettings settings;
+    DisplayOptions display;
+    MenuSettings menu;
+    SaveStore saves;
+    Snapshots snapshots;
+    Pace pace;
+    Comfort comfort;
+    Shell shell;
+
+    /// Null while the menu is up.
+    RunningGame* Running() const { return _running.get(); }
+
+    void ShowMenu();
+    /// Without a setup: the pending challenge, or else the game that the menu describes. A game that cannot be built
+    /// is logged and leaves the menu up.
+    void BeginGame(const std::optional<GameSetup>& setup = std::nullopt);
+    /// A save that cannot be restored is logged and deleted, and leaves the menu up.
+    void ResumeGame(const GameSave& save);
+    /// Asks for a new controller, which opens the menu or starts the next game. This one lives until the frame ends.
+    void RestartGame(bool toMenu);
+    /// Writes whatever would be lost if the process ended now.
+    void SaveProgress();
+
+    // The frame, in order.
+    void HandleInput(const platform::Event& event);
+    void HandleBack();
+    void FrameUpdate();
+    /// After the tasks have run and the interface is laid out.
+    void LateUpdate();
+    bool NeedsDraw() const;
+    void Draw(gfx::Surface& surface);
+
+private:
+    void ApplySettings();
+    void BeginSnapshots();
+    void OpenTable(std::unique_ptr<Match> match, bool isNewGame);
+
+    std::unique_ptr<RunningGame> _running;
+    std::unique_ptr<SelfCheck> _selfCheck;
+};
+
+} // namespace quendari
