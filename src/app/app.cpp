@@ -3,7 +3,6 @@
 #include "app/quendari_game.hpp"
 #include "app/selfcheck/probe.hpp"
 #include "app/selfcheck/snapshot_size.hpp"
-#include "engine/gfx/gl_object.hpp"
 #include "engine/gfx/render_target.hpp"
 
 namespace quendari {
@@ -24,7 +23,7 @@ bool Is(const platform::Event& event) {
 
 App::App(AppHost host, const GameSettings& settings)
     : _host(std::move(host)),
-      _context(_host.environment, *_host.storage, _host.device, ScreenMetrics(_host), _host.window.get()),
+      _context(_host, ScreenMetrics(_host)),
       _game(std::make_unique<QuendariGame>(_context, settings)) {}
 
 App::~App() = default;
@@ -37,8 +36,6 @@ void App::Handle(const platform::Event& event) {
         SetPaused(Is<PauseEvent>(event));
     else if (Is<QuitEvent>(event))
         _game->SaveProgress();
-    else if (Is<ContextLostEvent>(event))
-        gfx::ForgetContext();
     else if (Is<DescribeEvent>(event))
         SmokeLog::Info(DescribeForSmokeTest(*_game));
     else if (Is<BackEvent>(event))
@@ -54,6 +51,7 @@ void App::Resize() {
 
 void App::SetPaused(bool paused) {
     _context.scheduler.SetPaused(paused);
+    _context.audio.SetHidden(paused);
     if (paused) _game->SaveProgress();
 }
 

@@ -1,23 +1,11 @@
 #pragma once
 
 #include "app/app_context.hpp"
-#include "base/storage.hpp"
 #include "engine/platform/main_loop.hpp"
 
 namespace quendari {
 
 class QuendariGame;
-
-/// The world around an App. A test fills in its own.
-struct AppHost {
-    /// Null where the caller keeps a GL context current and reads frames back.
-    std::shared_ptr<platform::Window> window;
-    /// The screen's size when there is no window.
-    platform::WindowMetrics metrics;
-    std::shared_ptr<Storage> storage;
-    Environment environment;
-    platform::Device device;
-};
 
 /// The program: it feeds the controller its events and frames, and replaces it between frames when asked to.
 class App final : public platform::LoopClient {

@@ -2,9 +2,9 @@
 
 namespace quendari {
 
-AppContext::AppContext(Environment variables, Storage& files, platform::Device machine,
-                       const platform::WindowMetrics& metrics, platform::Keyboard* keyboard)
-    : environment(std::move(variables)), device(machine), window(metrics), storage(files), preferences(files),
-      screen(metrics.width, metrics.height, keyboard) {}
+AppContext::AppContext(const AppHost& host, const platform::WindowMetrics& metrics)
+    : environment(host.environment), device(host.device), window(metrics), storage(*host.storage), preferences(storage),
+      audio(*host.speakers, scheduler), feedbackSettings(audio, haptics, preferences),
+      screen(metrics.width, metrics.height, host.window.get()) {}
 
 } // namespace quendari

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "art/sound/feedback_settings.hpp"
+#include "art/sound/game_audio.hpp"
+#include "art/sound/haptics.hpp"
 #include "base/environment.hpp"
 #include "base/preferences.hpp"
+#include "base/storage.hpp"
 #include "base/task.hpp"
 #include "core/player/game_settings.hpp"
 #include "engine/gfx/canvas.hpp"
@@ -10,6 +14,18 @@
 #include "engine/ui/screen_panel.hpp"
 
 namespace quendari {
+
+/// The world around an App. A test fills in its own.
+struct AppHost {
+    /// Null where the caller keeps a GL context current and reads frames back.
+    std::shared_ptr<platform::Window> window;
+    /// The screen's size when there is no window.
+    platform::WindowMetrics metrics;
+    std::shared_ptr<Storage> storage;
+    std::shared_ptr<platform::AudioOut> speakers;
+    Environment environment;
+    platform::Device device;
+};
 
 /// What the self-check does only once in a process, however often the controller is replaced.
 struct SelfCheckMemory {
@@ -20,8 +36,7 @@ struct SelfCheckMemory {
 
 /// All that outlives a controller. Only the wiring in app/ sees it whole; a screen is given the few parts it uses.
 struct AppContext {
-    AppContext(Environment variables, Storage& files, platform::Device machine, const platform::WindowMetrics& metrics,
-               platform::Keyboard* keyboard);
+    AppContext(const AppHost& host, const platform::WindowMetrics& metrics);
 
     const Environment environment;
     const platform::Device device;
@@ -29,6 +44,9 @@ struct AppContext {
     Storage& storage;
     Preferences preferences;
     Scheduler scheduler;
+    GameAudio audio;
+    Haptics haptics;
+    FeedbackSettings feedbackSettings;
     gfx::Canvas canvas;
     ui::ScreenPanel screen;
 

@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 #include "app/selfcheck/snapshot_size.hpp"
 #include "base/log.hpp"
+#include "engine/platform/mixer.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -32,10 +33,13 @@ int Run(const CommandLine& options) {
     const platform::WindowMetrics size = WindowSize(options.window).value_or(platform::WindowMetrics{});
     AppHost host{.window = platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height}),
                  .storage = std::make_shared<FolderStorage>(platform::DataFolder(), platform::WebFiles::Flush),
+                 .speakers = options.fixedStep ? std::make_unique<platform::Mixer>() : platform::AudioOut::Open(),
                  .environment = Environment::FromProcess(),
                  .device = platform::ThisDevice()};
     platform::Window& window = *host.window;
     auto app = std::make_unique<App>(std::move(host), GameSettings{.seed = options.seed});
+    app->Context().audio.Warm();
+    app->Context().audio.StartMusic();
     return platform::RunMainLoop(window, std::move(app), {.fixedStep = options.fixedStep});
 }
 

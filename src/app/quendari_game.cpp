@@ -35,7 +35,7 @@ QuendariGame::QuendariGame(AppContext& context, const GameSettings& initial)
       display(settings, app.preferences, app.environment, IsWeak(app.device)),
       menu(settings, display, app.preferences, app.environment), saves(app.storage, Smoke(app.environment)),
       pace(display, Smoke(app.environment) ? Pace::SmokeTimeCompression : 1), comfort(app.screen, app.preferences),
-      shell(app.screen) {
+      shell(app.screen), _buttonFeedback(WireButtonFeedback(shell.DocumentRoot(), app.audio, app.haptics)) {
     ApplySettings();
     BeginSnapshots();
     if (Smoke(app.environment)) _selfCheck = std::make_unique<SelfCheck>(*this);

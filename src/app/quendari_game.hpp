@@ -60,6 +60,7 @@ private:
     void BeginSnapshots();
     void OpenTable(std::unique_ptr<Match> match, bool isNewGame);
 
+    Subscription _buttonFeedback;
     std::unique_ptr<RunningGame> _running;
     std::unique_ptr<SelfCheck> _selfCheck;
 };

@@ -38,6 +38,7 @@ void FeedbackSettings::SetMusic(bool on) {
 void FeedbackSettings::SetVibration(bool on) {
     _haptics.SetEnabled(on);
     _preferences.SetSwitch(HapticsPref, on);
+    if (on) _haptics.Play(Haptics::Kind::Medium);
 }
 
 } // namespace quendari

@@ -12,15 +12,15 @@ class SettingsSheet {
 public:
     /// The settings that belong to other screens.
     struct Hooks {
-        std::function<bool()> is3D;
-        std::function<void(bool threeD)> setBoardMode;
-        std::function<bool()> tipsOn;
-        std::function<void(bool on)> setTips;
+        std::function<bool()> is3D = [] { return false; };
+        std::function<void(bool threeD)> setBoardMode = [](bool) {};
+        std::function<bool()> tipsOn = [] { return false; };
+        std::function<void(bool on)> setTips = [](bool) {};
     };
 
-    SettingsSheet(Shell& shell, Pace& pace, DisplayOptions& display, Comfort& comfort, FeedbackSettings& feedback,
-                  Hooks hooks);
+    SettingsSheet(Shell& shell, Pace& pace, SettingRows::Settings settings);
 
+    Hooks hooks;
     Signal<> exitRequested;
     Signal<> guideRequested;
 
@@ -30,14 +30,12 @@ public:
     bool SettingsOpen() const { return _sheet.IsOpen(); }
 
 private:
-    ui::Element& BoardColumn();
-    ui::Element& SoundAndTextColumn();
+    ui::Element& Body() const;
     void AddFooter(ui::Element& card);
 
     Shell& _shell;
     Pace& _pace;
     SettingRows _rows;
-    Hooks _hooks;
     Sheet _sheet;
 };
 
