@@ -111,7 +111,6 @@ void QuendariGame::OpenTable(std::unique_ptr<Match> match, bool isNewGame) {
         std::count_if(players.begin(), players.end(), [](const PlayerState& player) { return !player.isBot; }));
     app.pendingChallenge = match->State().rules.challengeId;
 
-    shell.ClearScreen();
     _running = std::make_unique<RunningGame>(*this, std::move(match), nullptr, isNewGame);
     _running->loop.Start();
     if (_selfCheck) _selfCheck->GameBegan(isNewGame);

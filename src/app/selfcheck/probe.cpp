@@ -54,8 +54,8 @@ std::string DescribeForSmokeTest(QuendariGame& game) {
     if (!table) return "engine=null";
     const GameState& state = table->match.State();
     return Cat("turn=", state.turnNumber, " rolls=", state.rollCount, " phase=", NameOf(state.phase),
-               " active=", state.ActiveCount(), " board=", Fixed(table->view.BoardSize(), 0),
-               " panel=", Fixed(table->view.PanelWidth(), 0),
+               " active=", state.ActiveCount(), " board=", Fixed(table->view.Board().Scale().size, 0),
+               " panel=", Fixed(table->view.Panel().Root().Bounds().width, 0),
                " font=", Resources::Load("Fonts/MyanmarFontUi.ttf") ? "ok" : "missing", " view=2d",
                " sfx=", game.app.audio.Played(), " samples=", game.app.audio.SampleKinds(), "/", Count(SoundKit::Samples),
                " haptics=", game.app.haptics.Count());

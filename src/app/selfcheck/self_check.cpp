@@ -3,6 +3,7 @@
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
 #include "app/selfcheck/game_driver.hpp"
+#include "app/selfcheck/table_passes.hpp"
 
 namespace quendari {
 

@@ -52,13 +52,6 @@ void AddAuctionChoices(Choices& choices, const GameEngine& engine, const PlayerS
     choices.push_back({Loc::T("ထွက်မည်", "Pass"), Weight::Secondary, &GameEngine::PassBid});
 }
 
-TurnChoice Bankruptcy() {
-    return {Loc::T("ဒေဝါလီ ခံမည်", "Bankrupt"), Weight::Ruinous, &GameEngine::DeclareBankruptcy,
-            TurnChoice::Confirmation{Loc::T("ဒေဝါလီ ခံမလား?", "Declare bankruptcy?"),
-                                     Loc::T("ပစ္စည်း အားလုံး လက်လွှတ်ပြီး ပွဲမှ ထွက်ရမည် — ပြန်ပြင်၍ မရပါ။",
-                                            "You give up everything and leave the game. This cannot be undone.")}};
-}
-
 void AddDebtButtons(Choices& choices, const GameEngine& engine, const PlayerState& actor) {
     if (actor.cash < engine.pendingDebt) {
         choices.push_back({.label = Loc::T("ကိုယ်တိုင် ရှာမည်", "Choose myself"),
@@ -68,7 +61,7 @@ void AddDebtButtons(Choices& choices, const GameEngine& engine, const PlayerStat
     } else {
         choices.push_back({Loc::T("ကြွေး ဆပ်မည်", "Pay the debt"), Weight::Primary, &GameEngine::ResolveDebt});
     }
-    if (engine.CanDeclareBankruptcy()) choices.push_back(Bankruptcy());
+    if (engine.CanDeclareBankruptcy()) choices.push_back(BankruptcyChoice());
 }
 
 TurnChoice Building(const GameState& state, int square, Money cash) {
@@ -94,6 +87,13 @@ bool MayTrade(const GameState& state) {
 }
 
 } // namespace
+
+TurnChoice BankruptcyChoice() {
+    return {Loc::T("ဒေဝါလီ ခံမည်", "Bankrupt"), Weight::Ruinous, &GameEngine::DeclareBankruptcy,
+            TurnChoice::Confirmation{Loc::T("ဒေဝါလီ ခံမလား?", "Declare bankruptcy?"),
+                                     Loc::T("ပစ္စည်း အားလုံး လက်လွှတ်ပြီး ပွဲမှ ထွက်ရမည် — ပြန်ပြင်၍ မရပါ။",
+                                            "You give up everything and leave the game. This cannot be undone.")}};
+}
 
 std::vector<TurnChoice> TurnChoices(const Match& match) {
     const GameEngine& engine = match.Engine();

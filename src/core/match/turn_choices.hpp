@@ -36,6 +36,8 @@ struct TurnChoice {
 /// What the human who must act may do, in the order of the buttons. Empty while anybody else acts.
 std::vector<TurnChoice> TurnChoices(const Match& match);
 
+TurnChoice BankruptcyChoice();
+
 /// Whether a cost takes more than half of the cash.
 constexpr bool Costly(Money cost, Money cash) {
     return cost > 0 && cash < 2 * cost;

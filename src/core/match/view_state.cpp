@@ -26,4 +26,12 @@ void ViewState::CopyFrom(const GameState& state) {
     floodGroup = state.floodGroup;
 }
 
+bool ViewState::SetSquare(int square, int newOwner, int newHouses, bool newMortgaged) {
+    if (owner[square] == newOwner && houses[square] == newHouses && mortgaged[square] == newMortgaged) return false;
+    owner[square] = newOwner;
+    houses[square] = newHouses;
+    mortgaged[square] = newMortgaged;
+    return true;
+}
+
 } // namespace quendari

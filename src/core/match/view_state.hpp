@@ -20,6 +20,8 @@ struct ViewState {
     std::string floodGroup;
 
     void CopyFrom(const GameState& state);
+    /// Tells whether that changed anything.
+    bool SetSquare(int square, int newOwner, int newHouses, bool newMortgaged);
 
     bool Owned(int square) const { return owner[square] >= 0; }
     bool HasHotel(int square) const { return houses[square] > MaxHousesOnSquare; }

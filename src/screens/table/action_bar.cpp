@@ -2,6 +2,7 @@
 
 #include "art/kit/shell.hpp"
 #include "art/kit/ui.hpp"
+#include "screens/table/side_panel.hpp"
 
 namespace quendari {
 namespace {
@@ -12,28 +13,29 @@ std::optional<Colour> TintOf(const TurnChoice& choice) {
 
 } // namespace
 
-ActionBar::ActionBar(ui::Element& buttonBar, const Match& match, Shell& shell)
-    : _buttonBar(buttonBar), _match(match), _shell(shell) {
+ActionBar::ActionBar(SidePanel& panel, const Match& match, Shell& shell)
+    : _panel(panel), _match(match), _shell(shell) {
     SetButtonsEnabled(false);
 }
 
 void ActionBar::SetButtonsEnabled(bool on) {
-    _buttonBar->Enabled(on);
+    _panel.ButtonBar().Enabled(on);
 }
 
 void ActionBar::Show(const std::vector<TurnChoice>& choices) {
-    _buttonBar->Clear();
+    _panel.ButtonBar().Clear();
     for (const TurnChoice& choice : choices) AddButton(choice);
+    _panel.ScaleButtons();
     rebuilt.Emit();
 }
 
 void ActionBar::AddButton(const TurnChoice& choice) {
     SafeButton& button = ui::Make<SafeButton>([this, choice] { Choose(choice); }).Text(choice.label);
     if (choice.weight == TurnChoice::Weight::Primary)
-        Ui::StyleButton(button, Tone::Primary, 56).AddClass(PrimaryActionClass);
+        Ui::StyleButton(button, Tone::Primary, 56).AddClass(SidePanel::PrimaryActionClass);
     else
         Ui::StyleButton(button, Tone::Secondary, 48, TintOf(choice));
-    _buttonBar->Add(button.Grow(1).Shrink(1).MinWidth(90).MarginRight(4).MarginTop(4).Wrap());
+    _panel.ButtonBar().Add(button.Grow(1).Shrink(1).MinWidth(90).MarginRight(4).MarginTop(4).Wrap());
 }
 
 void ActionBar::Choose(const TurnChoice& choice) {

@@ -2,19 +2,17 @@
 
 #include "base/signal.hpp"
 #include "core/match/turn_choices.hpp"
-#include "engine/ui/handle.hpp"
 
 namespace quendari {
 
 class Shell;
+class SidePanel;
 
 /// The buttons of the human who must act. A click only records the choice; the game loop runs it at its own pace.
 class ActionBar {
 public:
-    static constexpr const char* PrimaryActionClass = "primary-action";
-
-    /// Fills `buttonBar`, which starts disabled.
-    ActionBar(ui::Element& buttonBar, const Match& match, Shell& shell);
+    /// Fills the panel's button bar, which starts disabled.
+    ActionBar(SidePanel& panel, const Match& match, Shell& shell);
 
     Signal<> tradeRequested;
     Signal<> raiseCashRequested;
@@ -36,7 +34,7 @@ private:
     void AddButton(const TurnChoice& choice);
     void Choose(const TurnChoice& choice);
 
-    ui::Handle<> _buttonBar;
+    SidePanel& _panel;
     const Match& _match;
     Shell& _shell;
     std::optional<EngineCall> _pendingHumanAction;

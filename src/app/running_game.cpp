@@ -1,0 +1,44 @@
+#include "app/running_game.hpp"
+
+#include "app/quendari_game.hpp"
+
+namespace quendari {
+
+RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, RemotePlay* remote, bool isNewGame)
+    : _game(game), _match(std::move(started)), match(*_match), feedback(game.app.audio, game.app.haptics),
+      view(game.shell, match, game.pace, game.app.scheduler),
+      walker(match, view.Board(), feedback, game.pace, Smoke(game.app.environment)),
+      presenter(match, {view, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
+      bar(view.Panel(), match, game.shell),
+      settingsSheet(game.shell, game.pace, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
+      loop(match, presenter, bar, game.pace, game.settings.botThinkTime, remote, game.app.scheduler) {
+    game.shell.BuildPopupLayer();
+    WireTable();
+    WireFeedback();
+    view.ShowBoard2D();
+    presenter.RefreshAll();
+    if (!remote) autoSave.emplace(match, game.saves, game.app.scheduler, isNewGame);
+}
+
+void RunningGame::WireTable() {
+    presenter.refreshed.Listen([this] { bar.RefreshButtons(); });
+    view.Panel().OnSettingsTapped.Listen([this] { settingsSheet.ShowSettings(); });
+}
+
+void RunningGame::WireFeedback() {
+    feedback.table.isHuman = [this](int player) { return match.IsHuman(player); };
+    feedback.table.is3D = [this] { return view.Is3D(); };
+    feedback.table.animateDice = [this] { return _game.settings.animateDice; };
+    feedback.table.speedFactor = [this] { return _game.pace.SpeedFactor(); };
+    feedback.humanTurnStarted.Listen([this](int player) { view.TurnToast(player); });
+    loop.gameOver.Listen([this] { feedback.GameOverFeedback(match.State().winner, false); });
+    view.Board().Card().OnMoment.Listen([&audio = _game.app.audio](CardOverlay::Moment moment) {
+        switch (moment) {
+        case CardOverlay::Moment::Drawn: return audio.Play(Sfx::Card, 0.75f);
+        case CardOverlay::Moment::Placed: return audio.Play(Sfx::CardPlace, 0.55f);
+        case CardOverlay::Moment::TakenAway: return audio.Play(Sfx::CardAway, 0.4f);
+        }
+    });
+}
+
+} // namespace quendari

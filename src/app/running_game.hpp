@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/match/auto_save.hpp"
+#include "core/match/match.hpp"
+#include "screens/table/action_bar.hpp"
+#include "screens/table/feedback.hpp"
+#include "screens/table/game_loop.hpp"
+#include "screens/table/presenter.hpp"
+#include "screens/table/settings_sheet.hpp"
+#include "screens/table/table_view.hpp"
+#include "screens/table/walker.hpp"
+
+namespace quendari {
+
+class QuendariGame;
+
+/// Everything that exists only while a game is on the table, wired together. Members are declared in the order in which
+/// they depend on each other, so the loop and its tasks die first.
+class RunningGame {
+    QuendariGame& _game;
+    std::unique_ptr<Match> _match;
+
+public:
+    /// Puts the table on the screen. `remote` is null in a local game, and only a local game is saved.
+    RunningGame(QuendariGame& game, std::unique_ptr<Match> started, RemotePlay* remote, bool isNewGame);
+
+    Match& match;
+    Feedback feedback;
+    TableView view;
+    Walker walker;
+    Presenter presenter;
+    ActionBar bar;
+    SettingsSheet settingsSheet;
+    std::optional<AutoSave> autoSave;
+    GameLoop loop;
+
+private:
+    void WireTable();
+    void WireFeedback();
+};
+
+} // namespace quendari

@@ -1,0 +1,184 @@
+#include "screens/table/presenter.hpp"
+
+#include "core/match/match.hpp"
+#include "core/player/game_settings.hpp"
+#include "screens/diagnostics/snapshots.hpp"
+#include "screens/table/feedback.hpp"
+#include "screens/table/pace.hpp"
+#include "screens/table/table_view.hpp"
+#include "screens/table/walker.hpp"
+
+// The Show tasks take their event by reference: the batch that awaits them owns it.
+namespace quendari {
+
+using Kind = GameEventKind;
+
+void ReorderForPresentation(std::vector<LogEntry>& events) {
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        if (events[i - 1].kind != Kind::PassGo || events[i].kind != Kind::Move) continue;
+        if (events[i - 1].player != events[i].player) continue;
+        std::swap(events[i - 1], events[i]);
+        ++i;
+    }
+}
+
+Task Presenter::PresentPending() {
+    std::vector<LogEntry> events = _match.TakePendingEvents();
+    ReorderForPresentation(events);
+    for (const LogEntry& event : events) {
+        co_await Until([this] { return !_hands.pace.Held(); });
+        Announce(event);
+        co_await Show(event);
+        // A card has held the screen long enough by itself.
+        if (event.kind != Kind::Card) co_await _hands.pace.Wait(Pace::Duration(event.kind));
+    }
+    SyncViewWithEngine(true);
+}
+
+void Presenter::DrainEventsImmediately() {
+    const std::vector<LogEntry> events = _match.TakePendingEvents();
+    for (const LogEntry& event : events) Announce(event);
+    SyncViewWithEngine(true);
+}
+
+void Presenter::Announce(const LogEntry& event) {
+    if (!event.quiet) _match.Activity().AddToLogText(event.Text());
+    _hands.feedback.Play(event);
+}
+
+Task Presenter::Show(const LogEntry& event) {
+    switch (event.kind) {
+    case Kind::Roll: return ShowRoll(event);
+    case Kind::Move: return ShowMove(event);
+    case Kind::Card: return ShowCard(event);
+    case Kind::GoToJail: return ShowGoToJail(event);
+    case Kind::InJail: return ShowInJail(event);
+    case Kind::LeaveJail: return ShowLeaveJail(event);
+    default: return ShowOther(event);
+    }
+}
+
+Task Presenter::ShowRoll(const LogEntry& event) {
+    BoardView& board = _hands.view.Board();
+    board.EventBanner().ShowBanner(event, Loc::T("အန်စာ လှိမ့်နေသည်…", "rolling…"));
+    if (_hands.settings.animateDice) {
+        board.Dice().timeScale = _hands.pace.Scaled(1, 0.35f);
+        co_await board.Dice().Roll(event.die1, event.die2);
+    } else {
+        board.Dice().SetValues(event.die1, event.die2);
+    }
+    board.EventBanner().ShowBanner(event);
+    ApplySnapshot(event, Except::Positions);
+}
+
+Task Presenter::ShowMove(const LogEntry& event) {
+    BoardView& board = _hands.view.Board();
+    board.EventBanner().ShowBanner(event);
+    if (event.player >= 0) co_await _hands.walker.WalkToken(event.player, event.position[event.player], event.steps);
+    board.Tiles().HighlightTile(event.square);
+    const bool onMap = board.MapLanded(event.square, event.player);
+    ApplySnapshot(event);
+
+    if (!onMap || !WantsPicture("14-map-landing")) co_return;
+    co_await RealSeconds(0.4);
+    co_await _hands.snapshots.Capture("14-map-landing");
+    co_await RealSeconds(1.8);
+    co_await _hands.snapshots.Capture("15-map-landed");
+}
+
+Task Presenter::ShowCard(const LogEntry& event) {
+    BoardView& board = _hands.view.Board();
+    board.EventBanner().ShowBanner(event);
+    board.Tiles().HighlightTile(event.square);
+    co_await board.Card().ShowCard(event);
+    ApplySnapshot(event);
+}
+
+Task Presenter::ShowGoToJail(const LogEntry& event) {
+    BoardView& board = _hands.view.Board();
+    board.EventBanner().ShowBanner(event);
+    co_await _hands.pace.Wait(0.5f);
+    if (event.player >= 0) co_await _hands.walker.WalkToJail(event.player, event.steps);
+    board.Tiles().HighlightTile(_match.JailIndex());
+    board.MapLanded(_match.JailIndex(), event.player);
+    ApplySnapshot(event, Except::PositionsAndJail);
+
+    if (!WantsPicture("17-jail")) co_return;
+    co_await RealSeconds(1.2);
+    co_await _hands.snapshots.Capture("17-jail");
+}
+
+Task Presenter::ShowInJail(const LogEntry& event) {
+    BoardView& board = _hands.view.Board();
+    board.EventBanner().ShowBanner(event);
+    board.Tiles().HighlightTile(_match.JailIndex());
+    ApplySnapshot(event);
+    co_return;
+}
+
+Task Presenter::ShowLeaveJail(const LogEntry& event) {
+    BoardView& board = _hands.view.Board();
+    board.EventBanner().ShowBanner(event);
+    board.Tiles().HighlightTile(_match.JailIndex());
+    ApplySnapshot(event);
+    co_return;
+}
+
+Task Presenter::ShowOther(const LogEntry& event) {
+    BoardView& board = _hands.view.Board();
+    if (!event.quiet) {
+        board.EventBanner().ShowBanner(event);
+        if (event.square >= 0) board.Tiles().HighlightTile(event.square);
+    }
+    ApplySnapshot(event);
+
+    if (event.kind == Kind::Buy && WantsPicture("06-buy")) co_await _hands.snapshots.Capture("06-buy");
+    if (event.kind == Kind::Payment && event.other >= 0 && WantsPicture("07-rent-paid"))
+        co_await _hands.snapshots.Capture("07-rent-paid");
+}
+
+bool Presenter::WantsPicture(const std::string& name) {
+    return !_hands.shell.PopupOpen() && _hands.snapshots.FirstTime(name);
+}
+
+void Presenter::ApplySnapshot(const LogEntry& event, Except except) {
+    if (event.cash.empty()) return;
+    ViewState& shown = _match.View();
+    for (int player = 0; player < Count(shown.cash); ++player) {
+        ShowCash(player, event.cash[player]);
+        shown.bankrupt[player] = event.bankrupt[player];
+        if (except == Except::Nothing) shown.position[player] = event.position[player];
+        if (except == Except::PositionsAndJail) continue;
+        shown.inJail[player] = event.inJail[player];
+        shown.jailTurns[player] = event.jailTurns[player];
+    }
+    for (int square = 0; square < Count(shown.owner); ++square)
+        if (shown.SetSquare(square, event.owner[square], event.houses[square], event.mortgaged[square]))
+            _hands.view.Board().Tiles().FlashTile(square);
+    shown.current = event.current;
+    shown.freeParkingPot = event.freeParkingPot;
+    shown.festival = event.festival;
+    shown.floodGroup = event.floodGroup;
+    _hands.view.RefreshShown();
+}
+
+void Presenter::ShowCash(int player, Money cash) {
+    const Money before = std::exchange(_match.View().cash[player], cash);
+    if (before == cash) return;
+    _hands.view.Floats().SpawnMoneyFloat(player, cash - before);
+    _hands.view.Floats().TweenCash(player, before, cash);
+}
+
+void Presenter::SyncViewWithEngine(bool animate) {
+    if (animate)
+        for (const PlayerState& player : _match.State().players) ShowCash(player.index, player.cash);
+    _match.View().CopyFrom(_match.State());
+    _hands.view.RefreshShown();
+}
+
+void Presenter::RefreshAll() {
+    _hands.view.RefreshAll();
+    refreshed.Emit();
+}
+
+} // namespace quendari

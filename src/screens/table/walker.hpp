@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/task.hpp"
+
+namespace quendari {
+
+class BoardView;
+class Feedback;
+class Match;
+class Pace;
+
+/// Walks tokens square by square. It moves the shown positions, so every redraw finds a token where the walk has got to.
+class Walker {
+public:
+    /// With `logLongWalks`, each walk that is long or goes backwards leaves a self-check line.
+    Walker(Match& match, BoardView& board, Feedback& feedback, const Pace& pace, bool logLongWalks);
+
+    /// Negative `steps` walk backwards.
+    Task WalkToken(int player, int target, int steps);
+    Task WalkToJail(int player, int steps);
+
+private:
+    Task Hop(int player, int square, float pace);
+
+    Match& _match;
+    BoardView& _board;
+    Feedback& _feedback;
+    const Pace& _pace;
+    bool _logLongWalks;
+};
+
+} // namespace quendari
