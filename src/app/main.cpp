@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 #include "app/selfcheck/snapshot_size.hpp"
+#include "app/shaping_app.hpp"
 #include "base/log.hpp"
 #include "engine/platform/mixer.hpp"
 
@@ -29,18 +30,23 @@ void Describe(CLI::App& parser, CommandLine& options) {
     parser.add_flag("--shaping-test", options.shapingTest, "Show the Burmese text diagnostic in place of the game");
 }
 
-int Run(const CommandLine& options) {
-    const platform::WindowMetrics size = WindowSize(options.window).value_or(platform::WindowMetrics{});
-    AppHost host{.window = platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height}),
+std::unique_ptr<App> MakeGame(std::shared_ptr<platform::Window> window, const CommandLine& options) {
+    AppHost host{.window = std::move(window),
                  .storage = std::make_shared<FolderStorage>(platform::DataFolder(), platform::WebFiles::Flush),
                  .speakers = options.fixedStep ? std::make_unique<platform::Mixer>() : platform::AudioOut::Open(),
                  .environment = Environment::FromProcess(),
                  .device = platform::ThisDevice()};
-    platform::Window& window = *host.window;
     auto app = std::make_unique<App>(std::move(host), GameSettings{.seed = options.seed});
     app->Context().audio.Warm();
     app->Context().audio.StartMusic();
-    return platform::RunMainLoop(window, std::move(app), {.fixedStep = options.fixedStep});
+    return app;
+}
+
+int Run(const CommandLine& options) {
+    const platform::WindowMetrics size = WindowSize(options.window).value_or(platform::WindowMetrics{});
+    const std::shared_ptr window = platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height});
+    auto client = options.shapingTest ? MakeShapingApp(window) : MakeGame(window, options);
+    return platform::RunMainLoop(*window, std::move(client), {.fixedStep = options.fixedStep});
 }
 
 } // namespace

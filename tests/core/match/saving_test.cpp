@@ -1,0 +1,103 @@
+#include "base/json.hpp"
+#include "base/storage.hpp"
+#include "core/data/game_data_provider.hpp"
+#include "core/match/auto_save.hpp"
+#include "core/match/match.hpp"
+#include "core/match/save_store.hpp"
+#include "support/base/captured_log.hpp"
+
+#include <gmock/gmock.h>
+
+namespace quendari {
+namespace {
+
+GameSetup TwoBots(std::string board) {
+    GameSetup setup{.boardId = std::move(board), .seed = 3};
+    setup.rules.roundLimit = 5;
+    setup.players = {{0, "A", AvatarLook::Default(0), true}, {1, "B", AvatarLook::Default(1), true}};
+    return setup;
+}
+
+struct Saving : testing::Test {
+    ~Saving() override { GameDataProvider::Select(GameDataProvider::DefaultBoard); }
+
+    void Step() { match.Brain(match.Engine().Actor()).Step(); }
+    bool FileIsCurrent() { return Normalised(saves.ReadSave().value()) == Normalised(match.CaptureSave()); }
+
+    CapturedLog log;
+    MemoryStorage storage;
+    SaveStore saves{storage, false};
+    Scheduler scheduler;
+    Match match{TwoBots("heritage")};
+    AutoSave autoSave{match, saves, scheduler, true};
+};
+
+TEST_F(Saving, TheFileFollowsTheGameAndGoesWithIt) {
+    while (!match.IsOver()) {
+        ASSERT_TRUE(FileIsCurrent());
+        Step();
+        scheduler.Tick(0.01);
+    }
+    EXPECT_THAT(storage.files, testing::IsEmpty());
+}
+
+TEST_F(Saving, AFailedWriteWarnsOnceAndIsTriedAgainOnLeaving) {
+    storage.readOnly = true;
+    Step();
+    for (int frame = 0; frame < 3; ++frame) scheduler.Tick(0.01);
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_FALSE(FileIsCurrent());
+
+    storage.readOnly = false;
+    autoSave.Flush();
+    EXPECT_TRUE(FileIsCurrent());
+}
+
+TEST_F(Saving, NothingIsWrittenWhileSuspended) {
+    Hold staging = autoSave.Suspend();
+    Step();
+    scheduler.Tick(0.01);
+    autoSave.Flush();
+    EXPECT_FALSE(FileIsCurrent());
+    staging.reset();
+    scheduler.Tick(0.01);
+    EXPECT_TRUE(FileIsCurrent());
+}
+
+TEST_F(Saving, OnlyAWholeSaveThatFitsItsBoardIsOffered) {
+    const std::string good = storage.files.begin()->second;
+    GameDataProvider::Select("myanmar");
+    const auto offered = [&](std::string name, std::string text) {
+        storage.files = {{std::move(name), std::move(text)}};
+        return saves.ReadSave().has_value();
+    };
+    EXPECT_TRUE(offered("quendari-save.json.tmp", good));
+    EXPECT_FALSE(offered("quendari-save.json", Json::Parse(good).Set("moneyScale", 1).Dump()));
+    EXPECT_FALSE(offered("quendari-save.json", Json::Parse(good).Set("squareCount", 39).Dump()));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), std::string(100'000, '[')})
+        EXPECT_FALSE(offered("quendari-save.json", damaged));
+    EXPECT_EQ(log.warnings.size(), 3u);
+    EXPECT_EQ(GameDataProvider::BoardId(), "myanmar");
+}
+
+TEST_F(Saving, TheBotsMemoryIsRestoredWhateverItsLength) {
+    GameSave save = match.CaptureSave();
+    save.botTradeTurn = {4, 5, 6, 7, 8, 9, 10};
+    save.botOfferTurn = {2};
+    const GameSave restored = Match(save).CaptureSave();
+    EXPECT_THAT(restored.botTradeTurn, testing::ElementsAre(4, 5));
+    EXPECT_THAT(restored.botOfferTurn, testing::ElementsAre(2, -1));
+}
+
+TEST(SavedAge, IsToldInItsLargestWholeUnit) {
+    Loc::SetLanguage(Lang::En);
+    const std::pair<int, const char*> cases[] = {
+        {-500, "just now"}, {3599, "59 min ago"}, {4200, "1 hour ago"}, {86399, "23 hours ago"}, {180000, "2 days ago"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(SavedAgo(1000, 1000 + seconds), text);
+    Loc::SetLanguage(Lang::Mm);
+    EXPECT_EQ(SavedAgo(0, 120), "၂ မိနစ်က");
+}
+
+} // namespace
+} // namespace quendari
