@@ -1,24 +1,12 @@
 #include "app/running_game.hpp"
 
 #include "app/quendari_game.hpp"
-#include "art/models/avatar_studio.hpp"
-#include "art/models/landmarks.hpp"
 
 namespace quendari {
-namespace {
-
-TableArt StudioArt() {
-    return {.hasLandmark = Landmarks::Has,
-            .landmarkTile = [](const std::string& key, Colour fringe, int width) {
-                return AvatarStudio::Instance().LandmarkTile(key, fringe, width);
-            }};
-}
-
-} // namespace
 
 RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, RemotePlay* remote, bool isNewGame)
     : _game(game), _match(std::move(started)), match(*_match), feedback(game.app.audio, game.app.haptics),
-      view(game.shell, match, game.pace, game.app.scheduler, StudioArt()),
+      view(game.shell, match, game.pace, game.app.scheduler),
       walker(match, view.Board(), feedback, game.pace, Smoke(game.app.environment)),
       presenter(match, {view, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
       bar(view.Panel(), match, game.shell),

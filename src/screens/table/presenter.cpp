@@ -1,5 +1,6 @@
 #include "screens/table/presenter.hpp"
 
+#include "art/kit/shell.hpp"
 #include "core/match/match.hpp"
 #include "core/player/game_settings.hpp"
 #include "screens/diagnostics/snapshots.hpp"
