@@ -22,8 +22,7 @@ bool Is(const platform::Event& event) {
 } // namespace
 
 App::App(AppHost host, const GameSettings& settings)
-    : _host(std::move(host)),
-      _context(_host, ScreenMetrics(_host)),
+    : _host(std::move(host)), _context(_host, ScreenMetrics(_host)),
       _game(std::make_unique<QuendariGame>(_context, settings)) {}
 
 App::~App() = default;

@@ -26,7 +26,8 @@ void Describe(CLI::App& parser, CommandLine& options) {
         ->type_name("WxH")
         ->check([](const std::string& text) { return WindowSize(text) ? "" : "expected a size such as 1280x720"; });
     parser.add_option("--seed", options.seed, "Deal the same dice and cards each time");
-    parser.add_flag("--fixed-step", options.fixedStep, "For tests: run 1/60 s a frame, never sleep, draw only snapshots");
+    parser.add_flag("--fixed-step", options.fixedStep,
+                    "For tests: run 1/60 s a frame, never sleep, draw only snapshots");
     parser.add_flag("--shaping-test", options.shapingTest, "Show the Burmese text diagnostic in place of the game");
 }
 
@@ -44,7 +45,8 @@ std::unique_ptr<App> MakeGame(std::shared_ptr<platform::Window> window, const Co
 
 int Run(const CommandLine& options) {
     const platform::WindowMetrics size = WindowSize(options.window).value_or(platform::WindowMetrics{});
-    const std::shared_ptr window = platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height});
+    const std::shared_ptr window =
+        platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height});
     auto client = options.shapingTest ? MakeShapingApp(window) : MakeGame(window, options);
     return platform::RunMainLoop(*window, std::move(client), {.fixedStep = options.fixedStep});
 }

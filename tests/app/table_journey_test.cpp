@@ -71,7 +71,7 @@ TEST_F(Journey, AnAuctionPassesTheBarFromBidderToBidder) {
 TEST_F(Journey, JailIsLeftByTheFine) {
     Start(Jail);
     const Money cash = Me().cash;
-    EXPECT_THAT(app.Choices(), ElementsAre("Pay fine", "Roll dice"));
+    EXPECT_THAT(app.Choices(), ElementsAre("Roll dice", "Pay fine"));
     app.Choose("Pay fine");
     EXPECT_FALSE(app.Running().match.View().inJail[0]);
     EXPECT_EQ(Me().cash, cash - State().board.settings.jailFine);
@@ -82,7 +82,7 @@ TEST_F(Journey, JailIsLeftByACardOrByDoubles) {
     Me().cash = 0;
     Me().jailFreeCards = 1;
     app.Running().presenter.RefreshAll();
-    EXPECT_THAT(app.Choices(), ElementsAre("Use card", "Roll dice"));
+    EXPECT_THAT(app.Choices(), ElementsAre("Roll dice", "Use card"));
     app.Choose("Use card");
     EXPECT_EQ(std::tuple(Me().inJail, Me().jailFreeCards, Me().cash), std::tuple(false, 0, 0));
 
@@ -171,8 +171,11 @@ TEST_F(Journey, AWaitingTableSleeps) {
 
 TEST(Presentation, ShowsAWalkBeforeTheSalaryItEarned) {
     using enum GameEventKind;
-    std::vector<LogEntry> events = {{.player = 0, .kind = PassGo}, {.player = 0, .kind = Move}, {.player = 0, .kind = Move},
-                                    {.player = 0, .kind = PassGo}, {.player = 1, .kind = Move}};
+    std::vector<LogEntry> events = {{.player = 0, .kind = PassGo},
+                                    {.player = 0, .kind = Move},
+                                    {.player = 0, .kind = Move},
+                                    {.player = 0, .kind = PassGo},
+                                    {.player = 1, .kind = Move}};
     ReorderForPresentation(events);
     std::vector<GameEventKind> kinds;
     for (const LogEntry& event : events) kinds.push_back(event.kind);

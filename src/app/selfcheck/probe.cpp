@@ -57,8 +57,8 @@ std::string DescribeForSmokeTest(QuendariGame& game) {
                " active=", state.ActiveCount(), " board=", Fixed(table->view.Board().Scale().size, 0),
                " panel=", Fixed(table->view.Panel().Root().Bounds().width, 0),
                " font=", Resources::Load("Fonts/MyanmarFontUi.ttf") ? "ok" : "missing", " view=2d",
-               " sfx=", game.app.audio.Played(), " samples=", game.app.audio.SampleKinds(), "/", Count(SoundKit::Samples),
-               " haptics=", game.app.haptics.Count());
+               " sfx=", game.app.audio.Played(), " samples=", game.app.audio.SampleKinds(), "/",
+               Count(SoundKit::Samples), " haptics=", game.app.haptics.Count());
 }
 
 void WebProbe(QuendariGame& game, std::string_view point) {

@@ -23,8 +23,11 @@ ui::Element& ShapingSheet() {
     constexpr float Size = 34;
     ui::Element& sheet = ui::Make().Fill().Background(Design::Paper).Padding(16);
     for (const char* line : ShapingSamples) sheet.Add(MakeLabel(line, Size, Design::Ink));
-    return sheet.Add(ui::Make<ui::Label>(std::string(ShapingSamples[1]) + " (ရိုးရိုး စာတန်း)").FontSize(Size).TextColour(Design::Lacquer),
-                     Ui::Button("Wi-Fi ပွဲဖွင့်မည် — ကျောက်ဖြူ", {}, Tone::Secondary, 64, IconKind::None, Size).AlignSelf(ui::Align::Start));
+    return sheet.Add(
+        ui::Make<ui::Label>(std::string(ShapingSamples[1]) + " (ရိုးရိုး စာတန်း)")
+            .FontSize(Size)
+            .TextColour(Design::Lacquer),
+        Ui::Button("Wi-Fi ပွဲဖွင့်မည် — ကျောက်ဖြူ", {}, Tone::Secondary, 64, IconKind::None, Size).AlignSelf(ui::Align::Start));
 }
 
 void FloatAwkwardAmounts(RunningGame& table) {

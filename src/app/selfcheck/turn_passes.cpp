@@ -55,7 +55,8 @@ Task CheckWalkToGo(SelfCheck& check) {
     constexpr int Start = 22;
     const GameState& state = check.Table().match.State();
     const int steps = state.BoardSize() - Start;
-    const Route route = co_await FollowWalk(check, Start, check.Table().walker.WalkToken(state.current, 0, steps), "26a-walk-to-go");
+    const Route route =
+        co_await FollowWalk(check, Start, check.Table().walker.WalkToken(state.current, 0, steps), "26a-walk-to-go");
     SmokeLog::Verdict(Stepwise(route, steps, state.BoardSize()),
                       Cat("walk-to-go ok — ", Count(route) - 1, " squares, one at a time, forwards"),
                       "walk-to-go: visited " + Listed(route));
@@ -69,7 +70,8 @@ Task CheckWalkToJail(SelfCheck& check) {
         if (square.Type() == SquareType::GoToJail) gate = square.i;
 
     const int steps = table.match.JailIndex() - gate;
-    const Route route = co_await FollowWalk(check, gate, table.walker.WalkToJail(state.current, steps), "26b-walk-to-jail");
+    const Route route =
+        co_await FollowWalk(check, gate, table.walker.WalkToJail(state.current, steps), "26b-walk-to-jail");
     const bool inJail = table.match.View().inJail[state.current];
     const bool crossedGo = std::count(route.begin(), route.end(), 0) > 0;
     SmokeLog::Verdict(steps < 0 && Stepwise(route, steps, state.BoardSize()) && !crossedGo && inJail,

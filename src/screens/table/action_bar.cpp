@@ -13,8 +13,7 @@ std::optional<Colour> TintOf(const TurnChoice& choice) {
 
 } // namespace
 
-ActionBar::ActionBar(SidePanel& panel, const Match& match, Shell& shell)
-    : _panel(panel), _match(match), _shell(shell) {
+ActionBar::ActionBar(SidePanel& panel, const Match& match, Shell& shell) : _panel(panel), _match(match), _shell(shell) {
     SetButtonsEnabled(false);
 }
 

@@ -24,8 +24,8 @@ public:
     void Show(const std::vector<TurnChoice>& choices);
     void SetButtonsEnabled(bool on);
 
-    /// Records a choice in place of any that the loop has not taken yet. An empty call only has the loop go round, which
-    /// presents what was done outside it.
+    /// Records a choice in place of any that the loop has not taken yet. An empty call only has the loop go round,
+    /// which presents what was done outside it.
     void Act(EngineCall call) { _pendingHumanAction = std::move(call); }
     bool HumanActed() const { return _pendingHumanAction.has_value(); }
     std::optional<EngineCall> TakeAction() { return std::exchange(_pendingHumanAction, std::nullopt); }

@@ -71,7 +71,9 @@ Task GameLoop::HumanDecides(int actor) {
 /// The bar is live only in here. A network outage shuts it, and the turn's clock starts anew when that is over.
 Task GameLoop::AwaitChoice(int actor) {
     constexpr double TurnClockTick = 0.25;
-    const auto interrupted = [this] { return _bar.HumanActed() || InputBlocked() || (_remote && _remote->HasAction()); };
+    const auto interrupted = [this] {
+        return _bar.HumanActed() || InputBlocked() || (_remote && _remote->HasAction());
+    };
     do {
         _bar.SetButtonsEnabled(false);
         co_await Until([this] { return !InputBlocked(); });

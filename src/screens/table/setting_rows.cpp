@@ -70,7 +70,8 @@ ui::Element& SettingRows::AnimationRow() const {
 
 ui::Element& SettingRows::SpeedRow() const {
     DisplayOptions& display = _settings.display;
-    return Ui::SettingRow(IconKind::Bolt, Loc::T("အမြန်နှုန်း", "Speed"), Loc::T("bot များ ကစားသည့် အရှိန်", "How fast the bots play"),
+    return Ui::SettingRow(IconKind::Bolt, Loc::T("အမြန်နှုန်း", "Speed"),
+                          Loc::T("bot များ ကစားသည့် အရှိန်", "How fast the bots play"),
                           Picker({Loc::T("နှေး", "Slow"), Loc::T("ပုံမှန်", "Normal"), Loc::T("မြန်", "Fast")},
                                  static_cast<int>(display.Speed()), 300, 16,
                                  [&display](int index) { display.SetSpeed(static_cast<GameSpeed>(index)); }));
@@ -82,7 +83,8 @@ void SettingRows::AddSoundAndTextRows(ui::Element& column, std::string soundDeta
     column.Add(Ui::SettingRow(IconKind::Sound, Loc::T("အသံ", "Sound"), std::move(soundDetail),
                               Toggle(sound, [&feedback](bool on) { feedback.SetSound(on); })));
     column.Add(Ui::SettingRow(IconKind::Music, Loc::T("တေးဂီတ", "Music"), std::move(musicDetail),
-                              Toggle(sound && feedback.Music(), [&feedback](bool on) { feedback.SetMusic(on); }, sound)));
+                              Toggle(
+                                  sound && feedback.Music(), [&feedback](bool on) { feedback.SetMusic(on); }, sound)));
     if (_settings.haptics.Supported()) column.Add(VibrationRow());
     column.Add(TextSizeRow());
 }
@@ -97,8 +99,9 @@ ui::Element& SettingRows::TextSizeRow() const {
     Comfort& comfort = _settings.comfort;
     std::vector<std::string> labels;
     for (int level = 0; level < Count(ZoomLevels); ++level) labels.push_back(Comfort::ZoomLabel(level));
-    return Ui::SettingRow(IconKind::TextSize, Loc::T("စာလုံး အရွယ်", "Text size"), Loc::T("စာ သေးလျှင် တိုးပါ", "Raise it if text looks small"),
-                          Picker(labels, comfort.ZoomLevel(), 300, 14, [&comfort](int level) { comfort.SetZoomLevel(level); }));
+    return Ui::SettingRow(
+        IconKind::TextSize, Loc::T("စာလုံး အရွယ်", "Text size"), Loc::T("စာ သေးလျှင် တိုးပါ", "Raise it if text looks small"),
+        Picker(labels, comfort.ZoomLevel(), 300, 14, [&comfort](int level) { comfort.SetZoomLevel(level); }));
 }
 
 } // namespace quendari

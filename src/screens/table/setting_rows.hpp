@@ -15,8 +15,8 @@ namespace ui {
 class Element;
 }
 
-/// The rows that the table's settings sheet and the menu's have in common. A row applies and saves its setting, and then
-/// calls `redraw`, which builds the sheet again.
+/// The rows that the table's settings sheet and the menu's have in common. A row applies and saves its setting, and
+/// then calls `redraw`, which builds the sheet again.
 class SettingRows {
 public:
     struct Settings {

@@ -18,7 +18,8 @@ void SettingsSheet::ShowSettings() {
     });
 
     _shell.ModalHeader(card, IconKind::Gear, Loc::T("ဆက်တင်", "Settings"),
-                       Loc::T("ပြောင်းလိုက်တာနှင့် ချက်ချင်း သက်ရောက်သည်", "Changes apply right away"), [this] { CloseSettings(); });
+                       Loc::T("ပြောင်းလိုက်တာနှင့် ချက်ချင်း သက်ရောက်သည်", "Changes apply right away"),
+                       [this] { CloseSettings(); });
     _shell.ModalScroll(card).Add(Body());
     AddFooter(card);
 }
@@ -29,10 +30,10 @@ ui::Element& SettingsSheet::Body() const {
 
     ui::Element& soundAndText = SettingRows::SoundAndTextColumn();
     _rows.AddSoundAndTextRows(soundAndText);
-    soundAndText.Add(Ui::SettingRow(IconKind::Info, Loc::T("အကြံပြုချက်", "Tips"),
-                                    Loc::T("အခြေအနေ အသစ် ကြုံတိုင်း စာတို ပြမည် (ပြန်ဖွင့်လျှင် အစမှ)",
-                                           "Short hints for new situations (re-enabling starts over)"),
-                                    _rows.Toggle(hooks.tipsOn(), hooks.setTips)));
+    soundAndText.Add(Ui::SettingRow(
+        IconKind::Info, Loc::T("အကြံပြုချက်", "Tips"),
+        Loc::T("အခြေအနေ အသစ် ကြုံတိုင်း စာတို ပြမည် (ပြန်ဖွင့်လျှင် အစမှ)", "Short hints for new situations (re-enabling starts over)"),
+        _rows.Toggle(hooks.tipsOn(), hooks.setTips)));
     return SettingRows::Columns(board, soundAndText, 12);
 }
 
@@ -44,9 +45,12 @@ void SettingsSheet::AddFooter(ui::Element& card) {
         };
     };
     ui::Element& footer = _shell.ModalFooter(card);
-    _shell.FooterButton(footer, Loc::T("ပင်မ menu", "Main menu"), Tone::Secondary, closeAnd(exitRequested), IconKind::Home);
-    _shell.FooterButton(footer, Loc::T("ကစားနည်း", "How to play"), Tone::Secondary, closeAnd(guideRequested), IconKind::Book);
-    _shell.FooterButton(footer, Loc::T("ဆက်ကစားမည်", "Keep playing"), Tone::Primary, [this] { CloseSettings(); }, IconKind::Play);
+    _shell.FooterButton(footer, Loc::T("ပင်မ menu", "Main menu"), Tone::Secondary, closeAnd(exitRequested),
+                        IconKind::Home);
+    _shell.FooterButton(footer, Loc::T("ကစားနည်း", "How to play"), Tone::Secondary, closeAnd(guideRequested),
+                        IconKind::Book);
+    _shell.FooterButton(
+        footer, Loc::T("ဆက်ကစားမည်", "Keep playing"), Tone::Primary, [this] { CloseSettings(); }, IconKind::Play);
 }
 
 } // namespace quendari

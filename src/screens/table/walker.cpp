@@ -32,7 +32,8 @@ Task Walker::WalkToken(int player, int target, int steps) {
     if (steps == 0) co_return;
 
     if (_logLongWalks && (steps > LongestRoll || steps < 0))
-        SmokeLog::Info(Cat("walk player=", player, " ", from, "→", target, " steps=", steps, " turn=", _match.State().turnNumber));
+        SmokeLog::Info(
+            Cat("walk player=", player, " ", from, "→", target, " steps=", steps, " turn=", _match.State().turnNumber));
 
     const int hops = std::abs(steps);
     const int direction = steps > 0 ? 1 : -1;

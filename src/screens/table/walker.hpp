@@ -9,7 +9,8 @@ class Feedback;
 class Match;
 class Pace;
 
-/// Walks tokens square by square. It moves the shown positions, so every redraw finds a token where the walk has got to.
+/// Walks tokens square by square. It moves the shown positions, so every redraw finds a token where the walk has got
+/// to.
 class Walker {
 public:
     /// With `logLongWalks`, each walk that is long or goes backwards leaves a self-check line.

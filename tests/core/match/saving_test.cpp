@@ -92,8 +92,11 @@ TEST_F(Saving, TheBotsMemoryIsRestoredWhateverItsLength) {
 
 TEST(SavedAge, IsToldInItsLargestWholeUnit) {
     Loc::SetLanguage(Lang::En);
-    const std::pair<int, const char*> cases[] = {
-        {-500, "just now"}, {3599, "59 min ago"}, {4200, "1 hour ago"}, {86399, "23 hours ago"}, {180000, "2 days ago"}};
+    const std::pair<int, const char*> cases[] = {{-500, "just now"},
+                                                 {3599, "59 min ago"},
+                                                 {4200, "1 hour ago"},
+                                                 {86399, "23 hours ago"},
+                                                 {180000, "2 days ago"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(SavedAgo(1000, 1000 + seconds), text);
     Loc::SetLanguage(Lang::Mm);
     EXPECT_EQ(SavedAgo(0, 120), "၂ မိနစ်က");

@@ -42,7 +42,8 @@ TEST_F(Menu, EverySettingComesBackAfterSaving) {
     menu->SetBotLevel(BotLevel::Hard);
     menu->SaveMenuSettings();
 
-    EXPECT_EQ(Load().MenuSummary(), "Ancient capitals  •  International rules (custom)  •  30 rounds  •  2 players • 1 bots");
+    EXPECT_EQ(Load().MenuSummary(),
+              "Ancient capitals  •  International rules (custom)  •  30 rounds  •  2 players • 1 bots");
     const Match match(menu->NextGame());
     EXPECT_EQ(MaskOf(match.State().rules), 0b1000001);
     const PlayerState& bot = match.State().players.at(1);

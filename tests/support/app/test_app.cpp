@@ -15,7 +15,8 @@ void SkipFirstRun(Storage& storage) {
     preferences.SetInt("quendari.lang", static_cast<int>(Lang::En));
     preferences.SetInt("quendari.speed", static_cast<int>(GameSpeed::Fast));
     preferences.SetSwitch("quendari.guide.seen", true);
-    for (const char* key : {"quendari.board3d", "quendari.cinematics", "quendari.tips"}) preferences.SetSwitch(key, false);
+    for (const char* key : {"quendari.board3d", "quendari.cinematics", "quendari.tips"})
+        preferences.SetSwitch(key, false);
 }
 
 std::string PlainText(const ui::Label& label) {
@@ -110,7 +111,8 @@ void TestApp::Choose(std::string_view label) {
 
 std::vector<std::string> TestApp::Choices() {
     std::vector<std::string> texts;
-    for (const ui::Button* button : Running().view.Panel().ButtonBar().FindAll<ui::Button>()) texts.push_back(PlainText(*button));
+    for (const ui::Button* button : Running().view.Panel().ButtonBar().FindAll<ui::Button>())
+        texts.push_back(PlainText(*button));
     return texts;
 }
 
