@@ -21,7 +21,8 @@ std::string TextOf(int code, const std::string& message) {
     const auto says = [&](std::string_view words) { return Contains(message, words); };
 
     if (is(1, 2, 3))
-        return Loc::T("အင်တာနက် ချိတ်ဆက်၍ မရပါ — လိုင်း စစ်ပြီး ပြန်ကြိုးစားပါ", "No connection — check your internet and try again");
+        return Loc::T("အင်တာနက် ချိတ်ဆက်၍ မရပါ — လိုင်း စစ်ပြီး ပြန်ကြိုးစားပါ",
+                      "No connection — check your internet and try again");
     if (is(50)) return Loc::T("ခဏ စောင့်ပြီးမှ ပြန်ကြိုးစားပါ", "Too many tries — wait a moment");
     if (is(10009)) return Loc::T("ဤအကောင့်ကို ပိတ်ထားသည်", "This account is banned");
     if (is(58, 10003) || says("already exists") || (says("username") && says("taken")))
@@ -29,8 +30,7 @@ std::string TextOf(int code, const std::string& message) {
     if (says("wrong_username_password") || says("invalid username or password") || says("invalid credentials") ||
         is(54) || (is(53) && says("password")))
         return Loc::T("အသုံးပြုသူအမည် သို့မဟုတ် စကားဝှက် မှားနေသည်", "Wrong username or password");
-    if (is(10002, 55))
-        return Loc::T("အသုံးပြုသူအမည် သို့မဟုတ် စကားဝှက် ပုံစံ မမှန်ပါ", "Username or password is not in a valid form");
+    if (is(10002, 55)) return Loc::T("အသုံးပြုသူအမည် သို့မဟုတ် စကားဝှက် ပုံစံ မမှန်ပါ", "Username or password is not in a valid form");
     if (is(10007, 51, 52)) return SignInExpired();
     if (is(53, 56, 57))
         return Loc::T(Cat("ဝန်ဆောင်မှုက ခွင့်မပြုပါ (အမှတ် ", code, ")"), Cat("The service refused (code ", code, ")"));

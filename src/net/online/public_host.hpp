@@ -20,8 +20,7 @@ public:
     static constexpr double OnlineStartAfterJoin = 15;
     static constexpr double OnlineStartWhenFull = 3;
 
-    PublicHost(const NetSession& session, std::string room, RoomService& service, Scheduler& scheduler,
-               unsigned seed);
+    PublicHost(const NetSession& session, std::string room, RoomService& service, Scheduler& scheduler, unsigned seed);
 
     /// Call it every frame while the lobby shows.
     void Update();

@@ -144,7 +144,8 @@ private:
     void Read() { _stream.async_read(_received, Then(&Connection::Deliver)); }
 
     void Deliver() {
-        _inbox->Put({SocketEvent::Kind::Message, {static_cast<const char*>(_received.data().data()), _received.size()}});
+        _inbox->Put(
+            {SocketEvent::Kind::Message, {static_cast<const char*>(_received.data().data()), _received.size()}});
         _received.clear();
         Read();
     }
@@ -154,7 +155,8 @@ private:
             _stream.async_write(asio::buffer(_outbox.front()),
                                 [self = shared_from_this()](Error error, std::size_t) { self->Written(error); });
         else if (_closing)
-            _stream.async_close(websocket::close_code::normal, [self = shared_from_this()](Error) { self->End("closed"); });
+            _stream.async_close(websocket::close_code::normal,
+                                [self = shared_from_this()](Error) { self->End("closed"); });
     }
 
     /// A failed write ends nothing: the reader must first deliver what the server said before it hung up.

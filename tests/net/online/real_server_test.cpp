@@ -1,0 +1,76 @@
+#include "support/base/captured_log.hpp"
+#include "support/net/online_party.hpp"
+#include "support/server/running_server.hpp"
+#include "support/server/test_database.hpp"
+
+#include <gmock/gmock.h>
+
+namespace quendari {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// A self-signed certificate for one address.
+struct Certificate {
+    explicit Certificate(const std::string& address) {
+        ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
+                      "subjectAltName=IP:" + address, "-keyout", key, "-out", file},
+                     {folder.Path() + "openssl.log"})
+            .Wait();
+    }
+    ~Certificate() { unsetenv("SSL_CERT_FILE"); }
+
+    void Trust() const { setenv("SSL_CERT_FILE", file.c_str(), 1); }
+    std::vector<std::string> Options() const { return {"--tls-cert", file, "--tls-key", key}; }
+
+    TemporaryFolder folder;
+    std::string file = folder.Path() + "certificate.pem";
+    std::string key = folder.Path() + "key.pem";
+};
+
+TEST(OverRealSockets, AGameRunsOverTlsAndOutlivesItsHost) {
+    const CapturedLog log;
+    const Certificate certificate("127.0.0.1");
+    certificate.Trust();
+    const RunningServer server(certificate.Options());
+    OnlineParty party;
+    for (int player = 0; player < 3; ++player) party.AddGuest(server.url);
+    party.StartGame();
+    party.PlayUntil([&] { return party[0].table->engine->ActionCount() >= 20; });
+
+    party[0].Session().Leave();
+    party[0].Room().OnlineDrop();
+    party.Await([&] { return party[1].Session().HostQuit(); });
+
+    EXPECT_TRUE(party.FinishesInAgreement());
+    EXPECT_THAT(log.infos, Contains(HasSubstr("secure=True ws=True")));
+}
+
+TEST(OverRealSockets, ACertificateThatIsUntrustedOrAnothersIsRefused) {
+    for (const bool trustedButAnothers : {false, true}) {
+        const CapturedLog log;
+        const Certificate certificate(trustedButAnothers ? "192.0.2.1" : "127.0.0.1");
+        if (trustedButAnothers) certificate.Trust();
+        const RunningServer server(certificate.Options());
+        OnlineParty party;
+        EXPECT_NE(party.Run(party.Add(server.url).Account().Guest()), std::nullopt);
+        EXPECT_THAT(log.warnings, Contains(HasSubstr("certificate verify failed")));
+    }
+}
+
+TEST(OverRealSockets, TwoServersOnOneDatabaseMatchTheirPlayers) {
+    const CapturedLog log;
+    const TestDatabase database(DatabaseKind::Postgres);
+    const RunningServer first({"--database", database.Location()}), second({"--database", database.Location()});
+    OnlineParty party;
+    for (const RunningServer* server : {&first, &second}) {
+        OnlineDevice& device = party.AddGuest(server->url);
+        party.Enter(device, device.Rooms().QuickJoin(OnlineRoomOptions(false)));
+    }
+    EXPECT_EQ(party[0].Session().JoinedCount(), 1);
+    EXPECT_THAT(log.infos, Contains(HasSubstr("started as client, secure=False ws=True endpoint=" + first.url)));
+}
+
+} // namespace
+} // namespace quendari

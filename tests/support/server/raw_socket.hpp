@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quendari {
+
+/// A blocking loopback connection that frames WebSocket messages by hand, and so can send what no library would.
+class RawSocket {
+public:
+    static constexpr char Text = '\x81';
+    static constexpr char Binary = '\x82';
+
+    /// `from` picks the source address within 127.0.0.0/8.
+    explicit RawSocket(int port, std::uint32_t from = 1);
+    ~RawSocket();
+    RawSocket(const RawSocket&) = delete;
+    RawSocket& operator=(const RawSocket&) = delete;
+
+    /// A client's frame. Its mask is zero, so the payload stands as it is.
+    static std::string Frame(char firstByte, std::string_view payload);
+
+    int Descriptor() const { return _descriptor; }
+    void Write(std::string_view bytes) const;
+    /// Throws unless the server agrees.
+    void Upgrade(std::string_view path);
+
+    /// Waits for more bytes. False once the server has hung up.
+    bool Fill();
+    /// The next message among the bytes that have come. A close frame reads as "close" and its code.
+    std::optional<std::string> Take();
+    /// Waits for the next message; "end" once the server has hung up.
+    std::string Read();
+    std::string ReadToEnd();
+
+private:
+    int _descriptor;
+    std::string _received;
+};
+
+} // namespace quendari

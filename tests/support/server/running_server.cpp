@@ -1,0 +1,27 @@
+#include "support/server/running_server.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quendari {
+namespace {
+
+std::vector<std::string> Command(std::vector<std::string> options, const std::string& folder) {
+    const auto buildTree = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    if (std::ranges::count(options, "--database") == 0)
+        options.insert(options.end(), {"--database", folder + "test.db"});
+    options.insert(options.begin(), {buildTree / "bin/quendari-server", "--listen", "127.0.0.1:0"});
+    return options;
+}
+
+std::string FirstWord(const std::string& text) {
+    return text.substr(0, text.find(' '));
+}
+
+} // namespace
+
+RunningServer::RunningServer(std::vector<std::string> options)
+    : process(Command(std::move(options), _folder.Path()), {_folder.Path() + "server.log"}),
+      url("ws" + FirstWord(process.AwaitLine("listening on http"))), port(std::stoi(url.substr(url.rfind(':') + 1))) {}
+
+} // namespace quendari

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/base/temporary_folder.hpp"
+#include "support/server/child_process.hpp"
+
+namespace quendari {
+
+/// The real quendari-server on a free loopback port, with a database of its own unless `options` name one.
+class RunningServer {
+    TemporaryFolder _folder;
+
+public:
+    explicit RunningServer(std::vector<std::string> options = {});
+
+    ChildProcess process;
+    const std::string url;
+    const int port;
+};
+
+} // namespace quendari
