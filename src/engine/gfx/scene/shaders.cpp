@@ -148,7 +148,8 @@ void main() {
         light += arriving * (i == 0 ? Wrapped(facing) : max(facing, 0.0));
         highlight += arriving * pow(mirrored, tightness) * smoothstep(0.0, 0.25, facing);
     }
-    light = Shoulder(light) * (1.0 - 0.06 * upright * (1.0 - shade)); // Tells a sunlit wall from the floor before it.
+    // A warmer tone tells a sunlit wall from the floor before it.
+    light = Shoulder(light) * mix(vec3(1.0), vec3(1.01, 0.97, 0.9), upright * (1.0 - shade));
 
     // Metal deepens towards its own hue where it mirrors little, which is what tells gold from yellow paint.
     float room = Room(reflect(-toEye, normal));
@@ -164,7 +165,7 @@ void main() {
     colour += gleam * max(1.0 - colour, 0.12);
 
     // Occlusion is warmer than grey: creases hold light that has bounced off the toy itself.
-    oColour = vec4(colour * mix(vOcclusion, vec3(1.0), vec3(0.3, 0.24, 0.18)), 1.0);
+    oColour = vec4(colour * mix(clamp(vOcclusion, 0.0, 1.0), vec3(1.0), vec3(0.3, 0.24, 0.18)), 1.0);
 }
 )glsl";
 
