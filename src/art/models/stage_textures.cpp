@@ -1,6 +1,7 @@
 #include "art/models/stage_textures.hpp"
 
 #include "art/kit/ornament.hpp"
+#include "art/kit/palette.hpp"
 #include "base/geometry.hpp"
 #include "engine/gfx/noise.hpp"
 
@@ -12,6 +13,9 @@ namespace {
 using gfx::Image;
 using gfx::Perlin;
 using gfx::Texture;
+
+static_assert(Cosmetics::Ink == Design::Ink && Cosmetics::Lacquer == Design::Lacquer &&
+              Cosmetics::Gold == Design::Gold);
 
 /// The centre of a pixel, from 0 to 1 across a picture of `size` pixels.
 Vec2 PixelCentre(int x, int y, int size) {
