@@ -20,7 +20,16 @@ constexpr std::pair<char32_t, char32_t> NonSpacingRanges[] = {
 };
 
 constexpr float SmallestCaption = 6;
+
+/// Shares of the box's width: what the estimate aims at, and what the real line may reach.
 constexpr float LineFill = 0.88f;
+constexpr float FullestLine = 0.9f;
+
+float ShapedEm(std::string_view text) {
+    gfx::TextLayout layout;
+    layout.SetText(text, {});
+    return layout.Measure().x / layout.Style().size;
+}
 
 float CharacterEm(char32_t character) {
     if (IsMyanmarNonSpacing(character)) return 0;
@@ -50,15 +59,18 @@ float EstimateEm(std::string_view line) {
 
 CaptionExtent MeasureTileText(std::string_view text) {
     const auto lines = Split(text, '\n');
-    CaptionExtent extent{.lineCount = Count(lines)};
+    CaptionExtent extent{ShapedEm(text) * LineFill / FullestLine, Count(lines)};
     for (const std::string_view line : lines) extent.widestEm = std::max(extent.widestEm, EstimateEm(line));
     return extent;
 }
 
+float SizeToFill(CaptionExtent caption, float width) {
+    return width * LineFill / caption.widestEm;
+}
+
 float CaptionSize(CaptionExtent caption, Vec2 box, float cap) {
-    const float byWidth = box.x * LineFill / caption.widestEm;
     const float byHeight = box.y / (caption.lineCount * gfx::LineHeightEm);
-    return std::max(SmallestCaption, std::min({cap, byWidth, byHeight}));
+    return std::max(SmallestCaption, std::min({cap, SizeToFill(caption, box.x), byHeight}));
 }
 
 } // namespace quendari

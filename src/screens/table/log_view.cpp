@@ -2,11 +2,8 @@
 
 #include "art/kit/motion.hpp"
 #include "art/kit/shell.hpp"
-#include "base/text.hpp"
 #include "core/data/loc.hpp"
 #include "core/match/activity_log.hpp"
-
-#include <algorithm>
 
 namespace quendari {
 namespace {
@@ -15,6 +12,7 @@ using ui::Side;
 
 /// How many lines the paper shows under the latest.
 constexpr int LogInline = 6;
+constexpr float OneLineHigh = 40;
 constexpr Colour SoftInk = Design::Ink.WithAlpha(0.72f);
 
 ui::Element& Header() {
@@ -26,6 +24,7 @@ ui::Element& Header() {
 SafeButton& Paper(Ui::Action onClick) {
     return Ui::Grow(Ui::BareButton(std::move(onClick)))
         .Tooltip(Loc::T("မှတ်တမ်း အပြည့်အစုံ ကြည့်ရန်", "Open the full activity log"))
+        .MinHeight(OneLineHigh)
         .MarginTop(4)
         .Padding(8, 12)
         .TextAlign(ui::Anchor::UpperLeft)
@@ -50,24 +49,31 @@ ui::Element& SheetLine(const std::string& line, bool newest, bool oldest) {
 LogView::LogView(Shell& shell, ActivityLog& log)
     : _shell(shell), _log(log), _root(Paper([this] { ShowLogSheet(); })), _header(Header().With(Motion::Inert)),
       _changed(log.changed.Connect([this] { RefreshLog(); })) {
-    _latest = Ui::Text("", 14, Design::Ink).Wrap().NoShrink().MarginBottom(4).IgnorePointer();
-    _latest->PaddingLeft(8).Border(Side::Left, 3, Design::Lacquer);
-    _older = Ui::Text("", 12, SoftInk).Wrap().NoShrink().PaddingLeft(11).IgnorePointer();
-    _root->Add(*_header, *_latest, *_older);
+    const auto hideCutLines = [this] { HideCutLines(); };
+    _page = Ui::Grow(Ui::Col()).Clip().OnGeometry(hideCutLines);
+    _lines.emplace_back(
+        Ui::Text("", 14, Design::Ink).MarginBottom(4).PaddingLeft(8).Border(Side::Left, 3, Design::Lacquer));
+    for (int i = 0; i < LogInline; ++i) _lines.emplace_back(Ui::Text("", 12, SoftInk).PaddingLeft(11));
+    for (const auto& line : _lines) line->Wrap().NoShrink().OnGeometry(hideCutLines).AddTo(*_page);
+    _root->Add(*_header, _page->With(Motion::Inert));
 }
 
 void LogView::Scale(bool compact) {
     _header->Display(!compact);
-    _latest->FontSize(compact ? 13 : 15);
-    _older->FontSize(compact ? 12 : 13);
+    for (const auto& line : _lines) line->FontSize(compact ? 12 : 13);
+    _lines.front()->FontSize(compact ? 13 : 15);
 }
 
 void LogView::RefreshLog() {
-    const auto& lines = _log.Lines();
-    _latest->Text(lines.empty() ? "" : lines.back());
-    std::vector<std::string> older;
-    for (int i = Count(lines) - 2; i >= 0 && Count(older) < LogInline; --i) older.push_back(lines[i]);
-    _older->Text(Join(older, "\n"));
+    const auto& logged = _log.Lines();
+    for (int age = 0; age < Count(_lines); ++age)
+        _lines[age]->Text(age < Count(logged) ? logged[Count(logged) - 1 - age] : "");
+}
+
+/// An older line that the paper's edge would cut through is left out. The latest always shows as much as it can.
+void LogView::HideCutLines() {
+    for (int age = 1; age < Count(_lines); ++age)
+        _lines[age]->Visible(_lines[age]->Bounds().Bottom() <= _page->Bounds().height + 1);
 }
 
 void LogView::ShowLogSheet() {

@@ -21,12 +21,14 @@ public:
     void ShowLogSheet();
 
 private:
+    void HideCutLines();
+
     Shell& _shell;
     const ActivityLog& _log;
     ui::Ref<> _root;
     ui::Ref<> _header;
-    ui::Ref<SafeLabel> _latest;
-    ui::Ref<SafeLabel> _older;
+    ui::Ref<> _page;
+    std::vector<ui::Ref<SafeLabel>> _lines; ///< The latest first.
     Subscription _changed;
 };
 

@@ -67,7 +67,7 @@ ui::Element& SidePanel::BuildRoundPill() {
 
 /// The cards scroll when a short panel would otherwise push the action bar off the screen.
 ui::Element& SidePanel::BuildCards() {
-    auto& holder = Ui::StyleScroller(ui::Make<ui::ScrollView>());
+    auto& holder = Ui::StyleScroller(ui::Make<ui::ScrollView>()).StoreIn(_cardHolder);
     holder.Scroller().MarginLeft(4);
     for (int player = 0; player < _match.State().PlayerCount(); ++player)
         _cards.emplace_back(_match, player, _art)
@@ -97,6 +97,8 @@ void SidePanel::RefreshCards() {
     const std::optional<Money> leading = LeadingWorth(_match);
     for (int player = 0; player < Count(_cards); ++player)
         _cards[player].Refresh(ViewNetWorth(_match, player) == leading);
+    const int current = _match.View().current;
+    if (std::exchange(_revealed, current) != current) _cardHolder->Reveal(_cards[current].Root());
     OnCardsRefreshed.Emit();
 }
 

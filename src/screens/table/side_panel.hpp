@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/scroll_view.hpp"
 #include "screens/table/log_view.hpp"
 #include "screens/table/player_card.hpp"
 
@@ -57,6 +58,7 @@ private:
     LogView _log;
     std::vector<PlayerCard> _cards;
     ui::Ref<> _panel;
+    ui::Ref<ui::ScrollView> _cardHolder;
     ui::Ref<> _roundFill;
     ui::Ref<> _tipSlot;
     ui::Ref<> _dock;
@@ -64,6 +66,7 @@ private:
     ui::Ref<> _buttonBar;
     ui::Ref<SafeLabel> _headerTurn;
     ui::Ref<SafeLabel> _statusLabel;
+    int _revealed = 0; ///< The player whose card was last scrolled into view.
 };
 
 } // namespace quendari

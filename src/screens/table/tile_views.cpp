@@ -18,6 +18,10 @@ constexpr Colour FlashColour{1, 0.86f, 0.42f};
 constexpr float OwnerTint = 0.13f;
 constexpr int PictureWidth = 320;
 
+/// Where the owner's chip stands in the text zone while the word "mortgaged" needs the room, and what that leaves it.
+constexpr float ChipAside = 0.9f;
+constexpr float BesideChip = 0.78f;
+
 gfx::TexturePtr LandmarkPicture(const SquareDef& def) {
     try {
         return AvatarStudio::Instance().LandmarkTile(def.LandmarkKey(), Design::Tile, PictureWidth);
@@ -71,13 +75,21 @@ void TileViews::RefreshOwnable(int square) {
     const Colour owner = owned ? _match.PlayerColour(view.owner[square]) : Colour::Clear;
     const float chip = 0.19f * _scale.Unit();
     tile.ownerChip->Display(owner.a > 0).Background(owner).Size(chip).Radius(chip / 2);
-    tile.ownerChip->Left(ui::Percent(tile.text.x + (mortgaged ? 0.9f : 0.5f) * tile.text.width));
+    tile.ownerChip->Left(ui::Percent(tile.text.x + (mortgaged ? ChipAside : 0.5f) * tile.text.width));
+    FitDetail(tile, mortgaged);
 
     if (!tile.slot) return;
     StyleLandmarkSlot(tile);
     tile.hotelPip->Display(!_scale.on3D && view.HasHotel(square));
     for (int house = 0; house < Count(tile.housePips); ++house)
         tile.housePips[house]->Display(!_scale.on3D && !view.HasHotel(square) && house < view.houses[square]);
+}
+
+void TileViews::FitDetail(const Tile& tile, bool besideChip) const {
+    float size = Clamp(0.15f * _scale.Unit(), 5.5f, 13);
+    const float zoneWidth = tile.OnBoard(tile.text).width * _scale.size;
+    if (besideChip) size = std::min(size, SizeToFill(MeasureTileText(tile.detail->GetText()), BesideChip * zoneWidth));
+    tile.detail->FontSize(size).PaddingRight(besideChip ? (1 - BesideChip) * zoneWidth : 0);
 }
 
 Colour TileViews::TileBackground(int square) const {
@@ -133,11 +145,12 @@ void TileViews::BuildTilePicture(int square) {
 }
 
 void TileViews::ScaleText() {
-    const float detailSize = Clamp(0.15f * _scale.Unit(), 5.5f, 13);
+
     const float nameCap = Clamp(0.2f * _scale.Unit(), 6.5f, 18);
-    for (const Tile& tile : _tiles) {
+    for (int square = 0; square < Count(_tiles); ++square) {
+        const Tile& tile = _tiles[square];
         tile.name->FontSize(CaptionSize(tile.caption, tile.captionBox * _scale.size, nameCap));
-        tile.detail->FontSize(detailSize);
+        FitDetail(tile, _match.View().mortgaged[square]);
     }
 }
 

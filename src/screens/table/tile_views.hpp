@@ -36,6 +36,7 @@ private:
     void RefreshOwnable(int square);
     void RefreshBackground(int square);
     void RefreshPot();
+    void FitDetail(const Tile& tile, bool besideChip) const;
     void StyleLandmarkSlot(const Tile& tile) const;
     void BuildTilePicture(int square);
     [[nodiscard]] Colour TileBackground(int square) const;

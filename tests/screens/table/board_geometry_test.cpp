@@ -66,7 +66,10 @@ TEST(CaptionFit, MarksAndStackedLettersTakeNoRoom) {
     const std::pair<const char*, float> lines[] = {{"", 0.5f}, {"Yangon", 3.24f}, {"က္က", 0.82f}, {"မြန်မာ", 3.53f}};
     for (const auto& [line, em] : lines) EXPECT_NEAR(EstimateEm(line), em, 1e-4) << line;
 
-    const CaptionExtent caption = MeasureTileText("ab\nYangon");
+    EXPECT_THAT(MeasureTileText("ab\nlittle"), FieldsAre(FloatNear(3.12f, 1e-4f), 2));
+    EXPECT_GT(MeasureTileText("mmm").widestEm, EstimateEm("mmm"));
+
+    const CaptionExtent caption{3.24f, 2};
     EXPECT_NEAR(CaptionSize(caption, {32.4f, 100}, 16), 8.8f, 1e-4);
     EXPECT_EQ(CaptionSize(caption, {100, 30}, 16), 10);
     EXPECT_EQ(CaptionSize(caption, {1, 1}, 16), 6);
