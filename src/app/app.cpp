@@ -57,6 +57,7 @@ void App::SetPaused(bool paused) {
 void App::Update(double elapsed) {
     _game->FrameUpdate();
     _context.scheduler.Tick(elapsed);
+    _game->netHooks.NetUpdate();
     if (_context.pendingRestart) ReplaceController();
     _context.screen.Update(elapsed);
     _game->LateUpdate();

@@ -12,6 +12,7 @@
 #include "engine/platform/system.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/ui/screen_panel.hpp"
+#include "screens/lobby/net_state.hpp"
 
 namespace quendari {
 
@@ -25,6 +26,8 @@ struct AppHost {
     std::shared_ptr<platform::AudioOut> speakers;
     Environment environment;
     platform::Device device;
+    /// Null where there is no local network to play on.
+    std::shared_ptr<Lan> lan;
 };
 
 /// What the self-check does only once in a process, however often the controller is replaced.
@@ -32,6 +35,8 @@ struct SelfCheckMemory {
     bool smokeExited = false;
     bool smokeResumePending = false;
     bool smokeResumeDone = false;
+    bool chatSmokeDone = false;
+    bool netTestDone = false;
 };
 
 /// All that outlives a controller. Only the wiring in app/ sees it whole; a screen is given the few parts it uses.
@@ -49,6 +54,7 @@ struct AppContext {
     FeedbackSettings feedbackSettings;
     gfx::Canvas canvas;
     ui::ScreenPanel screen;
+    NetState net;
 
     /// The challenge that the next game plays; empty for the menu's own game.
     std::string pendingChallenge;

@@ -1,6 +1,7 @@
 #include "app/quendari_game.hpp"
 
 #include "app/running_game.hpp"
+#include "app/selfcheck/net_check.hpp"
 #include "app/selfcheck/self_check.hpp"
 #include "app/selfcheck/snapshot_size.hpp"
 #include "art/kit/motion.hpp"
@@ -35,12 +36,16 @@ QuendariGame::QuendariGame(AppContext& context, const GameSettings& initial)
       display(settings, app.preferences, app.environment, IsWeak(app.device)),
       menu(settings, display, app.preferences, app.environment), saves(app.storage, Smoke(app.environment)),
       pace(display, Smoke(app.environment) ? Pace::SmokeTimeCompression : 1), comfort(app.screen, app.preferences),
-      shell(app.screen), _buttonFeedback(WireButtonFeedback(shell.DocumentRoot(), app.audio, app.haptics)) {
+      shell(app.screen), netScreens(shell, menu, app.net), netHooks(app.net, netScreens, shell, app.scheduler),
+      _buttonFeedback(WireButtonFeedback(shell.DocumentRoot(), app.audio, app.haptics)) {
     ApplySettings();
     BeginSnapshots();
+    WireNetwork();
     if (Smoke(app.environment)) _selfCheck = std::make_unique<SelfCheck>(*this);
 
-    if (settings.skipMenu)
+    if (const std::optional<GameSave> resynced = std::exchange(app.net.netSave, {}))
+        ResumeGame(*resynced);
+    else if (settings.skipMenu)
         BeginGame();
     else if (const auto save = saves.ReadSave())
         ResumeGame(*save);
@@ -75,7 +80,22 @@ void QuendariGame::BeginSnapshots() {
     });
 }
 
+void QuendariGame::WireNetwork() {
+    netScreens.Entering.Listen([this] { app.pendingChallenge.clear(); });
+    netScreens.HostStarts.Listen([this](const GameSetup& setup) { BeginGame(setup); });
+    netHooks.GameStarts.Listen([this](const GameSave& save) { ResumeGame(save); });
+    netHooks.RestartRequested.Listen([this](bool toMenu) { RestartGame(toMenu); });
+}
+
+NetTable QuendariGame::TableForNetwork(Match& match) {
+    return {.match = match,
+            .refreshAll = [this] { _running->presenter.RefreshAll(); },
+            .stop = [this] { _running->loop.Stop(); },
+            .turnLabel = [this]() -> ui::Label& { return _running->view.Board().TurnLabel(); }};
+}
+
 void QuendariGame::ShowMenu() {
+    netScreens.NetLeave();
     app.pendingChallenge.clear();
     shell.ClearScreen();
 }
@@ -83,7 +103,7 @@ void QuendariGame::ShowMenu() {
 void QuendariGame::BeginGame(const std::optional<GameSetup>& setup) {
     std::unique_ptr<Match> match;
     try {
-        match = std::make_unique<Match>(setup ? *setup : menu.NextGame(app.pendingChallenge));
+        match = std::make_unique<Match>(setup ? *setup : menu.NextGame(app.pendingChallenge), netHooks.NetBotRng());
     } catch (const std::exception& error) {
         Log::Error(Cat("ဂိမ်း စတင်၍ မရပါ: ", error.what()));
         return ShowMenu();
@@ -94,7 +114,7 @@ void QuendariGame::BeginGame(const std::optional<GameSetup>& setup) {
 void QuendariGame::ResumeGame(const GameSave& save) {
     std::unique_ptr<Match> match;
     try {
-        match = std::make_unique<Match>(save);
+        match = std::make_unique<Match>(save, netHooks.NetBotRng());
     } catch (const std::exception& error) {
         Log::Warning(Cat("သိမ်းထားသော ပွဲကို ပြန်ဖွင့်၍ မရပါ — ဖျက်လိုက်သည်: ", error.what()));
         saves.DeleteSave();
@@ -111,12 +131,16 @@ void QuendariGame::OpenTable(std::unique_ptr<Match> match, bool isNewGame) {
         std::count_if(players.begin(), players.end(), [](const PlayerState& player) { return !player.isBot; }));
     app.pendingChallenge = match->State().rules.challengeId;
 
-    _running = std::make_unique<RunningGame>(*this, std::move(match), nullptr, isNewGame);
+    RemotePlay* remote = netHooks.SitDown(TableForNetwork(*match));
+    _running = std::make_unique<RunningGame>(*this, std::move(match), remote, isNewGame);
+    if (_selfCheck && remote) NetPrepareSmoke(*_selfCheck);
     _running->loop.Start();
     if (_selfCheck) _selfCheck->GameBegan(isNewGame);
 }
 
 void QuendariGame::RestartGame(bool toMenu) {
+    // Only a resync carries a network game over to the next controller.
+    if (toMenu || !app.net.netSave) netScreens.NetLeave();
     app.pendingRestart = settings;
     app.pendingRestart->skipMenu = !toMenu;
 }

@@ -6,6 +6,8 @@
 #include "core/match/save_store.hpp"
 #include "core/player/menu_settings.hpp"
 #include "screens/diagnostics/snapshots.hpp"
+#include "screens/lobby/net_screens.hpp"
+#include "screens/lobby/net_table_hooks.hpp"
 #include "screens/table/pace.hpp"
 
 namespace quendari {
@@ -31,6 +33,8 @@ public:
     Pace pace;
     Comfort comfort;
     Shell shell;
+    NetScreens netScreens;
+    NetTableHooks netHooks;
 
     /// Null while the menu is up.
     RunningGame* Running() const { return _running.get(); }
@@ -58,6 +62,8 @@ public:
 private:
     void ApplySettings();
     void BeginSnapshots();
+    void WireNetwork();
+    NetTable TableForNetwork(Match& match);
     void OpenTable(std::unique_ptr<Match> match, bool isNewGame);
 
     Subscription _buttonFeedback;

@@ -2,6 +2,7 @@
 
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
+#include "app/selfcheck/net_check.hpp"
 #include "art/sound/sound_kit.hpp"
 #include "base/log.hpp"
 #include "base/resources.hpp"
@@ -58,7 +59,7 @@ std::string DescribeForSmokeTest(QuendariGame& game) {
                " panel=", Fixed(table->view.Panel().Root().Bounds().width, 0),
                " font=", Resources::Load("Fonts/MyanmarFontUi.ttf") ? "ok" : "missing", " view=2d",
                " sfx=", game.app.audio.Played(), " samples=", game.app.audio.SampleKinds(), "/",
-               Count(SoundKit::Samples), " haptics=", game.app.haptics.Count());
+               Count(SoundKit::Samples), " haptics=", game.app.haptics.Count(), NetDescribe(game));
 }
 
 void WebProbe(QuendariGame& game, std::string_view point) {

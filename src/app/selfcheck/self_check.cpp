@@ -10,11 +10,12 @@ namespace quendari {
 SelfCheck::SelfCheck(QuendariGame& controller) : game(controller), _tasks(controller.app.scheduler) {}
 
 void SelfCheck::GameBegan(bool) {
-    Start(SmokeExercise(*this));
+    const bool local = !game.app.net.NetGame();
+    if (local) Start(SmokeExercise(*this));
     if (!SnapshotsOn()) return;
     Start(TimedSnapshots(*this));
     Start(SmokeSettings(*this));
-    Start(SmokeComfortGame(*this));
+    if (local) Start(SmokeComfortGame(*this));
 }
 
 RunningGame& SelfCheck::Table() const {

@@ -40,9 +40,12 @@ public:
     Task LetPlay(float seconds);
     /// Runs a routine beside the caller, for as long as the controller lives.
     void Start(Task routine) { _tasks.Start(std::move(routine)); }
+    /// Keeps a handler connected for as long as the controller lives.
+    void Keep(Hold subscription) { _kept.push_back(std::move(subscription)); }
 
 private:
     Holds _turn;
+    std::vector<Hold> _kept;
     TaskScope _tasks;
 };
 

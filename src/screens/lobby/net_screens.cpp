@@ -173,20 +173,20 @@ void NetScreens::NetCycleTimer() {
 void NetScreens::NetStartHost() {
     const NetSession* session = _net.Session();
     if (!session || !session->IsHost() || session->Started() || session->ActiveSeats() < 2) return;
-    for (int seat = 0; seat < NetSession::Seats; ++seat) _menu.seats[seat] = SetupKind(session->Seat(seat));
     if (_online) _online->LockSession();
     MakeWayForGame();
-    HostStarts.Emit();
+    HostStarts.Emit(LobbyGame(*session));
 }
 
-void NetScreens::SeatLobbyPlayers(GameSetup& setup) const {
-    const NetSession* session = _net.Session();
-    if (!session || !session->IsHost()) return;
+GameSetup NetScreens::LobbyGame(const NetSession& session) {
+    for (int seat = 0; seat < NetSession::Seats; ++seat) _menu.seats[seat] = SetupKind(session.Seat(seat));
+    GameSetup setup = _menu.NextGame();
     for (PlayerSetup& player : setup.players) {
-        const LobbySeat& sitter = session->Seat(player.seat);
+        const LobbySeat& sitter = session.Seat(player.seat);
         if (sitter.name) player.name = *sitter.name;
         if (sitter.look) player.look = AvatarLook::Decode(*sitter.look, AvatarLook::Default(player.seat));
     }
+    return setup;
 }
 
 void NetScreens::NetJoinScreen() {

@@ -17,8 +17,8 @@ public:
 
     /// The player is hosting or joining, so whatever else was planned for the next game is off.
     Signal<> Entering;
-    /// The host pressed Start and the menu's seats now mirror the lobby: build the game.
-    Signal<> HostStarts;
+    /// The host pressed Start: the menu's game, with the lobby's players.
+    Signal<const GameSetup&> HostStarts;
 
     /// `online` must outlive its use here.
     void SetOnline(OnlineHooks& online) { _online = &online; }
@@ -40,8 +40,6 @@ public:
 
     /// The rules of the menu's game in one line, for the lobby.
     std::string NetRulesText() const;
-    /// On a host, gives the people in `setup` the names and looks that they have in the lobby.
-    void SeatLobbyPlayers(GameSetup& setup) const;
 
     /// Leaves any session and room, to make way for new ones.
     void PrepareToEnter();
@@ -59,6 +57,7 @@ private:
     void NetRenderLobby();
     ui::Element& LobbySheet(bool host);
     ui::Element& TimerRow(const NetSession& session);
+    GameSetup LobbyGame(const NetSession& session);
     std::string OwnName() const;
     std::string OwnLook() const;
 

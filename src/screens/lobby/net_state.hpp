@@ -14,7 +14,7 @@ namespace quendari {
 class NetState {
 public:
     /// Without a local network, only online play is offered.
-    explicit NetState(std::unique_ptr<Lan> lan) : _lan(std::move(lan)) {}
+    explicit NetState(std::shared_ptr<Lan> lan) : _lan(std::move(lan)) {}
 
     /// `Session` has just become a new one.
     Signal<> Opened;
@@ -40,7 +40,7 @@ public:
     void Update(double now);
 
 private:
-    std::unique_ptr<Lan> _lan;
+    std::shared_ptr<Lan> _lan;
     std::unique_ptr<NetSession> _net;
     std::vector<std::unique_ptr<NetSession>> _closed;
 };

@@ -25,7 +25,7 @@ public:
     /// Asks for a new controller: on the menu, or else in the game that `NetState::netSave` holds.
     Signal<bool> RestartRequested;
 
-    /// Once a frame, before the back key.
+    /// Once a frame, after the scheduler's clock has moved.
     void NetUpdate();
 
     BotDice NetBotRng() const;

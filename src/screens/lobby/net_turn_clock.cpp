@@ -96,8 +96,7 @@ int NetTurnClock::NetLimit(int actor) const {
 
 void NetTurnClock::StartClock() {
     _netWaitStart = _clock.Now();
-    const ui::Label* label = _table.turnLabel();
-    _netTurnText = label ? label->GetText() : "";
+    _netTurnText = _table.turnLabel().GetText();
 }
 
 double NetTurnClock::SecondsLeft(int actor) const {
@@ -110,10 +109,8 @@ bool NetTurnClock::HostsTimeIsUp(int actor) const {
 }
 
 void NetTurnClock::NetShowCountdown(int actor) {
-    ui::Label* label = _table.turnLabel();
-    if (!label || _netTurnText.empty() || NetLimit(actor) == 0) return;
     const double left = std::max(0.0, SecondsLeft(actor));
-    label->Text(left > CountdownFrom ? _netTurnText : Cat(_netTurnText, "  •  ", Loc::Number(CeilToInt(left))));
+    if (left <= CountdownFrom) _table.turnLabel().Text(Cat(_netTurnText, "  •  ", Loc::Number(CeilToInt(left))));
 }
 
 void NetTurnClock::NetAutoPlay(int actor) {

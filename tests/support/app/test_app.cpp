@@ -39,7 +39,8 @@ void TestApp::Launch() {
     _app = std::make_unique<App>(AppHost{.metrics = {.width = _options.width, .height = _options.height},
                                          .storage = storage,
                                          .speakers = std::make_shared<platform::Mixer>(),
-                                         .environment = _options.environment},
+                                         .environment = _options.environment,
+                                         .lan = _options.lan},
                                  GameSettings{.seed = _options.seed});
     const auto capture = [this] {
         gfx::RenderTarget target(_options.width, _options.height, {.depthStencil = true});
@@ -48,7 +49,11 @@ void TestApp::Launch() {
     };
     _driver = std::make_unique<UiDriver>(_app->Context().screen,
                                          UiDriver::Host{.send = [this](const auto& event) { _app->Handle(event); },
-                                                        .step = [this] { _app->Update(UiDriver::FrameSeconds); },
+                                                        .step =
+                                                            [this] {
+                                                                elsewhere();
+                                                                _app->Update(UiDriver::FrameSeconds);
+                                                            },
                                                         .capture = capture});
     _driver->Step();
 }

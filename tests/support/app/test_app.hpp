@@ -22,6 +22,7 @@ public:
         /// Starts as after installing: Burmese, 3D, with the guide, the tips and the scenes.
         bool firstRun = false;
         Environment environment = {};
+        std::shared_ptr<Lan> lan = {};
     };
 
     struct Table {
@@ -39,6 +40,8 @@ public:
     /// Survives a relaunch.
     const std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
     CapturedLog log;
+    /// Runs before each frame: the other devices of a network game.
+    std::function<void()> elsewhere = [] {};
 
     /// Quits as the window's close button does, and starts again on the same files.
     void Relaunch();
