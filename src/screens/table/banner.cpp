@@ -16,7 +16,7 @@ Banner::Banner(ui::Element& parent, const Match& match, Scheduler& scheduler) : 
                 .Width(ui::Percent(92))
                 .MinHeight(58)
                 .NoShrink()
-                .MarginTop(24)
+
                 .Background(Colour::White)
                 .Radius(Design::RadiusMd)
                 .Border(1, Design::TileLine)
@@ -39,6 +39,7 @@ void Banner::ShowBanner(const LogEntry& event, std::string overrideText) {
 
 void Banner::ScaleText(const BoardScale& scale) {
     const float size = scale.Share(0.021f, 11, 18);
+    _root->MarginTop(scale.CentreGap());
     _text->FontSize(size);
     _actor->FontSize(0.78f * size);
 }

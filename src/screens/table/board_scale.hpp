@@ -11,6 +11,8 @@ struct BoardScale {
 
     /// The width of an edge tile.
     [[nodiscard]] float Unit() const { return size / BoardLayout::Units; }
+    /// The air between the lines of the centre, which a small board cannot afford in full.
+    [[nodiscard]] float CentreGap() const { return Clamp((size - 400) * 0.08f, 6, 24); }
     /// A share of the side, within limits.
     [[nodiscard]] float Share(float share, float least, float most) const { return Clamp(size * share, least, most); }
 };

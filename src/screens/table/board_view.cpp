@@ -39,7 +39,7 @@ BoardView::BoardView(const Match& match, const TableArt& art, const Pace& pace, 
 
 ui::Element& BoardView::BuildCentre() {
     const std::string rules = BoardCaption(_match.Board().meta.id) + RulesName(_match.State().rules.set, Loc::IsMm());
-    auto& turn = Ui::Row().MarginTop(8).MarginBottom(24).MaxWidth(ui::Percent(100));
+    auto& turn = Ui::Row().MarginTop(8).MaxWidth(ui::Percent(100));
     turn.Add(Ui::Disc(12, Colour::Clear).MarginRight(8).StoreIn(_turnDot),
              MakeLabel("", 16, Design::InkSoft).Ellipsis().StoreIn(_turnLabel));
     return Ui::Col()
@@ -68,7 +68,7 @@ void BoardView::ScaleCentre() {
     _titleLabel->FontSize(_scale.Share(0.07f, 18, 60));
     _rulesLabel->FontSize(_scale.Share(0.018f, 9, 15));
     const float turn = _scale.Share(0.022f, 11, 19);
-    _turnLabel->FontSize(turn);
+    _turnLabel->FontSize(turn).Parent()->MarginBottom(_scale.CentreGap());
     _turnDot->Size(0.72f * turn).Radius(0.36f * turn);
     const float die = _scale.Share(0.085f, 26, 78);
     _dice->Resize(die, 0.22f * die);

@@ -12,6 +12,8 @@ namespace quendari {
 namespace {
 
 constexpr float HeaderButtonHeight = 44;
+/// Below the board a panel can be shorter than this on a screen that is not compact.
+constexpr float RegularHeight = 750;
 constexpr Colour DockEdge = Colour::Black.WithAlpha(0.6f);
 
 SafeButton& HeaderButton(IconKind icon, Signal<>& tapped, std::string tooltip) {
@@ -127,8 +129,12 @@ void SidePanel::RefreshDock() {
         _dock->Border(1, DockEdge);
 }
 
+bool SidePanel::Compact() const {
+    return _shell.Compact() || _panel->GetStyle().height.value < RegularHeight;
+}
+
 void SidePanel::ScaleRail() {
-    const bool compact = _shell.Compact();
+    const bool compact = Compact();
     _panel->Padding(compact ? 8 : 16, compact ? 12 : 16);
     _headerTurn->FontSize(compact ? 13 : 15);
     _statusLabel->FontSize(compact ? 15 : 17);
@@ -138,7 +144,7 @@ void SidePanel::ScaleRail() {
 }
 
 void SidePanel::ScaleButtons() {
-    const bool compact = _shell.Compact();
+    const bool compact = Compact();
     ui::Element* primary = nullptr;
     for (ui::Element* button : _buttonBar->Children()) {
         if (button->HasClass(PrimaryActionClass))

@@ -49,6 +49,7 @@ private:
     ui::Element& BuildRoundPill();
     ui::Element& BuildCards();
     ui::Element& BuildDock();
+    [[nodiscard]] bool Compact() const;
     void RefreshRound();
     void RefreshDock();
 

@@ -6,6 +6,7 @@ namespace quendari {
 namespace {
 
 constexpr float NarrowestPanel = 330;
+constexpr float TallestPanelBelow = 760;
 
 TableLayout Beside2D(Vec2 room, float gap) {
     const float side = std::min(room.y - 2 * gap, room.x - NarrowestPanel - 3 * gap);
@@ -18,11 +19,13 @@ TableLayout Beside3D(Vec2 room, float gap, bool compact) {
 }
 
 TableLayout Below(Vec2 room, float gap, bool on3D) {
-    const float panelHeight = Clamp(room.y * 0.42f, 380, 760);
+    const float panelHeight = Clamp(room.y * 0.42f, 380, TallestPanelBelow);
     const Vec2 left{room.x - 2 * gap, room.y - panelHeight - 3 * gap};
     const float side = std::min(left.x, left.y);
     const float panelWidth = std::min(left.x, std::max(1.2f * side, NarrowestPanel));
-    return {false, gap, on3D ? left : Vec2{side, side}, {panelWidth, panelHeight}};
+    if (on3D) return {false, gap, left, {panelWidth, panelHeight}};
+    // On a tall phone the square board leaves height over, which the panel needs for its cards.
+    return {false, gap, {side, side}, {panelWidth, std::min(panelHeight + left.y - side, TallestPanelBelow)}};
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST(TableLayout, SplitsTheScreenBetweenBoardAndPanel) {
     EXPECT_THAT(TableLayout::For({1920, 1080}, false, true), FieldsAre(true, 24, Near(1412, 1080), Near(460, 1032)));
     EXPECT_THAT(TableLayout::For({720, 1280}, false, false),
                 FieldsAre(false, 24, Near(670.4f, 670.4f), Near(672, 537.6f)));
+    EXPECT_THAT(TableLayout::For({600, 1300}, false, false), FieldsAre(false, 24, Near(552, 552), Near(552, 676)));
 }
 
 TEST(MapFrame, CentresTheCountryAndSeparatesCloseCities) {

@@ -61,7 +61,10 @@ void StageBusyTable(TableScreen& test) {
 
     BoardView& board = test.table.Board();
     board.Dice().SetValues(1, 6);
-    board.EventBanner().ShowBanner(test.match.Engine().log.back());
+    const auto& log = test.match.Engine().log;
+    const auto length = [&](const LogEntry& event) { return BannerText(event, test.match.State()).size(); };
+    const auto shorter = [&](const LogEntry& a, const LogEntry& b) { return length(a) < length(b); };
+    board.EventBanner().ShowBanner(*std::max_element(log.begin(), log.end(), shorter));
     board.Tiles().HighlightTile(24);
     board.MapLanded(24, 3);
     FillActionBar(test.table.Panel());
