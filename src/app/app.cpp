@@ -85,6 +85,7 @@ double App::SecondsUntilWake() const {
 }
 
 std::string App::AnswerPage(std::string_view operation, std::string_view argument) {
+    if (operation == "ListControls") return ListControls(*_game);
     if (operation == "WebProbe") WebProbe(*_game, argument);
     return operation == "DescribeForSmokeTest" ? DescribeForSmokeTest(*_game) : std::string();
 }

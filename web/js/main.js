@@ -66,6 +66,7 @@ async function start({ env = {}, arguments: commandLine = [] }) {
 
   window.Quendari = {
     DescribeForSmokeTest: () => game.answer("DescribeForSmokeTest", ""),
+    ListControls: () => game.answer("ListControls", ""),
     WebProbe: (point = "") => void game.answer("WebProbe", point),
   };
 }

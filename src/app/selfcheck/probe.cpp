@@ -9,6 +9,7 @@
 #include "base/text.hpp"
 #include "base/utf8.hpp"
 #include "core/rules/enum_names.hpp"
+#include "engine/ui/text_field.hpp"
 
 namespace quendari {
 namespace {
@@ -48,6 +49,16 @@ std::string Layers(const ui::Element& parent, int depth) {
     return text;
 }
 
+std::string WordsOn(ui::Element& control) {
+    std::vector<std::string> words;
+    for (const ui::Label* label : control.FindAll<ui::Label>())
+        words.push_back(ReplaceAll(label->GetText(), "\n", " "));
+    if (const auto* field = dynamic_cast<const ui::TextField*>(&control)) words.emplace_back(field->TypeName());
+    words.push_back(control.GetTooltip());
+    std::erase(words, "");
+    return Join(words, " | ");
+}
+
 } // namespace
 
 std::string DescribeForSmokeTest(QuendariGame& game) {
@@ -60,6 +71,20 @@ std::string DescribeForSmokeTest(QuendariGame& game) {
                " font=", Resources::Load("Fonts/MyanmarFontUi.ttf") ? "ok" : "missing", " view=2d",
                " sfx=", game.app.audio.Played(), " samples=", game.app.audio.SampleKinds(), "/",
                Count(SoundKit::Samples), " haptics=", game.app.haptics.Count(), NetDescribe(game));
+}
+
+std::string ListControls(QuendariGame& game) {
+    ui::ScreenPanel& screen = game.app.screen;
+    screen.Layout();
+    std::string lines;
+    for (ui::Element* element : screen.Root().FindAll()) {
+        if (!dynamic_cast<ui::Button*>(element) && !dynamic_cast<ui::TextField*>(element)) continue;
+        const Vec2 centre = element->WorldBounds().Centre();
+        if (!element->IsEnabled() || !element->Contains(screen.Pick(centre))) continue;
+        lines += Cat(Fixed(centre.x * screen.Scale(), 0), " ", Fixed(centre.y * screen.Scale(), 0), " ",
+                     WordsOn(*element), "\n");
+    }
+    return lines;
 }
 
 void WebProbe(QuendariGame& game, std::string_view point) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// One-line pictures of the app for a harness or the hosting page. Both only read.
+/// Pictures of the app in text, for a harness or the hosting page. They only read.
 namespace quendari {
 
 class QuendariGame;
@@ -12,5 +12,9 @@ std::string DescribeForSmokeTest(QuendariGame& game);
 
 /// Logs what the interface shows at "x,y", in screen pixels from the top left, and the top of its tree.
 void WebProbe(QuendariGame& game, std::string_view point);
+
+/// A line "x y words" for each button and text field that a finger could use just now, in screen pixels. The words are
+/// its texts and its tooltip, with " | " between them.
+std::string ListControls(QuendariGame& game);
 
 } // namespace quendari

@@ -3,7 +3,7 @@ import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { Log, Patience, fieldsOf, until, webBuild } from "./common.js";
+import { Log, Patience, fieldsOf, matches, until, webBuild } from "./common.js";
 import { Picture } from "./picture.js";
 
 export const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -72,6 +72,32 @@ export class Tab {
 
   tap(x, y) {
     return this.page.touchscreen.tap(x, y);
+  }
+
+  /**
+   * The buttons and fields that can be used just now, in reading order. `words` holds the texts and the tooltip; a text
+   * field's is "TextField".
+   */
+  async controls() {
+    const [list, ratio] = await this.page.evaluate(() => [window.Quendari.ListControls(), devicePixelRatio]);
+    const plain = list.replace(/[\u200B-\u200D\u2060]/g, "").replaceAll("\u00A0", " ");
+    return [...plain.matchAll(/^(\d+) (\d+) (.*)$/gm)].map(([, x, y, words]) => ({ x: x / ratio, y: y / ratio, words }));
+  }
+
+  /** Waits for a control whose words match a text or a regular expression, and for it to stop moving; then taps it. */
+  async press(pattern) {
+    let last;
+    const settled = async () => {
+      await this.page.evaluate(() => new Promise(requestAnimationFrame));
+      const before = last;
+      last = (await this.controls()).find(({ words }) => matches(words, pattern));
+      return last && last.x === before?.x && last.y === before?.y;
+    };
+    await until(pattern, settled).catch(async (error) => {
+      throw new Error(`${error.message}. There is only: ${(await this.controls()).map(({ words }) => words).join("; ")}`);
+    });
+    const hasTouch = await this.page.evaluate(() => navigator.maxTouchPoints > 0);
+    await (hasTouch ? this.tap(last.x, last.y) : this.page.mouse.click(last.x, last.y));
   }
 
   /** Moves one finger for each `[fromX, fromY, toX, toY]` at the same time: one swipes, two pinch. */

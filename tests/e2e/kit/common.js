@@ -30,6 +30,11 @@ export function temporaryFolder(t) {
   return folder;
 }
 
+/** `pattern` is a piece of text or a regular expression. */
+export function matches(text, pattern) {
+  return typeof pattern === "string" ? text.includes(pattern) : pattern.test(text);
+}
+
 /** The `name=value` pairs of a state report, numbers as numbers. */
 export function fieldsOf(report) {
   const pairs = [...report.matchAll(/(\w+)=(\S+)/g)];
@@ -46,7 +51,7 @@ export class Log {
     return this.lines.filter((line) => line.startsWith("error: "));
   }
 
-  /** Waits for a matching line anywhere in the log. `pattern` is a piece of text or a regular expression. */
+  /** Waits for a matching line anywhere in the log. */
   async find(pattern, seconds) {
     return this.lines[await this.#indexOf(pattern, 0, seconds)];
   }
@@ -58,8 +63,7 @@ export class Log {
   }
 
   async #indexOf(pattern, from, seconds) {
-    const matches = (line) => (typeof pattern === "string" ? line.includes(pattern) : pattern.test(line));
-    const index = () => this.lines.findIndex((line, at) => at >= from && matches(line));
+    const index = () => this.lines.findIndex((line, at) => at >= from && matches(line, pattern));
     await until(pattern, () => index() >= 0 || this.ended, seconds).catch(() => {});
     if (index() >= 0) return index();
     throw new Error(`No line with ${pattern} came. The log ends:\n${this.lines.slice(-40).join("\n")}`);
