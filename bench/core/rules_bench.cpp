@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/maths.hpp"
 #include "base/text.hpp"
@@ -28,6 +29,7 @@ struct Workload {
     int firstRound;
     int lastRound;
     int startingCashPercent;
+    bool forgetsHistory = false; ///< Drops the log and the statistics before the measured rounds.
 };
 
 constexpr int Games = 6;
@@ -35,7 +37,7 @@ constexpr int Seats = 4;
 /// Enough for every seat to last 600 rounds.
 constexpr int DeepPockets = 50'000;
 
-enum WorkloadName { Myanmar, Standard, MyanmarEarly, MyanmarLate, StandardEarly, StandardLate };
+enum WorkloadName { Myanmar, Standard, MyanmarEarly, MyanmarLate, StandardEarly, StandardLate, StandardLateAfresh };
 constexpr Workload Workloads[] = {
     {RuleSet::Myanmar, BotLevel::Hard, 1, 60, 0},
     {RuleSet::Standard, BotLevel::Hard, 1, 60, 0},
@@ -43,7 +45,14 @@ constexpr Workload Workloads[] = {
     {RuleSet::Myanmar, BotLevel::Normal, 598, 602, DeepPockets},
     {RuleSet::Standard, BotLevel::Normal, 8, 12, DeepPockets},
     {RuleSet::Standard, BotLevel::Normal, 598, 602, DeepPockets},
+    {RuleSet::Standard, BotLevel::Normal, 598, 602, DeepPockets, true},
 };
+
+void ForgetHistory(GameEngine& engine) {
+    // Parked rather than freed, or the measured rounds would find the heap full of ready-made holes.
+    static std::deque<std::pair<std::deque<LogEntry>, GameStats>> parked;
+    parked.emplace_back(std::exchange(engine.log, {}), std::exchange(engine.stats, {}));
+}
 
 /// Returns the number of actions that were measured.
 int Play(const Workload& workload) {
@@ -56,6 +65,7 @@ int Play(const Workload& workload) {
                      seed);
         while (game.Engine().state.round < workload.firstRound && game.Step()) {
         }
+        if (workload.forgetsHistory) ForgetHistory(game.Engine());
         const int before = game.Engine().ActionCount();
         MeasuredPlay(game, workload.lastRound);
         actions += game.Engine().ActionCount() - before;
@@ -86,6 +96,9 @@ void ReportAll(const char* self) {
     bench::Report("Round 600 against round 10, Myanmar rules", cost(MyanmarLate) / cost(MyanmarEarly), 1.2, "times");
     bench::Report("Round 600 against round 10, international rules", cost(StandardLate) / cost(StandardEarly), 1.2,
                   "times");
+    // Late actions are more often rents, which log more events. This compares like with like.
+    bench::Report("Round 600 against the same moves without their history",
+                  cost(StandardLate) / cost(StandardLateAfresh), 1.2, "times");
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "base/text.hpp"
+#include "core/data/game_data_provider.hpp"
+#include "core/data/myanmar_outline.hpp"
+#include "support/core/rules_test.hpp"
+
+namespace quendari::fixture {
+namespace {
+
+struct Shipped {
+    std::string_view id;
+    std::string_view landmarks; ///< In ring order.
+};
+
+constexpr Shipped Boards[] = {
+    {"myanmar",
+     "GO|Hakha|Community Fund|Mindat|Income Tax|Ayeyarwady Ferry Line|Loikaw|Lottery|Bhamo|Myitkyina|"
+     "Jail|Kyaukphyu|Electric Board|Sittwe|Ngapali|Yangon-Mandalay Expressway|Kawthaung|Community Fund|Dawei|Myeik|"
+     "Free Parking|Myawaddy|Lottery|Hpa-An|Mawlamyine|Mandalay Airport|Sagaing|Monywa|City Water Works|Magway|"
+     "Go To Jail|Pyin Oo Lwin|Inle Lake|Community Fund|Bagan|Mingaladon Airport|Lottery|Mandalay|Luxury Tax|Yangon"},
+    {"heritage",
+     "Heritage GO|Tagaung|Royal Treasury|Thaton|Royal Tax|Ox-cart Road|Beikthano|Royal Decree|Halin|Sri Ksetra|"
+     "Royal Jail|Dhanyawadi|Royal Granary|Vesali|Mrauk U|Horse Road|Myinsaing|Royal Treasury|Pinya|Sagaing Hills|"
+     "Wayside Rest House|Mohnyin|Royal Decree|Pyay|Taungoo|Ayeyarwady Boat Route|Dagon Village|Mottama|"
+     "Irrigation Canal|Hanthawaddy|"
+     "Royal Guard|Shwebo|Amarapura|Royal Treasury|Inwa|Elephant Road|Royal Decree|Bagan Gate|Household Tax|Mandalay"},
+};
+
+/// A digit is a city of that group; the letters are in the order of `SquareType`.
+constexpr std::string_view Ring = "G0e0$T1?11J2U22T3e33P4?44T55U5!66e6T?7$7";
+constexpr std::string_view TypeLetters = "G-TU?e$JP!";
+
+class ShippedData : public RulesTest, public testing::WithParamInterface<Shipped> {
+protected:
+    ShippedData() { GameDataProvider::Select(GetParam().id); }
+    ~ShippedData() override { GameDataProvider::Select(GameDataProvider::DefaultBoard); }
+
+    const BoardFile& board = GameDataProvider::Board(GetParam().id);
+    const CardsFile& cards = GameDataProvider::Cards(GetParam().id);
+};
+
+TEST_P(ShippedData, TheRingIsTheOneThatViewsAndModelsExpect) {
+    std::string ring;
+    std::vector<std::string> landmarks;
+    for (const SquareDef& square : board.squares) {
+        ring += square.CanBuild() ? static_cast<char>('0' + (board.GroupOf(square.i) - board.groups.data()))
+                                  : TypeLetters[static_cast<int>(square.Type())];
+        landmarks.push_back(square.LandmarkKey());
+    }
+    EXPECT_EQ(ring, Ring);
+    EXPECT_EQ(Join(landmarks, "|"), GetParam().landmarks);
+    EXPECT_EQ(board.meta.id, GetParam().id);
+    EXPECT_EQ(board.groups[4].color, "#DB3D38");
+    EXPECT_EQ(board.groups[7].color, "#3373CC");
+    EXPECT_EQ(board.squares[4].brackets.at(0).percent, 0);
+    EXPECT_GT(board.squares[38].perHouse, 0);
+    EXPECT_EQ(board.settings.startingMoney, board.Scaled(1'500'000));
+    EXPECT_EQ(board.settings.goSalary, board.Scaled(200'000));
+    EXPECT_EQ(board.settings.jailFine, board.Scaled(50'000));
+    EXPECT_EQ(board.RoyalEra() && board.CoinMoney(), GetParam().id == "heritage");
+    EXPECT_EQ(Loc::Currency(), board.CoinMoney() ? "coins" : "Ks");
+}
+
+TEST_P(ShippedData, CitiesLieOnTheMapAndGrowDearer) {
+    using namespace MyanmarOutline;
+    Money lastPrice = 0;
+    for (const SquareDef& city : board.squares) {
+        if (!city.CanBuild()) continue;
+        SCOPED_TRACE(city.nameEn);
+        EXPECT_TRUE(city.lon > MinLon && city.lon < MaxLon && city.lat > MinLat && city.lat < MaxLat);
+        EXPECT_FALSE(city.nameMm.empty() || city.region.empty() || city.regionEn.empty());
+        EXPECT_GT(city.price, std::exchange(lastPrice, city.price));
+        EXPECT_TRUE(std::is_sorted(city.rent.begin(), city.rent.end()));
+    }
+}
+
+TEST_P(ShippedData, CardsUseEveryActionAndStateTheirAmounts) {
+    std::set<CardAction> actions;
+    std::set<std::string> ids;
+    for (const auto* deck : {&cards.chance, &cards.chest}) {
+        for (const CardDef& card : *deck) {
+            SCOPED_TRACE(card.id);
+            actions.insert(card.Action());
+            EXPECT_TRUE(ids.insert(card.id).second);
+            EXPECT_TRUE(card.Action() != CardAction::MoveTo || board.HasSquare(card.square));
+            EXPECT_TRUE(card.Action() != CardAction::MoneyPerHouse || (card.perHouse < 0 && card.perHotel < 0));
+            EXPECT_TRUE((card.Action() != CardAction::PayEach && card.Action() != CardAction::CollectFromEach) ||
+                        card.amount > 0);
+            const Money perPip = card.payMode.empty() ? 0 : card.multiplier;
+            for (const Money amount : {card.amount, card.perHouse, card.perHotel, card.perProperty, perPip}) {
+                if (amount == 0) continue;
+                EXPECT_THAT(card.textEn, HasSubstr(" " + Loc::Money(std::abs(amount))));
+                EXPECT_THAT(card.textMm, HasSubstr(" " + Loc::ToMyanmarDigits(Loc::Number(std::abs(amount))) + " "));
+            }
+        }
+    }
+    EXPECT_EQ(actions.size(), 11u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ShippedData, testing::ValuesIn(Boards),
+                         [](const auto& test) { return std::string(test.param.id); });
+
+TEST(GameDataProvider, AnUnknownIdMeansTheDefaultBoardWhichLoadsOnce) {
+    EXPECT_EQ(&GameDataProvider::Board("Heritage"), &GameDataProvider::Board("myanmar"));
+}
+
+TEST(MyanmarOutline, TheBoundsAreThoseOfThePoints) {
+    using namespace MyanmarOutline;
+    std::set<float> axes[2];
+    for (const std::span<const float> ring : Polygons) {
+        for (std::size_t i = 0; i < ring.size(); ++i) axes[i % 2].insert(ring[i]);
+    }
+    EXPECT_THAT((std::array{*axes[0].begin(), *axes[0].rbegin(), *axes[1].begin(), *axes[1].rbegin()}),
+                ElementsAre(MinLon, MaxLon, MinLat, MaxLat));
+}
+
+} // namespace
+} // namespace quendari::fixture
