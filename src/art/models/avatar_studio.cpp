@@ -1,5 +1,6 @@
 #include "art/models/avatar_studio.hpp"
 
+#include "art/models/avatar_preview.hpp"
 #include "art/models/landmarks.hpp"
 #include "art/models/studio.hpp"
 #include "base/text.hpp"
@@ -7,17 +8,14 @@
 namespace quendari {
 namespace {
 
+constexpr float PortraitTurn = 12;
+constexpr float PortraitFieldOfView = 17.5f;
 constexpr float PictureTurn = 24;
 constexpr float PictureFieldOfView = 19;
 constexpr float TileElevation = 42;
 constexpr float TileDistance = 4;
 constexpr float TileMargin = 0.02f;
 constexpr int LeastTileHeight = 16;
-
-std::string ColourKey(Colour colour) {
-    const gfx::Rgba8 bytes = gfx::Rgba8::From(colour);
-    return Cat(bytes.r << 16 | bytes.g << 8 | bytes.b);
-}
 
 void Show(gfx::Node& node, const Landmarks::Model& model) {
     node.mesh = model.mesh;
@@ -75,9 +73,22 @@ AvatarStudio& AvatarStudio::Instance() {
     return studio;
 }
 
-AvatarStudio::AvatarStudio() : _studio(std::make_unique<Studio>()) {}
+AvatarStudio::AvatarStudio()
+    : _studio(std::make_unique<Studio>()), _preview(std::make_unique<AvatarPreview>(*_studio)) {}
 
 AvatarStudio::~AvatarStudio() = default;
+
+gfx::TexturePtr AvatarStudio::Portrait(const AvatarLook& look, Colour seat, int size) {
+    return _portraits.Get(Cat(look.Encode(), "#", ColourKey(seat), "@", size), [&] {
+        gfx::Node subject;
+        Chibi(subject, look, seat, "Portrait").Root().rotation = gfx::Euler(0, PortraitTurn, 0);
+        const Colour backdrop = Lerp(seat, Colour::White, 0.12f);
+        const gfx::Camera camera = Studio::Aim({0, 0.8, -1.72}, {0, 0.735, 0}, PortraitFieldOfView, 1, backdrop);
+        auto picture = _studio->Photograph(subject, camera, size, size);
+        // Mipmaps, because a token shows it at a fraction of its size.
+        return picture ? gfx::Texture::Create(std::move(*picture), {.mipmaps = true}) : nullptr;
+    });
+}
 
 gfx::TexturePtr AvatarStudio::LandmarkPicture(std::string_view key, Colour backdrop, int width, int height) {
     const Landmarks::Model* model = Landmarks::Get(key);

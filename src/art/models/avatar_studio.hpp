@@ -6,6 +6,8 @@
 
 namespace quendari {
 
+class AvatarLook;
+class AvatarPreview;
 class Studio;
 
 /// The pictures that the interface shows of 3D things. Each is rendered within the first call that asks for it, and
@@ -18,6 +20,12 @@ public:
     AvatarStudio();
     ~AvatarStudio();
 
+    /// Head and shoulders on the seat's colour.
+    [[nodiscard]] gfx::TexturePtr Portrait(const AvatarLook& look, Colour seat, int size);
+
+    /// The editor's live figure.
+    [[nodiscard]] AvatarPreview& Preview() { return *_preview; }
+
     /// A square's model on a plain backdrop, for its deed.
     [[nodiscard]] gfx::TexturePtr LandmarkPicture(std::string_view key, Colour backdrop, int width, int height);
 
@@ -26,7 +34,11 @@ public:
     [[nodiscard]] gfx::TexturePtr LandmarkTile(std::string_view key, Colour fringe, int width);
 
 private:
+    static constexpr std::size_t MaxCache = 48;
+
     std::unique_ptr<Studio> _studio;
+    std::unique_ptr<AvatarPreview> _preview;
+    PictureCache _portraits{MaxCache};
     PictureCache _landmarks;
 };
 

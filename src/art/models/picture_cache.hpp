@@ -8,6 +8,12 @@
 
 namespace quendari {
 
+/// A colour's share of a key: equal for colours that a picture cannot tell apart.
+inline std::string ColourKey(Colour colour) {
+    const gfx::Rgba8 bytes = gfx::Rgba8::From(colour);
+    return std::to_string(bytes.r << 16 | bytes.g << 8 | bytes.b);
+}
+
 /// Pictures by key. A full cache forgets them all, but a picture lives on for as long as anything shows it.
 class PictureCache {
 public:
