@@ -18,21 +18,12 @@ constexpr float FloatMinFont = 10;
 constexpr float Rise = 5;
 constexpr float FadeBegins = 0.6f;
 
-/// The room to the right of a player's name, measured from the card's top right corner.
-struct FloatRoom {
-    float width = 120;
-    float right = 12;
-    float top = 8;
-    float height = 22;
-};
-
-FloatRoom RoomBesideName(const PlayerCard& card) {
-    const SafeLabel& name = card.Name();
-    const Vec2 size = name.Bounds().Size();
-    if (!IsUsable(size.x) || !IsUsable(size.y)) return {};
-    const Vec2 corner = card.Root().ToLocal(name.ToPanel({size.x, 0}));
-    const float taken = name.GetTextStyle().size * EstimateEm(name.GetText());
-    return {size.x - taken - 12, card.Root().Bounds().width - corner.x, corner.y, size.y};
+/// What a player's name leaves of its label.
+float RoomBeside(const SafeLabel& name) {
+    constexpr float BeforeLayout = 120;
+    const float width = name.Bounds().width;
+    if (!IsUsable(width)) return BeforeLayout;
+    return std::max(width - name.GetTextStyle().size * EstimateEm(name.GetText()) - 12, 40.0f);
 }
 
 } // namespace
@@ -46,23 +37,26 @@ void MoneyFloats::SpawnMoneyFloat(int player, Money delta) {
     floating.age = 0;
     if (!floating.label) {
         floating.label = MakeLabel("", FloatMaxFont, Design::MoneyUp).Absolute().Ellipsis().IgnorePointer();
-        floating.label->TextAlign(ui::Anchor::MiddleRight).AddTo(_panel.Cards()[player].Root());
+        // Inside the name's label, it moves aside when a badge appears next to that.
+        floating.label->Right(4)
+            .Top(0)
+            .Bottom(0)
+            .TextAlign(ui::Anchor::MiddleRight)
+            .AddTo(_panel.Cards()[player].Name());
         _tasks.Start(FloatUp(player));
     }
     PlaceFloat(player, delta);
 }
 
 void MoneyFloats::PlaceFloat(int player, Money amount) {
-    const FloatRoom room = RoomBesideName(_panel.Cards()[player]);
+
     const std::string text = (amount > 0 ? "+" : "−") + Loc::MoneyShort(std::abs(amount));
-    const float maxWidth = std::max(room.width, 40.0f);
+    const float maxWidth = RoomBeside(_panel.Cards()[player].Name());
     _floats[player]
         .label->Text(text)
         .TextColour(amount > 0 ? Design::MoneyUp : Design::MoneyDown)
         .FontSize(Clamp(maxWidth / EstimateEm(text), FloatMinFont, FloatMaxFont))
-        .Right(room.right)
-        .Top(room.top)
-        .Height(room.height)
+
         .MaxWidth(maxWidth)
         .Opacity(1);
 }

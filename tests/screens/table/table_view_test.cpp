@@ -184,7 +184,10 @@ TEST_F(Table, CashCountsInRoundStepsUnderOneFloatAndSettles) {
     table.Floats().SpawnMoneyFloat(1, -749'500);
     table.Floats().TweenCash(1, 1'000'000, 250'500);
     driver.Wait(0.2);
+    view.current = 1;
     table.RefreshShown();
+    driver.Step();
+    EXPECT_LE(driver.Get("−749,500").WorldBounds().Right(), driver.Get("turn").WorldBounds().x);
     EXPECT_THAT(cash.GetText(), testing::MatchesRegex("[3-9]..,000"));
     EXPECT_TRUE(driver.Sees("−749,500"));
     EXPECT_FALSE(driver.Sees("+5,000"));
