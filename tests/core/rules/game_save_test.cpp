@@ -5,7 +5,7 @@
 namespace quendari::fixture {
 namespace {
 
-class Saving : public RulesTest {
+class SavedGame : public RulesTest {
 protected:
     /// The game after a trip through JSON, with the first `sound` in the text replaced.
     std::optional<GameSave> Edited(std::string_view sound, std::string_view broken) {
@@ -34,7 +34,7 @@ constexpr std::string_view BadSquare = "ကွက် data မမှန်ပါ�
 constexpr std::string_view BadTurn = "လက်ရှိ ကစားသမား မမှန်ပါ။";
 constexpr std::string_view BadAuction = "လေလံ အခြေအနေ မမှန်ပါ။";
 
-TEST_F(Saving, TheDocumentKeepsItsShape) {
+TEST_F(SavedGame, TheDocumentKeepsItsShape) {
     const Json json = Json::Parse(game->CaptureSave().ToJson());
     EXPECT_EQ(Join(json.Keys(), " "),
               "version savedAtUtc squareCount boardId moneyScale rules players squares phase current turnNumber round "
@@ -49,7 +49,7 @@ TEST_F(Saving, TheDocumentKeepsItsShape) {
     EXPECT_EQ(json["SavedAt"], json["savedAtUtc"]);
 }
 
-TEST_F(Saving, TheStampIsReadAsUtc) {
+TEST_F(SavedGame, TheStampIsReadAsUtc) {
     GameSave save;
     save.savedAtUtc = "2001-09-09T01:46:40.1234567Z";
     EXPECT_EQ(save.SavedAt(), 1'000'000'000);
@@ -57,7 +57,7 @@ TEST_F(Saving, TheStampIsReadAsUtc) {
     EXPECT_EQ(save.SavedAt(), std::nullopt);
 }
 
-TEST_F(Saving, TheLastTwelveVisibleLinesComeBack) {
+TEST_F(SavedGame, TheLastTwelveVisibleLinesComeBack) {
     for (int turn = 0; turn < 4; ++turn) {
         LandOn(*game, IncomeTax);
         game->EndTurn();
@@ -69,7 +69,7 @@ TEST_F(Saving, TheLastTwelveVisibleLinesComeBack) {
     EXPECT_EQ(restored->log[0].cash[1], Seat(1).cash);
 }
 
-TEST_F(Saving, TextThatIsNoSaveGivesNone) {
+TEST_F(SavedGame, TextThatIsNoSaveGivesNone) {
     for (const char* text :
          {"", " ", "null", "[]", "{", R"({"players":[{}],"squares":[]})", R"({"players":[{},{}]})"}) {
         EXPECT_FALSE(GameSave::FromJson(text)) << text;
@@ -79,7 +79,7 @@ TEST_F(Saving, TextThatIsNoSaveGivesNone) {
     EXPECT_FALSE(Edited(R"("cash":1500000)", R"("cash":1e30)"));
 }
 
-TEST_F(Saving, ImpossibleGamesAreRefused) {
+TEST_F(SavedGame, ImpossibleGamesAreRefused) {
     ExpectRefused({
         {R"("squareCount":20)", R"("squareCount":40)", "ကွက် အရေအတွက် ပြောင်းသွားပြီ"},
         {"fixture", "heritage", "အခြား ဘုတ်ပြင်အတွက်"},
@@ -113,7 +113,7 @@ TEST_F(Saving, ImpossibleGamesAreRefused) {
     });
 }
 
-TEST_F(Saving, ImpossibleAuctionsAndDebtsAreRefused) {
+TEST_F(SavedGame, ImpossibleAuctionsAndDebtsAreRefused) {
     LandOn(*game, Cedar);
     game->DeclineBuy();
     game->Bid(7);
@@ -134,7 +134,7 @@ TEST_F(Saving, ImpossibleAuctionsAndDebtsAreRefused) {
     });
 }
 
-TEST_F(Saving, DamagedStatisticsAndLogLinesAreMendedNotRefused) {
+TEST_F(SavedGame, DamagedStatisticsAndLogLinesAreMendedNotRefused) {
     GameSave save = game->CaptureSave();
     save.stats->built.clear();
     save.stats->squareLandings.resize(99, 1);
