@@ -1,5 +1,6 @@
 #include "screens/lobby/net_sheets.hpp"
 
+#include "art/models/portrait.hpp"
 #include "core/data/loc.hpp"
 #include "core/player/seat_identities.hpp"
 #include "screens/lobby/net_state.hpp"
@@ -83,7 +84,12 @@ void NetSheets::NetSeatRow(ui::Element& body, int seat, bool editable) const {
 ui::Element& NetSheets::Portrait(int seat) const {
     ui::Element& disc = ui::Make().Size(PortraitSize).NoShrink().MarginRight(12).Clip();
     disc.Background(SeatColour(seat)).Radius(PortraitSize / 2).Border(2, Colour::White.WithAlpha(0.25f));
-    return disc;
+    const LobbySeat& sitter = _net.Session()->Seat(seat);
+    if (sitter.kind == LobbySeat::Open || sitter.kind == LobbySeat::Off) return disc;
+    const AvatarLook look = sitter.kind == LobbySeat::Bot
+                                ? _identities.SeatLook(seat)
+                                : AvatarLook::Decode(sitter.look.value_or(""), AvatarLook::Default(seat));
+    return SetPortrait(disc, look, SeatColour(seat));
 }
 
 void NetSheets::StartButton(ui::Element& footer, Ui::Action start) const {

@@ -31,10 +31,10 @@ MyanmarMapView& CountryMap(const BoardFile& board) {
 
 } // namespace
 
-BoardView::BoardView(const Match& match, const TableArt& art, const Pace& pace, Scheduler& scheduler)
+BoardView::BoardView(const Match& match, const Pace& pace, Scheduler& scheduler)
     : _match(match), _board(Frame()), _boardFace(Face().AddTo(*_board)),
       _map(CountryMap(match.Board()).AddTo(*_boardFace)), _banner(BuildCentre(), match, scheduler),
-      _tiles(*_board, match, _scale, pace, scheduler), _tokens(*_board, match, _tiles, _scale, art),
+      _tiles(*_board, match, _scale, pace, scheduler), _tokens(*_board, match, _tiles, _scale),
       _card(*_boardFace, match, pace) {}
 
 ui::Element& BoardView::BuildCentre() {

@@ -13,7 +13,7 @@ namespace quendari {
 /// the same element lies on the model's face.
 class BoardView {
 public:
-    BoardView(const Match& match, const TableArt& art, const Pace& pace, Scheduler& scheduler);
+    BoardView(const Match& match, const Pace& pace, Scheduler& scheduler);
     ~BoardView() { _board->Remove(); }
     BoardView(const BoardView&) = delete;
     BoardView& operator=(const BoardView&) = delete;

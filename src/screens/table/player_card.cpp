@@ -2,9 +2,9 @@
 
 #include "art/kit/motion.hpp"
 #include "art/kit/ui.hpp"
+#include "art/models/portrait.hpp"
 #include "core/data/loc.hpp"
 #include "core/match/match.hpp"
-#include "screens/table/table_art.hpp"
 #include "screens/table/table_texts.hpp"
 
 #include <algorithm>
@@ -47,10 +47,14 @@ void StyleOwnedDot(ui::Element& dot, const Match& match, int square) {
 
 } // namespace
 
-PlayerCard::PlayerCard(const Match& match, int player, const TableArt& art) : _match(match), _player(player) {
+PlayerCard::PlayerCard(const Match& match, int player) : _match(match), _player(player) {
     const Colour colour = match.PlayerColour(player);
     _accent = ui::Make().Background(colour).NoShrink().AlignSelf(ui::Align::Stretch);
-    auto& face = Ui::Disc(FaceSize, colour).Border(2, Design::Gold).MarginLeft(8).Clip().With(art.setPortrait, player);
+    auto& face = Ui::Disc(FaceSize, colour)
+                     .Border(2, Design::Gold)
+                     .MarginLeft(8)
+                     .Clip()
+                     .With(SetPortrait, match.PlayerLook(player), colour);
     face.Add(JailBars().StoreIn(_jailBars));
     _root = Ui::Row().Add(*_accent, face, BuildInfo()).With(Motion::Inert).IgnorePointer(false);
     _root->Radius(Design::RadiusMd).With(Design::Wood).Clip().NoShrink();

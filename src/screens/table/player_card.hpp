@@ -6,12 +6,11 @@
 namespace quendari {
 
 class Match;
-struct TableArt;
 
 /// One player's line in the side panel, drawn from the shown state.
 class PlayerCard {
 public:
-    PlayerCard(const Match& match, int player, const TableArt& art);
+    PlayerCard(const Match& match, int player);
 
     [[nodiscard]] ui::Element& Root() const { return *_root; }
     [[nodiscard]] SafeLabel& Name() const { return *_name; }

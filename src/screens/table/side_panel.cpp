@@ -1,9 +1,9 @@
 #include "screens/table/side_panel.hpp"
 
 #include "art/kit/shell.hpp"
+#include "art/models/portrait.hpp"
 #include "core/data/loc.hpp"
 #include "core/match/match.hpp"
-#include "screens/table/table_art.hpp"
 #include "screens/table/table_texts.hpp"
 
 #include <algorithm>
@@ -33,8 +33,7 @@ std::optional<Money> LeadingWorth(const Match& match) {
 
 } // namespace
 
-SidePanel::SidePanel(Shell& shell, Match& match, const TableArt& art)
-    : _shell(shell), _match(match), _art(art), _log(shell, match.Activity()) {
+SidePanel::SidePanel(Shell& shell, Match& match) : _shell(shell), _match(match), _log(shell, match.Activity()) {
     _panel = Design::Timber(Ui::Col(), Design::Panel, Design::RadiusLg, 2)
                  .Name("side-panel")
                  .NoShrink()
@@ -72,7 +71,7 @@ ui::Element& SidePanel::BuildCards() {
     auto& holder = Ui::StyleScroller(ui::Make<ui::ScrollView>()).StoreIn(_cardHolder);
     holder.Scroller().MarginLeft(4);
     for (int player = 0; player < _match.State().PlayerCount(); ++player)
-        _cards.emplace_back(_match, player, _art)
+        _cards.emplace_back(_match, player)
             .Root()
             .OnClick([this, player] { OnPlayerTapped.Emit(player); })
             .AddTo(holder);
@@ -122,7 +121,9 @@ void SidePanel::RefreshDock() {
     const int actor = _match.IsOver() ? _match.State().winner : _match.Engine().Actor();
     const bool hasActor = _match.State().HasPlayer(actor);
     _statusFace->Display(hasActor);
-    if (hasActor) _statusFace->Background(_match.PlayerColour(actor)).With(_art.setPortrait, actor);
+    if (hasActor)
+        SetPortrait(_statusFace->Background(_match.PlayerColour(actor)), _match.PlayerLook(actor),
+                    _match.PlayerColour(actor));
     if (!_match.IsOver() && _match.IsHuman(actor))
         _dock->Border(1.5f, Design::GoldTint(0.85f));
     else

@@ -13,7 +13,7 @@ public:
     /// The style class of the action bar's main button.
     static constexpr const char* PrimaryActionClass = "primary-action";
 
-    SidePanel(Shell& shell, Match& match, const TableArt& art);
+    SidePanel(Shell& shell, Match& match);
     SidePanel(const SidePanel&) = delete;
     SidePanel& operator=(const SidePanel&) = delete;
 
@@ -55,7 +55,6 @@ private:
 
     const Shell& _shell;
     const Match& _match;
-    const TableArt& _art;
     LogView _log;
     std::vector<PlayerCard> _cards;
     ui::Ref<> _panel;

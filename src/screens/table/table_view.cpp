@@ -19,9 +19,9 @@ ui::Element& Glow() {
 
 } // namespace
 
-TableView::TableView(Shell& shell, Match& match, const Pace& pace, Scheduler& scheduler, TableArt art)
-    : _shell(shell), _match(match), _art(std::move(art)), _board(match, _art, pace, scheduler),
-      _panel(shell, match, _art), _floats(_panel, match, pace, scheduler) {
+TableView::TableView(Shell& shell, Match& match, const Pace& pace, Scheduler& scheduler)
+    : _shell(shell), _match(match), _board(match, pace, scheduler), _panel(shell, match),
+      _floats(_panel, match, pace, scheduler) {
     _backdrop = ui::Make().Fill().IgnorePointer().With(Ui::Backdrop, 0.6f);
     _boardArea = ui::Make().CentreChildren().NoShrink().Add(Glow().StoreIn(_boardGlow), _board.Root());
     _root = ui::Make()

@@ -3,7 +3,6 @@
 #include "screens/table/board_view.hpp"
 #include "screens/table/money_floats.hpp"
 #include "screens/table/side_panel.hpp"
-#include "screens/table/table_art.hpp"
 
 namespace quendari {
 
@@ -13,7 +12,7 @@ class TableView {
 public:
     /// Clears the screen and puts the table on it, drawn and laid out. The layers above it, ending with the shell's
     /// popup layer, are the caller's to add.
-    TableView(Shell& shell, Match& match, const Pace& pace, Scheduler& scheduler, TableArt art = {});
+    TableView(Shell& shell, Match& match, const Pace& pace, Scheduler& scheduler);
     ~TableView() { _root->Remove(); }
     TableView(const TableView&) = delete;
     TableView& operator=(const TableView&) = delete;
@@ -45,7 +44,6 @@ private:
 
     Shell& _shell;
     const Match& _match;
-    TableArt _art;
     BoardView _board;
     SidePanel _panel;
     MoneyFloats _floats;

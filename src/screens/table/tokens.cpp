@@ -1,18 +1,19 @@
 #include "screens/table/tokens.hpp"
 
 #include "art/kit/palette.hpp"
+#include "art/models/portrait.hpp"
 #include "core/match/match.hpp"
-#include "screens/table/table_art.hpp"
 #include "screens/table/tile_views.hpp"
 
 namespace quendari {
 
-Tokens::Tokens(ui::Element& board, const Match& match, const TileViews& tiles, const BoardScale& scale,
-               const TableArt& art)
+Tokens::Tokens(ui::Element& board, const Match& match, const TileViews& tiles, const BoardScale& scale)
     : _match(match), _tiles(tiles), _scale(scale) {
     for (int player = 0; player < match.State().PlayerCount(); ++player) {
         auto& token = ui::Make().Name("token").Absolute().IgnorePointer().AddTo(board);
-        token.Background(match.PlayerColour(player)).Border(2.5f, Design::BoardFrame).With(art.setPortrait, player);
+        token.Background(match.PlayerColour(player))
+            .Border(2.5f, Design::BoardFrame)
+            .With(SetPortrait, match.PlayerLook(player), match.PlayerColour(player));
         _tokens.emplace_back(token);
     }
 }

@@ -7,13 +7,11 @@ namespace quendari {
 
 class Match;
 class TileViews;
-struct TableArt;
 
 /// The players' discs on the 2D board, and the sharing of a square that the 3D pieces follow too.
 class Tokens {
 public:
-    Tokens(ui::Element& board, const Match& match, const TileViews& tiles, const BoardScale& scale,
-           const TableArt& art);
+    Tokens(ui::Element& board, const Match& match, const TileViews& tiles, const BoardScale& scale);
 
     [[nodiscard]] ui::Element& operator[](int player) const { return *_tokens.at(player); }
 
