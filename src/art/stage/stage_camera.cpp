@@ -22,8 +22,6 @@ constexpr float OrbitEasing = 12;
 
 constexpr float LeanSeconds = 0.45f;
 constexpr float ChaseSeconds = 0.22f;
-/// World units a second. A camera slower than this moves the picture by less than a pixel between idle frames.
-constexpr float RestingSpeed = 0.02f;
 
 constexpr float AreaMargin = 0.035f;
 constexpr int FitPasses = 6;
@@ -126,29 +124,30 @@ bool StageCamera::ViewChanged() const {
 }
 
 bool StageCamera::Tick(float seconds, std::optional<Vec3> piece, bool userOrbiting) {
-    const Vec3 before = _camera.position;
     const bool follows = follow && !userOrbiting;
-    SmoothOrbit(seconds);
-    UpdateFocus(seconds, !follows ? std::nullopt : _focusOverride ? _focusOverride : piece);
+    const bool orbiting = SmoothOrbit(seconds);
+    const bool leaning = UpdateFocus(seconds, !follows ? std::nullopt : _focusOverride ? _focusOverride : piece);
     FitCamera();
-    const bool leaning = std::abs(_focusVelocity) > 0.01f;
-    return leaning || glm::distance(before, _camera.position) > RestingSpeed * seconds;
+    return orbiting || leaning;
 }
 
-void StageCamera::SmoothOrbit(float seconds) {
+bool StageCamera::SmoothOrbit(float seconds) {
     const float share = 1 - std::exp(-OrbitEasing * seconds);
     _now = {Lerp(_now.yaw, _wanted.yaw, share), Lerp(_now.pitch, _wanted.pitch, share),
             Lerp(_now.zoom, _wanted.zoom, share), Lerp(_now.pan, _wanted.pan, share)};
+    const float degreesLeft = std::abs(_wanted.yaw - _now.yaw) + std::abs(_wanted.pitch - _now.pitch);
+    return degreesLeft > 0.05f || std::abs(_wanted.zoom - _now.zoom) > 0.001f || Distance(_wanted.pan, _now.pan) > 0.005f;
 }
 
-void StageCamera::UpdateFocus(float seconds, std::optional<Vec3> point) {
+bool StageCamera::UpdateFocus(float seconds, std::optional<Vec3> point) {
     // A lean that begins from rest begins at its point, however long the first frame is.
     if (point && _focus <= 0.001f) _focusPoint = *point;
     _focus = SmoothDamp(_focus, point ? 1 : 0, _focusVelocity, LeanSeconds, seconds);
     if (_focus < 0.0005f) _focus = 0;
-    if (!point) return;
+    if (!point) return _focus > 0.02f;
     for (int axis = 0; axis < 3; ++axis)
         _focusPoint[axis] = SmoothDamp(_focusPoint[axis], (*point)[axis], _focusPointVelocity[axis], ChaseSeconds, seconds);
+    return _focus < 0.98f || glm::distance(_focusPoint, *point) > 0.02f;
 }
 
 void StageCamera::FitCamera() {

@@ -64,8 +64,9 @@ public:
     [[nodiscard]] std::optional<Vec2> BoardUv(Vec2 ndc) const;
 
 private:
-    void SmoothOrbit(float seconds);
-    void UpdateFocus(float seconds, std::optional<Vec3> point);
+    /// These two are true until what is left of their move is about a pixel.
+    bool SmoothOrbit(float seconds);
+    bool UpdateFocus(float seconds, std::optional<Vec3> point);
 
     gfx::Camera _camera;
     Rect _area{0.05f, 0.05f, 0.9f, 0.9f};

@@ -12,4 +12,8 @@ namespace quendari::gfx {
     return list != nullptr && std::string_view(list).find(name) != std::string_view::npos;
 }
 
+[[nodiscard]] inline bool HasHalfFloatTargets() {
+    return HasExtension("color_buffer_float") || HasExtension("color_buffer_half_float");
+}
+
 } // namespace quendari::gfx

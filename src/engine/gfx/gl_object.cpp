@@ -132,6 +132,12 @@ bool ShaderProgram::Use() {
     return isNew;
 }
 
+bool ShaderProgram::IsLinked() const {
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_object.Name(), GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+}
+
 int ShaderProgram::Uniform(const char* name) const {
     return glGetUniformLocation(_object.Name(), name);
 }

@@ -68,6 +68,9 @@ public:
     /// A program that does not compile logs an error.
     bool Use();
 
+    /// Only after Use. It waits for the driver, so ask once.
+    [[nodiscard]] bool IsLinked() const;
+
     /// The location of a uniform, or -1. Only after Use.
     [[nodiscard]] int Uniform(const char* name) const;
 

@@ -70,8 +70,7 @@ void Texture::Bind(int unit) {
 }
 
 void Texture::Upload() {
-    if (_format == PixelFormat::HalfFloat && !HasExtension("color_buffer_float") &&
-        !HasExtension("color_buffer_half_float")) {
+    if (_format == PixelFormat::HalfFloat && !HasHalfFloatTargets()) {
         _format = PixelFormat::Rgba8;
     }
     glTexStorage2D(GL_TEXTURE_2D, _options.mipmaps ? MipLevels(_width, _height) : 1, StorageOf(_format), _width,

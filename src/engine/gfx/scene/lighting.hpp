@@ -28,6 +28,7 @@ struct Shadows {
     float radius = 1;
     int resolution = 2048;
     float strength = 1; ///< The share of the light that a shadow takes away.
+    bool unchanged = false; ///< No caster has moved since the renderer's last picture, whose shadows serve again.
 };
 
 /// However bright it is, level ground in full light shows no more than its own colour.

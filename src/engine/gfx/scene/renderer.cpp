@@ -77,10 +77,12 @@ bool Renderer::CanDraw(const Lighting& lighting) {
 }
 
 void Renderer::Draw(const Node& scene, const Lighting& lighting, const Camera& camera, Surface& target) {
-    _list.Build(scene, camera.position, lighting.shadows.has_value());
+    const auto& shadows = lighting.shadows;
+    const bool drawsShadows = shadows && !(shadows->unchanged && _shadowMap.Holds(shadows->resolution));
+    _list.Build(scene, camera.position, drawsShadows);
     BeginSolidDrawing();
     _instances.Upload(std::as_bytes(_list.Instances()));
-    if (lighting.shadows) DrawShadows(lighting);
+    if (drawsShadows) DrawShadows(lighting);
 
     target.Clear(camera.background);
     UploadMaterials();

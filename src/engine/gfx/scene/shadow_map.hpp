@@ -11,6 +11,8 @@ public:
     /// World to device coordinates of the map.
     [[nodiscard]] static Mat4 ViewProjection(const DirectionalLight& light, const Shadows& shadows);
 
+    /// It has been drawn at this resolution, and not lost since.
+    [[nodiscard]] bool Holds(int resolution) const { return _depth.IsAlive() && _resolution == resolution; }
     /// Directs drawing here and clears the map.
     void BeginDrawing(int resolution);
     void BindTexture(int unit) const;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/clock.hpp"
+#include "base/maths.hpp"
+
+#include <algorithm>
+
+namespace quendari {
+
+/// When to draw a board on which nothing moves but breathing figures and a slow pulse. Those need few frames, and a
+/// device that takes long over a frame gets fewer still, so that it spends most of a player's turn asleep.
+class IdleBeat {
+public:
+    static constexpr double Shortest = 1.0 / 15;
+    static constexpr double Longest = 1;
+    /// The share of the time that idle frames may take.
+    static constexpr double Duty = 0.25;
+
+    /// A frame was drawn after the update at `now`.
+    void Drew(double now) {
+        _drawnAt = now;
+        _timing = true;
+    }
+
+    /// Call in every update. The one that follows a drawn frame is asked for at once, and so tells what it cost.
+    void Update(double now) {
+        if (_timing) _interval = Clamp((now - _drawnAt) / Duty, Shortest, Longest);
+        _timing = false;
+    }
+
+    [[nodiscard]] bool IsDue(double now) const { return now - _drawnAt >= _interval - 0.001; }
+    [[nodiscard]] double SecondsUntilWake(double now) const {
+        return _timing ? 0 : std::max(_drawnAt + _interval - now, 0.0);
+    }
+
+private:
+    double _drawnAt = -Never;
+    double _interval = Shortest;
+    bool _timing = false;
+};
+
+} // namespace quendari

@@ -1,0 +1,61 @@
+#include "art/stage/stage_picture.hpp"
+
+#include "art/stage/stage_sizes.hpp"
+
+#include <stdexcept>
+
+namespace quendari {
+namespace {
+
+/// Reaches the board's corners and the trays beside them.
+constexpr float ShadowRadius = 7.8f;
+
+gfx::Lighting WarmLight() {
+    gfx::Lighting lighting;
+    lighting.lights[0] = {gfx::Euler(52, 28, 0), {1, 0.94f, 0.84f}, 0.86f};
+    lighting.ambient = {.sky = {0.37f, 0.39f, 0.44f}, .equator = {0.36f, 0.34f, 0.32f}, .ground = {0.17f, 0.13f, 0.11f}};
+    lighting.shadows = gfx::Shadows{.centre = {0, Stage::SurfaceY, 0}, .radius = ShadowRadius, .strength = 0.74f};
+    return lighting;
+}
+
+} // namespace
+
+StagePicture::StagePicture(bool effects) : _lighting(WarmLight()), _hdrSupported(gfx::CanDrawHalfFloats()) {
+    if (!_renderer.CanDraw(_lighting)) throw std::runtime_error("the device cannot run the 3D shaders");
+    SetEffects(effects);
+}
+
+void StagePicture::SetEffects(bool on) {
+    _effects = on;
+    _lighting.shadows->resolution = on ? 2048 : 1024;
+    Release();
+}
+
+void StagePicture::Release() {
+    _picture.reset();
+    _post.ReleaseChain();
+    Invalidate(Change::Shadows);
+}
+
+void StagePicture::FitTarget(int width, int height) {
+    if (_picture && _picture->Width() == width && _picture->Height() == height) return;
+    _picture.emplace(width, height,
+                     gfx::RenderTargetOptions{.samples = AntiAliasing(), .depthStencil = true, .halfFloat = Glow() > 1});
+}
+
+void StagePicture::Draw(const gfx::Node& scene, const gfx::Camera& camera, gfx::Surface& target) {
+    FitTarget(target.Width(), target.Height());
+    gfx::Texture& picture = *_picture->ColourTexture();
+    if (IsStale() || _picture->NeedsRedraw()) {
+        _lighting.shadows->unchanged = _change != Change::Shadows;
+        _renderer.Draw(scene, _lighting, camera, *_picture);
+        if (_effects) _post.Bloom(picture);
+        _change = Change::Nothing;
+    }
+    if (_effects)
+        _post.Composite(picture, target);
+    else
+        _post.Copy(picture, target);
+}
+
+} // namespace quendari

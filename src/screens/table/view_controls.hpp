@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/signal.hpp"
+#include "engine/ui/element.hpp"
+
+namespace quendari {
+
+class Preferences;
+
+/// The corner of the 3D board's area: a hint that the board can be turned, until the player has once done so, and the
+/// button that turns it back.
+class ViewControls {
+public:
+    /// Without `remember` the hint is put away for this game only.
+    ViewControls(ui::Element& boardArea, Preferences& preferences, bool remember);
+    ~ViewControls() { _row->Remove(); }
+
+    Signal<> resetTapped;
+
+    void Show(bool on) { _row->Display(on); }
+    void RefreshViewControls(bool viewChanged);
+
+private:
+    Preferences& _preferences;
+    bool _remember;
+    bool _orbitHintSeen;
+    ui::Ref<> _resetView;
+    ui::Ref<> _orbitHint;
+    ui::Ref<> _row;
+};
+
+} // namespace quendari
