@@ -81,7 +81,7 @@ void App::Draw() {
 
 double App::SecondsUntilWake() const {
     if (_context.pendingRestart) return 0;
-    return std::min(_context.scheduler.SecondsToNextWake(), _context.screen.SecondsUntilWake());
+    return std::min(_context.scheduler.SecondsToNextWake(), _game->SecondsUntilWake());
 }
 
 std::string App::AnswerPage(std::string_view operation, std::string_view argument) {

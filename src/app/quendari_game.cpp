@@ -150,7 +150,8 @@ void QuendariGame::SaveProgress() {
 }
 
 void QuendariGame::HandleInput(const platform::Event& event) {
-    app.screen.Handle(event);
+    const bool taken = app.screen.Handle(event);
+    if (_running) _running->boardMode.HandleInput(event, taken);
 }
 
 void QuendariGame::HandleBack() {
@@ -163,14 +164,23 @@ void QuendariGame::FrameUpdate() {
     shell.WatchSafeArea(app.window.safeArea);
 }
 
-void QuendariGame::LateUpdate() {}
+void QuendariGame::LateUpdate() {
+    if (_running) _running->boardMode.LateUpdate();
+}
 
 bool QuendariGame::NeedsDraw() const {
-    return app.screen.NeedsDraw();
+    return app.screen.NeedsDraw() || (_running && _running->boardMode.NeedsDraw());
 }
 
 void QuendariGame::Draw(gfx::Surface& surface) {
-    app.screen.Draw(app.canvas, surface, Colour::Clear);
+    surface.Clear(Colour::Clear);
+    if (_running) _running->boardMode.Draw(app.canvas, surface);
+    app.screen.Draw(app.canvas, surface);
+}
+
+double QuendariGame::SecondsUntilWake() const {
+    const double board = _running ? _running->boardMode.SecondsUntilWake() : Never;
+    return std::min(board, app.screen.SecondsUntilWake());
 }
 
 } // namespace quendari

@@ -58,6 +58,8 @@ public:
     void LateUpdate();
     bool NeedsDraw() const;
     void Draw(gfx::Surface& surface);
+    /// When the picture next changes by itself.
+    double SecondsUntilWake() const;
 
 private:
     void ApplySettings();

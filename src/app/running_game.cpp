@@ -7,15 +7,20 @@ namespace quendari {
 RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, RemotePlay* remote, bool isNewGame)
     : _game(game), _match(std::move(started)), match(*_match), feedback(game.app.audio, game.app.haptics),
       view(game.shell, match, game.pace, game.app.scheduler),
-      walker(match, view.Board(), feedback, game.pace, Smoke(game.app.environment)),
-      presenter(match, {view, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
+      boardMode({view, match, game.pace, feedback, game.display, game.app.preferences, game.app.screen, game.app.scheduler},
+                {.boardTextureSize = game.settings.boardTextureSize,
+                 .phone = game.app.device.isPhone,
+                 .cameraFollow = game.settings.cameraFollow,
+                 .rememberOrbitHint = !Smoke(game.app.environment)}),
+      walker(match, view.Board(), boardMode, feedback, game.pace, Smoke(game.app.environment)),
+      presenter(match, {view, boardMode, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
       bar(view.Panel(), match, game.shell),
       settingsSheet(game.shell, game.pace, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
       loop(match, presenter, bar, game.pace, game.settings.botThinkTime, remote, game.app.scheduler) {
     game.shell.BuildPopupLayer();
     WireTable();
     WireFeedback();
-    view.ShowBoard2D();
+    boardMode.SetBoardMode(game.display.WantsBoard3D(), false);
     presenter.RefreshAll();
     if (!remote) autoSave.emplace(match, game.saves, game.app.scheduler, isNewGame);
 }
@@ -23,6 +28,8 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
 void RunningGame::WireTable() {
     presenter.refreshed.Listen([this] { bar.RefreshButtons(); });
     view.Panel().OnSettingsTapped.Listen([this] { settingsSheet.ShowSettings(); });
+    settingsSheet.hooks.is3D = [this] { return boardMode.Is3D(); };
+    settingsSheet.hooks.setBoardMode = [this](bool threeD) { boardMode.SetBoardMode(threeD, true); };
 }
 
 void RunningGame::WireFeedback() {

@@ -3,6 +3,7 @@
 #include "core/match/auto_save.hpp"
 #include "core/match/match.hpp"
 #include "screens/table/action_bar.hpp"
+#include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
 #include "screens/table/game_loop.hpp"
 #include "screens/table/presenter.hpp"
@@ -27,6 +28,7 @@ public:
     Match& match;
     Feedback feedback;
     TableView view;
+    BoardMode boardMode;
     Walker walker;
     Presenter presenter;
     ActionBar bar;

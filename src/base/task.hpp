@@ -204,6 +204,7 @@ public:
     /// How long the process may sleep: 0 when a task wants the next frame, `Never` when only input can wake one.
     double SecondsToNextWake() const;
     void SetPaused(bool paused) { _paused = paused; }
+    bool IsPaused() const { return _paused; }
 
     const Clock& GameClock() const { return _game; }
     const Clock& RealClock() const { return _real; }

@@ -123,6 +123,7 @@ void BoardStage::TickTurnRing() {
 }
 
 double BoardStage::SecondsUntilWake() const {
+    if (_scheduler.IsPaused()) return Never;
     return _modelsMoving || _cameraMoving ? 0 : _idle.SecondsUntilWake(_tickedAt);
 }
 

@@ -42,6 +42,7 @@ BoardMode::BoardMode(Surroundings table, BoardModeOptions options)
     : _table(table), _options(options),
       _viewControls(table.view.BoardArea(), table.preferences, options.rememberOrbitHint) {
     _viewControls.resetTapped.Listen([this] { _board3D->stage.Camera().ResetView(); });
+    table.view.Board().Tiles().tapSuppressed = [this] { return BoardClickSuppressed(); };
     _effectsChanged = table.display.effectsChanged.Connect([this](bool on) {
         if (_board3D) _board3D->stage.SetEffects(on);
     });
@@ -141,14 +142,15 @@ std::array<Vec3, 2> BoardMode::DiceLanding() const {
     return {Stage::BoardPoint(centre - apart), Stage::BoardPoint(centre + apart)};
 }
 
-void BoardMode::HandleInput(const platform::Event& event) {
-    if (Is3D()) _board3D->stage.HandleInput(event);
+void BoardMode::HandleInput(const platform::Event& event, bool covered) {
+    if (!Is3D()) return;
+    _board3D->stage.Orbit().inputBlocked = covered;
+    _board3D->stage.HandleInput(event);
 }
 
-void BoardMode::LateUpdate(bool covered) {
+void BoardMode::LateUpdate() {
     if (!Is3D()) return;
     BoardStage& stage = _board3D->stage;
-    stage.Orbit().inputBlocked = covered;
     _viewControls.RefreshViewControls(stage.Camera().ViewChanged());
     FrameCamera();
     stage.Tick();

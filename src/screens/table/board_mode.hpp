@@ -75,9 +75,9 @@ public:
     [[nodiscard]] std::array<Vec3, 2> DiceLanding() const;
 
     // The frame, in order.
-    void HandleInput(const platform::Event& event);
-    /// `covered` while a popup or a sheet lies over the board.
-    void LateUpdate(bool covered);
+    /// `covered` when the event has landed on a popup, a sheet or anything else that lies over the board.
+    void HandleInput(const platform::Event& event, bool covered);
+    void LateUpdate();
     [[nodiscard]] bool NeedsDraw() const;
     /// Covers all of `surface`, on the 3D board only.
     void Draw(gfx::Canvas& canvas, gfx::Surface& surface);

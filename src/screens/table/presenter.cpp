@@ -4,6 +4,7 @@
 #include "core/match/match.hpp"
 #include "core/player/game_settings.hpp"
 #include "screens/diagnostics/snapshots.hpp"
+#include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
 #include "screens/table/pace.hpp"
 #include "screens/table/table_view.hpp"
@@ -29,11 +30,13 @@ Task Presenter::PresentPending() {
     for (const LogEntry& event : events) {
         co_await Until([this] { return !_hands.pace.Held(); });
         Announce(event);
+        if (event.kind == Kind::TurnStart || event.kind == Kind::Card) _hands.boardMode.FocusCamera(-1);
         co_await Show(event);
         // A card has held the screen long enough by itself.
         if (event.kind != Kind::Card) co_await _hands.pace.Wait(Pace::Duration(event.kind));
     }
     SyncViewWithEngine(true);
+    _hands.boardMode.FocusCamera(-1);
 }
 
 void Presenter::DrainEventsImmediately() {
@@ -62,7 +65,10 @@ Task Presenter::Show(const LogEntry& event) {
 Task Presenter::ShowRoll(const LogEntry& event) {
     BoardView& board = _hands.view.Board();
     board.EventBanner().ShowBanner(event, Loc::T("အန်စာ လှိမ့်နေသည်…", "rolling…"));
-    if (_hands.settings.animateDice) {
+    if (_hands.boardMode.Is3D()) {
+        board.Dice().SetValues(event.die1, event.die2);
+        co_await _hands.boardMode.RollDice3D(event.die1, event.die2, _hands.settings.animateDice);
+    } else if (_hands.settings.animateDice) {
         board.Dice().timeScale = _hands.pace.Scaled(1, 0.35f);
         co_await board.Dice().Roll(event.die1, event.die2);
     } else {
@@ -91,7 +97,9 @@ Task Presenter::ShowCard(const LogEntry& event) {
     BoardView& board = _hands.view.Board();
     board.EventBanner().ShowBanner(event);
     board.Tiles().HighlightTile(event.square);
+    _hands.boardMode.SetDiceVisible(false);
     co_await board.Card().ShowCard(event);
+    _hands.boardMode.SetDiceVisible(true);
     ApplySnapshot(event);
 }
 
@@ -121,6 +129,7 @@ Task Presenter::ShowLeaveJail(const LogEntry& event) {
     BoardView& board = _hands.view.Board();
     board.EventBanner().ShowBanner(event);
     board.Tiles().HighlightTile(_match.JailIndex());
+    _hands.boardMode.Effects3D(event);
     ApplySnapshot(event);
     co_return;
 }
@@ -131,6 +140,7 @@ Task Presenter::ShowOther(const LogEntry& event) {
         board.EventBanner().ShowBanner(event);
         if (event.square >= 0) board.Tiles().HighlightTile(event.square);
     }
+    _hands.boardMode.Effects3D(event);
     ApplySnapshot(event);
 
     if (event.kind == Kind::Buy && WantsPicture("06-buy")) co_await _hands.snapshots.Capture("06-buy");

@@ -6,6 +6,7 @@
 
 namespace quendari {
 
+class BoardMode;
 class Feedback;
 class Match;
 class Pace;
@@ -23,6 +24,7 @@ class Presenter {
 public:
     struct Stagehands {
         TableView& view;
+        BoardMode& boardMode;
         Walker& walker;
         Feedback& feedback;
         const Pace& pace;

@@ -30,6 +30,8 @@ public:
 
     /// A square that can be owned was tapped.
     Signal<int> OnTapped;
+    /// Asked at each click: whether it is only the end of a gesture.
+    std::function<bool()> tapSuppressed = [] { return false; };
 
 private:
     void Listen(int square);

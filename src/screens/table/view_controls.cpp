@@ -10,16 +10,17 @@ namespace {
 constexpr std::string_view OrbitHintPref = "quendari.orbitHint";
 
 ui::Element& ResetButton(Ui::Action onClick) {
-    auto& button = ui::Make<SafeButton>(Loc::T("မြင်ကွင်း ပြန်ညှိ", "Reset view"), std::move(onClick));
-    return button.Height(44)
+    auto& button = ui::Make<SafeButton>(std::move(onClick));
+    return button.Text(Loc::T("မြင်ကွင်း ပြန်ညှိ", "Reset view"))
+        .Height(44)
         .Padding(4, 14)
         .Radius(8)
         .Border(1, Design::Divider)
         .Background(Design::PanelRaised)
         .TextColour(Design::TextOnDark)
         .FontSize(14)
-        .On(ui::EventType::PointerEnter, [&button] { button.Background(Design::SlateHover); })
-        .On(ui::EventType::PointerLeave, [&button] { button.Background(Design::PanelRaised); });
+        .OnPointerEnter([&button] { button.Background(Design::SlateHover); })
+        .OnPointerLeave([&button] { button.Background(Design::PanelRaised); });
 }
 
 ui::Element& OrbitHint() {

@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "core/match/match.hpp"
 #include "screens/diagnostics/snapshots.hpp"
+#include "screens/table/board_mode.hpp"
 #include "screens/table/board_view.hpp"
 #include "screens/table/feedback.hpp"
 #include "screens/table/pace.hpp"
@@ -22,8 +23,8 @@ float HopPace(int hops) {
 
 } // namespace
 
-Walker::Walker(Match& match, BoardView& board, Feedback& feedback, const Pace& pace, bool logLongWalks)
-    : _match(match), _board(board), _feedback(feedback), _pace(pace), _logLongWalks(logLongWalks) {}
+Walker::Walker(Match& match, BoardView& board, BoardMode& mode, Feedback& feedback, const Pace& pace, bool logLongWalks)
+    : _match(match), _board(board), _mode(mode), _feedback(feedback), _pace(pace), _logLongWalks(logLongWalks) {}
 
 Task Walker::WalkToken(int player, int target, int steps) {
     const int squares = _match.State().BoardSize();
@@ -35,6 +36,7 @@ Task Walker::WalkToken(int player, int target, int steps) {
         SmokeLog::Info(
             Cat("walk player=", player, " ", from, "→", target, " steps=", steps, " turn=", _match.State().turnNumber));
 
+    _mode.FocusCamera(player);
     const int hops = std::abs(steps);
     const int direction = steps > 0 ? 1 : -1;
     for (int hop = 1; hop <= hops; ++hop) {
@@ -49,14 +51,26 @@ Task Walker::WalkToJail(int player, int steps) {
     ViewState& view = _match.View();
     view.inJail[player] = true;
     view.jailTurns[player] = 0;
+    _mode.FocusCamera(player);
     _board.PlayerTokens().PlaceAllTokens(player, _pace.JailEntryTime() * 0.75f);
 }
 
 Task Walker::Hop(int player, int square, float pace) {
-    constexpr float LiftedScale = 1.22f;
-    const float half = _pace.StepSeconds() * 0.5f * pace;
-    Tokens& tokens = _board.PlayerTokens();
     _match.View().position[player] = square;
+    const float seconds = _pace.StepSeconds() * pace;
+    return _mode.Is3D() ? HopPiece(player, 1.3f * seconds) : HopToken(player, seconds);
+}
+
+Task Walker::HopPiece(int player, float seconds) {
+    _board.PlayerTokens().PlaceAllTokens(player, 0.95f * seconds);
+    co_await Seconds(seconds);
+    _feedback.HopLanded(player);
+}
+
+Task Walker::HopToken(int player, float seconds) {
+    constexpr float LiftedScale = 1.22f;
+    const float half = seconds / 2;
+    Tokens& tokens = _board.PlayerTokens();
     tokens.PlaceAllTokens();
     _feedback.HopLanded(player);
     tokens[player].Scale(LiftedScale);

@@ -4,6 +4,7 @@
 
 namespace quendari {
 
+class BoardMode;
 class BoardView;
 class Feedback;
 class Match;
@@ -14,7 +15,7 @@ class Pace;
 class Walker {
 public:
     /// With `logLongWalks`, each walk that is long or goes backwards leaves a self-check line.
-    Walker(Match& match, BoardView& board, Feedback& feedback, const Pace& pace, bool logLongWalks);
+    Walker(Match& match, BoardView& board, BoardMode& mode, Feedback& feedback, const Pace& pace, bool logLongWalks);
 
     /// Negative `steps` walk backwards.
     Task WalkToken(int player, int target, int steps);
@@ -22,9 +23,12 @@ public:
 
 private:
     Task Hop(int player, int square, float pace);
+    Task HopPiece(int player, float seconds);
+    Task HopToken(int player, float seconds);
 
     Match& _match;
     BoardView& _board;
+    BoardMode& _mode;
     Feedback& _feedback;
     const Pace& _pace;
     bool _logLongWalks;
