@@ -2,6 +2,7 @@
 #include "engine/gfx/gl_object.hpp"
 #include "engine/platform/mixer.hpp"
 #include "report.hpp"
+#include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
 #include "screens/table/walker.hpp"
 #include "support/engine/test_gl.hpp"
@@ -19,7 +20,9 @@ void Measure() {
     audio.Warm();
     Haptics haptics;
     Feedback feedback(audio, haptics);
-    Walker walker(test.match, test.table.Board(), feedback, test.pace, false);
+    BoardMode mode(
+        {test.table, test.match, test.pace, feedback, test.display, test.preferences, test.screen, test.scheduler}, {});
+    Walker walker(test.match, test.table.Board(), mode, feedback, test.pace, false);
     test.driver.Settle();
 
     TaskScope tasks(test.scheduler);

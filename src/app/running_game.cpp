@@ -7,11 +7,12 @@ namespace quendari {
 RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, RemotePlay* remote, bool isNewGame)
     : _game(game), _match(std::move(started)), match(*_match), feedback(game.app.audio, game.app.haptics),
       view(game.shell, match, game.pace, game.app.scheduler),
-      boardMode({view, match, game.pace, feedback, game.display, game.app.preferences, game.app.screen, game.app.scheduler},
-                {.boardTextureSize = game.settings.boardTextureSize,
-                 .phone = game.app.device.isPhone,
-                 .cameraFollow = game.settings.cameraFollow,
-                 .rememberOrbitHint = !Smoke(game.app.environment)}),
+      boardMode(
+          {view, match, game.pace, feedback, game.display, game.app.preferences, game.app.screen, game.app.scheduler},
+          {.boardTextureSize = game.settings.boardTextureSize,
+           .phone = game.app.device.isPhone,
+           .cameraFollow = game.settings.cameraFollow,
+           .rememberOrbitHint = !Smoke(game.app.environment)}),
       walker(match, view.Board(), boardMode, feedback, game.pace, Smoke(game.app.environment)),
       presenter(match, {view, boardMode, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
       bar(view.Panel(), match, game.shell),

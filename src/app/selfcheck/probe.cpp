@@ -68,9 +68,10 @@ std::string DescribeForSmokeTest(QuendariGame& game) {
     return Cat("turn=", state.turnNumber, " rolls=", state.rollCount, " phase=", NameOf(state.phase),
                " active=", state.ActiveCount(), " board=", Fixed(table->view.Board().Scale().size, 0),
                " panel=", Fixed(table->view.Panel().Root().Bounds().width, 0),
-               " font=", Resources::Load("Fonts/MyanmarFontUi.ttf") ? "ok" : "missing", " ", table->boardMode.CheckBoardPicking(),
-               " sfx=", game.app.audio.Played(), " samples=", game.app.audio.SampleKinds(), "/",
-               Count(SoundKit::Samples), " haptics=", game.app.haptics.Count(), NetDescribe(game));
+               " font=", Resources::Load("Fonts/MyanmarFontUi.ttf") ? "ok" : "missing", " ",
+               table->boardMode.CheckBoardPicking(), " sfx=", game.app.audio.Played(),
+               " samples=", game.app.audio.SampleKinds(), "/", Count(SoundKit::Samples),
+               " haptics=", game.app.haptics.Count(), NetDescribe(game));
 }
 
 std::string ListControls(QuendariGame& game) {

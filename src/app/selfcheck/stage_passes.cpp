@@ -53,7 +53,8 @@ void ShowSampleBuildings(RunningGame& table) {
 
 std::string LandmarkPictureName(const SquareDef& square) {
     std::string name = square.nameEn;
-    std::replace_if(name.begin(), name.end(), [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char letter) { return !std::isalnum(letter); }, '_');
     return Cat("18-lm-", square.i < 10 ? "0" : "", square.i, "-", name);
 }
 
@@ -99,7 +100,8 @@ void FlySampleMoney(BoardStage& stage, const Match& match) {
     constexpr float Arc = 1.1f * Stage::Cell;
     stage.CoinStream(stage.BankPoint().value_or(TileWorld(0)), BoardStage::CashPoint(0), 12, Duration, Arc, true);
     if (const auto pot = stage.PotPoint()) stage.CoinStream(BoardStage::CashPoint(1), *pot, 12, Duration, Arc, true);
-    if (match.State().HasPlayer(2)) stage.FlyDeed(TileWorld(21), 2, Design::Lacquer, 3, Duration, match.PlayerColour(2));
+    if (match.State().HasPlayer(2))
+        stage.FlyDeed(TileWorld(21), 2, Design::Lacquer, 3, Duration, match.PlayerColour(2));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
 #include "app/selfcheck/self_check.hpp"
+#include "app/selfcheck/stage_passes.hpp"
 
 namespace quendari {
 namespace {
@@ -64,6 +65,25 @@ Task CheckConfirmDialog(SelfCheck& check) {
     if (check.game.shell.PopupOpen() || *ran) SmokeLog::Error("back key did not cancel the confirm dialog");
 }
 
+Task CheckSidePanel(SelfCheck& check) {
+    const PassTurn turn = co_await check.TakeTurn();
+    if (!turn.tableFree) co_return;
+    RunningGame& table = check.Table();
+
+    table.settingsSheet.ShowSettings();
+    co_await check.Capture("18-settings");
+    check.game.HandleBack();
+    if (table.settingsSheet.SettingsOpen()) SmokeLog::Error("back key did not close the in-game settings");
+
+    table.view.Panel().Activity().ShowLogSheet();
+    co_await check.Capture("18-log");
+    check.game.shell.ClosePopup();
+
+    StageHumanTurn(table);
+    co_await check.Capture("18-action-buttons");
+    table.presenter.RefreshAll();
+}
+
 } // namespace
 
 Task SmokeShapingProbe(SelfCheck& check) {
@@ -90,22 +110,9 @@ Task SmokeFloatFit(SelfCheck& check) {
 
 Task SmokeSettings(SelfCheck& check) {
     co_await Seconds(9);
-    const PassTurn turn = co_await check.TakeTurn();
-    if (!turn.tableFree) co_return;
-    RunningGame& table = check.Table();
-
-    table.settingsSheet.ShowSettings();
-    co_await check.Capture("18-settings");
-    check.game.HandleBack();
-    if (table.settingsSheet.SettingsOpen()) SmokeLog::Error("back key did not close the in-game settings");
-
-    table.view.Panel().Activity().ShowLogSheet();
-    co_await check.Capture("18-log");
-    check.game.shell.ClosePopup();
-
-    StageHumanTurn(table);
-    co_await check.Capture("18-action-buttons");
-    table.presenter.RefreshAll();
+    co_await CheckSidePanel(check);
+    co_await SmokeBottomRow(check);
+    co_await SmokeCashAndDeeds(check);
 }
 
 Task SmokeComfortGame(SelfCheck& check) {

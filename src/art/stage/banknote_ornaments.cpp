@@ -18,7 +18,8 @@ struct Line {
 /// Draws on a design grid.
 class Graver {
 public:
-    Graver(gfx::Painter& painter, float scale) : _painter(painter), _scale(scale), _grid(Affine::Scaling({scale, scale})) {}
+    Graver(gfx::Painter& painter, float scale)
+        : _painter(painter), _scale(scale), _grid(Affine::Scaling({scale, scale})) {}
 
     /// The same grid with another origin and axes; lines keep their widths.
     [[nodiscard]] Graver Moved(Vec2 origin, Vec2 axes) const {
@@ -92,7 +93,7 @@ void Medallion(const Graver& graver, Vec2 centre) {
     graver.Arc(centre, 41, -60, 240, {NoteYellow, 5});
 
     const Graver map = graver.Moved(centre, {PerDegree * LonScale, -PerDegree});
-    for (const auto& polygon : Polygons()) {
+    for (const auto& polygon : Polygons) {
         std::vector<Vec2> points;
         for (std::size_t i = 0; i + 1 < polygon.size(); i += 2)
             points.push_back({polygon[i] - (MinLon + MaxLon) / 2, polygon[i + 1] - (MinLat + MaxLat) / 2});

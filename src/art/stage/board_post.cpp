@@ -94,13 +94,15 @@ void BoardPost::FitChain(int width, int height) {
         height /= 2;
         if (level < Count(_chain) && _chain[level]->Width() == width && _chain[level]->Height() == height) continue;
         _chain.resize(level);
-        _chain.push_back(std::make_unique<gfx::RenderTarget>(width, height, gfx::RenderTargetOptions{.halfFloat = true}));
+        _chain.push_back(
+            std::make_unique<gfx::RenderTarget>(width, height, gfx::RenderTargetOptions{.halfFloat = true}));
     }
     _chain.resize(level);
 }
 
 void BoardPost::Bloom(gfx::Texture& picture) {
-    if (bloomIntensity <= 0 || picture.Format() != gfx::PixelFormat::HalfFloat || !EnsureShader()) return ReleaseChain();
+    if (bloomIntensity <= 0 || picture.Format() != gfx::PixelFormat::HalfFloat || !EnsureShader())
+        return ReleaseChain();
     FitChain(picture.Width(), picture.Height());
     if (_chain.empty()) return;
 

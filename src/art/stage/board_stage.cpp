@@ -96,7 +96,8 @@ void BoardStage::Tick() {
 
     const Mat4 projection = _camera.Placed().projection;
     _cameraMoving = _camera.Tick(seconds, ShownPosition(_camera.FocusedPiece()), _orbit.UserOrbiting());
-    if (_cameraMoving || _idle.IsDue(now) || projection != _camera.Placed().projection) _picture.Invalidate(Change::Looks);
+    if (_cameraMoving || _idle.IsDue(now) || projection != _camera.Placed().projection)
+        _picture.Invalidate(Change::Looks);
 
     // The frame after a move still has to show where it ended.
     const bool wereMoving = std::exchange(_modelsMoving, TickModels(seconds));
@@ -146,7 +147,7 @@ void BoardStage::EnsurePieces(std::span<const Colour> colours, std::span<const A
     for (int seat = Count(_pieces); seat < Count(colours); ++seat) {
         const AvatarLook look = HasIndex(looks, seat) ? looks[seat] : AvatarLook::Default(seat);
         _pieces.push_back(std::make_unique<Piece3D>(_scene, Cat("Pawn", seat + 1), look, colours[seat], _decals,
-                                                    _scheduler.GameClock()));
+                                                    _scheduler.GameClock(), _random));
         _pieces.back()->Landed.Listen([this, seat](float arc) {
             if (arc > LeapArc) PieceLanded.Emit(seat);
         });
@@ -177,7 +178,7 @@ void BoardStage::SetPieceVisible(int index, bool on) {
 }
 
 void BoardStage::RetirePiece(int index) {
-    if (Piece3D* piece = Piece(index)) piece->Retire(_random);
+    if (Piece3D* piece = Piece(index)) piece->Retire();
 }
 
 void BoardStage::CheerPiece(int index) {

@@ -28,8 +28,8 @@ struct StageOptions {
     MatTheme mat = Cosmetics::Mat;
 };
 
-/// The 3D board. Its face is an off-screen panel that holds the 2D board, and the pointer reaches that panel through the
-/// camera, so tiles are tapped as they are in 2D. It knows nothing of the game: it shows what it is told.
+/// The 3D board. Its face is an off-screen panel that holds the 2D board, and the pointer reaches that panel through
+/// the camera, so tiles are tapped as they are in 2D. It knows nothing of the game: it shows what it is told.
 ///
 /// A frame is HandleInput for each event, Tick after all other updates, and Draw under the interface.
 class BoardStage {

@@ -92,7 +92,8 @@ void CashTray::SetDeeds(std::span<const DeedCard> cards, float room) {
         gfx::Node& deed = *_deeds[i];
         const auto place = static_cast<float>(i);
         deed.materials = TrayKit::DeedMaterials(cards[i]);
-        deed.position = {0.012f * Cell * Untidiness(i, 37), 0.015f * DeedSize * (place + 0.3f), -FirstDeed - step * place};
+        deed.position = {0.012f * Cell * Untidiness(i, 37), 0.015f * DeedSize * (place + 0.3f),
+                         -FirstDeed - step * place};
         deed.rotation = Stage::Yaw(1.6f * Untidiness(i, 53));
         deed.scale = Vec3{DeedSize};
         deed.castShadows = false;

@@ -42,10 +42,12 @@ void Fx3D::FillPool(int count, const gfx::MeshPtr& mesh, const gfx::Material& ma
 }
 
 Fx3D::Coin* Fx3D::Launch(bool note, float size, double start, float life) {
-    const auto idle = std::find_if(_pool.begin(), _pool.end(), [&](const Coin& c) { return c.note == note && !c.active; });
+    const auto idle =
+        std::find_if(_pool.begin(), _pool.end(), [&](const Coin& c) { return c.note == note && !c.active; });
     if (idle == _pool.end()) return nullptr;
 
-    *idle = {.node = idle->node, .note = note, .active = true, .start = Stage::Moment(start), .life = life, .size = size};
+    *idle = {
+        .node = idle->node, .note = note, .active = true, .start = Stage::Moment(start), .life = life, .size = size};
     // Paper flutters about a flat axis, more slowly than a coin spins.
     idle->spinAxis = note ? gfx::Normalised({_random.Range(-1, 1), _random.Range(-0.25f, 0.25f), _random.Range(-1, 1)})
                           : _random.Direction();

@@ -1,7 +1,7 @@
 #include "art/stage/piece_3d.hpp"
 
 #include "art/kit/easing.hpp"
-#include "art/models/chibi.hpp"
+#include "art/models/chibi/chibi.hpp"
 #include "art/stage/stage_sizes.hpp"
 #include "base/smooth_damp.hpp"
 
@@ -43,9 +43,10 @@ float TurnTowards(float yaw, Vec3 heading) {
 } // namespace
 
 Piece3D::Piece3D(gfx::Node& parent, std::string name, const AvatarLook& look, Colour seat, const Decals& decals,
-                 const Clock& clock)
-    : _clock(clock), _root(parent.AddChild(std::move(name))), _facing(_root.AddChild("Facing")),
-      _blob(decals.AddBlob(parent, "Blob", 0.7f * Height)), _chibi(std::make_unique<Chibi>(_facing, look, seat)) {
+                 const Clock& clock, StageRandom& random)
+    : _clock(clock), _random(random), _root(parent.AddChild(std::move(name))), _facing(_root.AddChild("Facing")),
+      _blob(decals.AddBlob(parent, "Blob", 0.7f * Height)),
+      _chibi(std::make_unique<Chibi>(_facing, look, seat, "Chibi", random.Range(0, Chibi::PhaseRange))) {
     _facing.scale = Vec3{Height};
 }
 
@@ -61,11 +62,11 @@ void Piece3D::MoveTo(Vec3 target, float duration, float arc) {
     if (!IsMoving()) Apply(target, 0);
 }
 
-void Piece3D::Retire(StageRandom& random) {
+void Piece3D::Retire() {
     if (_retired.Happened()) return;
     if (!_placed) SetVisible(false);
     _retired = Stage::Moment(_clock.Now() - (Visible() ? 0 : ToppleTime + SinkTime));
-    _toppleAxis = gfx::Normalised(random.InsideDisc());
+    _toppleAxis = gfx::Normalised(_random.InsideDisc());
 }
 
 bool Piece3D::Tick(Vec3 viewer, float seconds) {
@@ -73,13 +74,15 @@ bool Piece3D::Tick(Vec3 viewer, float seconds) {
     const bool wasVisible = Visible();
     Travel();
     const bool turning = Turn(viewer, seconds);
-    Animate(viewer);
+    Animate(viewer, seconds);
     if (_retired.Happened()) Topple();
     return wasVisible && (IsMoving() || turning || IsGesturing() || _retired.Happened());
 }
 
 bool Piece3D::IsGesturing() const {
-    const auto within = [this](Stage::Moment moment, float length) { return moment.Since(_clock) < length + RelaxTime; };
+    const auto within = [this](Stage::Moment moment, float length) {
+        return moment.Since(_clock) < length + RelaxTime;
+    };
     return within(_landed, LandTime) || within(_shaken, ShakeTime) || within(_cheered, CheerTime) ||
            within(_waved, WaveTime);
 }
@@ -121,17 +124,18 @@ bool Piece3D::Turn(Vec3 viewer, float seconds) {
     return std::abs(turn) > 1;
 }
 
-void Piece3D::Animate(Vec3 viewer) {
+void Piece3D::Animate(Vec3 viewer, float seconds) {
     const float hop = IsMoving() && _arc > 0.3f * Height ? Clamp01((Position().y - Stage::SurfaceY) / _arc) : 0;
     const float cheering = std::min(_cheered.Since(_clock), CheerTime);
     const float cheer = Pulse(cheering, CheerTime);
     const bool sad = _retired.Happened() || _shaken.Since(_clock) < ShakeTime;
     _facing.position.y = 0.09f * Height * cheer * std::abs(std::sin(2.6f * Pi * cheering));
-    _chibi->Pose(_clock.Now(), {.hop = hop,
-                                .cheer = cheer,
-                                .wave = Pulse(_waved.Since(_clock), WaveTime),
-                                .sad = sad ? 1.f : 0.f,
-                                .lookUp = LookUp(viewer)});
+    _chibi->Pose(static_cast<float>(_clock.Now()), seconds,
+                 {.hop = hop,
+                  .cheer = cheer,
+                  .wave = Pulse(_waved.Since(_clock), WaveTime),
+                  .sad = sad ? 1.f : 0.f,
+                  .lookUp = LookUp(viewer)});
 }
 
 /// In degrees. A figure looks up at the camera only as far as it faces it.

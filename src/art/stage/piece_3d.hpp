@@ -15,7 +15,7 @@ struct AvatarLook;
 class Piece3D {
 public:
     Piece3D(gfx::Node& parent, std::string name, const AvatarLook& look, Colour seat, const Decals& decals,
-            const Clock& clock);
+            const Clock& clock, StageRandom& random);
     ~Piece3D();
 
     /// A move ended; with the height of its arc.
@@ -29,7 +29,7 @@ public:
     void MoveTo(Vec3 target, float duration, float arc);
     void SetVisible(bool on) { _root.active = _blob.active = on; }
     /// It falls over in any direction and is gone for good. One that does not show is gone at once.
-    void Retire(StageRandom& random);
+    void Retire();
     void Shake() { _shaken = Now(); }
     void Cheer() { _cheered = Now(); }
     void Wave() { _waved = Now(); }
@@ -45,11 +45,12 @@ private:
     void Apply(Vec3 position, float lift);
     /// True until the figure faces where it wants to.
     bool Turn(Vec3 viewer, float seconds);
-    void Animate(Vec3 viewer);
+    void Animate(Vec3 viewer, float seconds);
     [[nodiscard]] float LookUp(Vec3 viewer) const;
     void Topple();
 
     const Clock& _clock;
+    StageRandom& _random;
     gfx::Node& _root;
     gfx::Node& _facing;
     gfx::Node& _blob; ///< Beside the root, so that it neither rises nor tilts.

@@ -31,8 +31,8 @@ const Vec3 FaceCentre{0, SurfaceY, 0};
 /// The near edge from the table to the face, and the far edge raised for what stands on the far row.
 constexpr float FarRowTop = SurfaceY + 0.7f * Stage::Cell;
 const Vec3 BoardOutline[] = {
-    {-BoardHalf, 0, -BoardHalf},        {BoardHalf, 0, -BoardHalf},         {-BoardHalf, SurfaceY, -BoardHalf},
-    {BoardHalf, SurfaceY, -BoardHalf},  {-BoardHalf, FarRowTop, BoardHalf}, {BoardHalf, FarRowTop, BoardHalf},
+    {-BoardHalf, 0, -BoardHalf},       {BoardHalf, 0, -BoardHalf},         {-BoardHalf, SurfaceY, -BoardHalf},
+    {BoardHalf, SurfaceY, -BoardHalf}, {-BoardHalf, FarRowTop, BoardHalf}, {BoardHalf, FarRowTop, BoardHalf},
 };
 
 /// In device coordinates.
@@ -136,7 +136,8 @@ bool StageCamera::SmoothOrbit(float seconds) {
     _now = {Lerp(_now.yaw, _wanted.yaw, share), Lerp(_now.pitch, _wanted.pitch, share),
             Lerp(_now.zoom, _wanted.zoom, share), Lerp(_now.pan, _wanted.pan, share)};
     const float degreesLeft = std::abs(_wanted.yaw - _now.yaw) + std::abs(_wanted.pitch - _now.pitch);
-    return degreesLeft > 0.05f || std::abs(_wanted.zoom - _now.zoom) > 0.001f || Distance(_wanted.pan, _now.pan) > 0.005f;
+    return degreesLeft > 0.05f || std::abs(_wanted.zoom - _now.zoom) > 0.001f ||
+           Distance(_wanted.pan, _now.pan) > 0.005f;
 }
 
 bool StageCamera::UpdateFocus(float seconds, std::optional<Vec3> point) {
@@ -146,7 +147,8 @@ bool StageCamera::UpdateFocus(float seconds, std::optional<Vec3> point) {
     if (_focus < 0.0005f) _focus = 0;
     if (!point) return _focus > 0.02f;
     for (int axis = 0; axis < 3; ++axis)
-        _focusPoint[axis] = SmoothDamp(_focusPoint[axis], (*point)[axis], _focusPointVelocity[axis], ChaseSeconds, seconds);
+        _focusPoint[axis] =
+            SmoothDamp(_focusPoint[axis], (*point)[axis], _focusPointVelocity[axis], ChaseSeconds, seconds);
     return _focus < 0.98f || glm::distance(_focusPoint, *point) > 0.02f;
 }
 

@@ -13,7 +13,8 @@ constexpr float ShadowRadius = 7.8f;
 gfx::Lighting WarmLight() {
     gfx::Lighting lighting;
     lighting.lights[0] = {gfx::Euler(52, 28, 0), {1, 0.94f, 0.84f}, 0.86f};
-    lighting.ambient = {.sky = {0.37f, 0.39f, 0.44f}, .equator = {0.36f, 0.34f, 0.32f}, .ground = {0.17f, 0.13f, 0.11f}};
+    lighting.ambient = {
+        .sky = {0.37f, 0.39f, 0.44f}, .equator = {0.36f, 0.34f, 0.32f}, .ground = {0.17f, 0.13f, 0.11f}};
     lighting.shadows = gfx::Shadows{.centre = {0, Stage::SurfaceY, 0}, .radius = ShadowRadius, .strength = 0.74f};
     return lighting;
 }
@@ -39,8 +40,9 @@ void StagePicture::Release() {
 
 void StagePicture::FitTarget(int width, int height) {
     if (_picture && _picture->Width() == width && _picture->Height() == height) return;
-    _picture.emplace(width, height,
-                     gfx::RenderTargetOptions{.samples = AntiAliasing(), .depthStencil = true, .halfFloat = Glow() > 1});
+    _picture.emplace(
+        width, height,
+        gfx::RenderTargetOptions{.samples = AntiAliasing(), .depthStencil = true, .halfFloat = Glow() > 1});
 }
 
 void StagePicture::Draw(const gfx::Node& scene, const gfx::Camera& camera, gfx::Surface& target) {

@@ -12,7 +12,7 @@ public:
     /// What has changed since the last picture. Each includes the one before it.
     enum class Change : std::uint8_t {
         Nothing,
-        Looks,   ///< Colours, the camera, or moves too small to show in a shadow.
+        Looks, ///< Colours, the camera, or moves too small to show in a shadow.
         Shadows,
     };
 

@@ -49,8 +49,10 @@ void TileViews::Listen(int square) {
         RefreshBackground(square);
     };
     _tiles[square]
-        .root->OnClick([this, square] {
- if (!tapSuppressed()) OnTapped.Emit(square); })
+        .root
+        ->OnClick([this, square] {
+            if (!tapSuppressed()) OnTapped.Emit(square);
+        })
         .OnPointerEnter([hover] { hover(true); })
         .OnPointerLeave([hover] { hover(false); });
 }

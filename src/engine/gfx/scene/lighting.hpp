@@ -27,7 +27,7 @@ struct Shadows {
     Vec3 centre{0};
     float radius = 1;
     int resolution = 2048;
-    float strength = 1; ///< The share of the light that a shadow takes away.
+    float strength = 1;     ///< The share of the light that a shadow takes away.
     bool unchanged = false; ///< No caster has moved since the renderer's last picture, whose shadows serve again.
 };
 
