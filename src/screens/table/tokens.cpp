@@ -6,6 +6,15 @@
 #include "screens/table/tile_views.hpp"
 
 namespace quendari {
+namespace {
+
+/// The portrait fills so small a disc, so the seat's colour goes on its rim, inside a thin dark line.
+ui::Element& SeatRing(Colour colour) {
+    constexpr float Round = 1000;
+    return ui::Make().Fill(-1.75f).Radius(Round).Border(2.5f, colour).IgnorePointer();
+}
+
+} // namespace
 
 Tokens::Tokens(ui::Element& board, const Match& match, const TileViews& tiles, const BoardScale& scale)
     : _match(match), _tiles(tiles), _scale(scale) {
@@ -14,7 +23,7 @@ Tokens::Tokens(ui::Element& board, const Match& match, const TileViews& tiles, c
         token.Background(match.PlayerColour(player))
             .Border(2.5f, Design::BoardFrame)
             .With(SetPortrait, match.PlayerLook(player), match.PlayerColour(player));
-        _tokens.emplace_back(token);
+        _tokens.emplace_back(token.Add(SeatRing(match.PlayerColour(player))));
     }
 }
 
