@@ -8,6 +8,7 @@
 #include "base/storage.hpp"
 #include "base/task.hpp"
 #include "core/player/game_settings.hpp"
+#include "core/player/profile_store.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/platform/system.hpp"
 #include "engine/platform/window.hpp"
@@ -48,6 +49,7 @@ struct AppContext {
     platform::WindowMetrics window;
     Storage& storage;
     Preferences preferences;
+    ProfileStore profiles{storage, environment};
     Scheduler scheduler;
     GameAudio audio;
     Haptics haptics;

@@ -39,6 +39,7 @@ QuendariGame::QuendariGame(AppContext& context, const GameSettings& initial)
       shell(app.screen), netScreens(shell, menu, app.net), netHooks(app.net, netScreens, shell, app.scheduler),
       _buttonFeedback(WireButtonFeedback(shell.DocumentRoot(), app.audio, app.haptics)) {
     ApplySettings();
+    app.profiles.LoadProfile();
     BeginSnapshots();
     WireNetwork();
     if (Smoke(app.environment)) _selfCheck = std::make_unique<SelfCheck>(*this);
@@ -47,10 +48,8 @@ QuendariGame::QuendariGame(AppContext& context, const GameSettings& initial)
         ResumeGame(*resynced);
     else if (settings.skipMenu)
         BeginGame();
-    else if (const auto save = saves.ReadSave())
-        ResumeGame(*save);
     else
-        BeginGame();
+        ShowMenu();
 }
 
 QuendariGame::~QuendariGame() = default;
@@ -97,7 +96,9 @@ NetTable QuendariGame::TableForNetwork(Match& match) {
 void QuendariGame::ShowMenu() {
     netScreens.NetLeave();
     app.pendingChallenge.clear();
-    shell.ClearScreen();
+    if (_selfCheck && !app.selfCheck.smokeResumePending) saves.DeleteSave();
+    menus.pages.ShowMenu(saves.ReadSave());
+    if (_selfCheck) _selfCheck->MenuShown();
 }
 
 void QuendariGame::BeginGame(const std::optional<GameSetup>& setup) {
@@ -134,6 +135,7 @@ void QuendariGame::OpenTable(std::unique_ptr<Match> match, bool isNewGame) {
     RemotePlay* remote = netHooks.SitDown(TableForNetwork(*match));
     _running = std::make_unique<RunningGame>(*this, std::move(match), remote, isNewGame);
     if (_selfCheck && remote) NetPrepareSmoke(*_selfCheck);
+    _running->menus.MaybeShowFirstGuide();
     _running->loop.Start();
     if (_selfCheck) _selfCheck->GameBegan(isNewGame);
 }
@@ -152,12 +154,6 @@ void QuendariGame::SaveProgress() {
 void QuendariGame::HandleInput(const platform::Event& event) {
     const bool taken = app.screen.Handle(event);
     if (_running) _running->boardMode.HandleInput(event, taken);
-}
-
-void QuendariGame::HandleBack() {
-    if (!_running) return;
-    if (_running->settingsSheet.SettingsOpen()) return _running->settingsSheet.CloseSettings();
-    shell.PopupBack();
 }
 
 void QuendariGame::FrameUpdate() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/app_context.hpp"
+#include "app/menus.hpp"
 #include "art/kit/comfort.hpp"
 #include "art/kit/shell.hpp"
+#include "base/counted.hpp"
 #include "core/match/save_store.hpp"
 #include "core/player/menu_settings.hpp"
 #include "screens/diagnostics/snapshots.hpp"
@@ -35,9 +37,12 @@ public:
     Shell shell;
     NetScreens netScreens;
     NetTableHooks netHooks;
+    Menus menus{*this};
 
     /// Null while the menu is up.
     RunningGame* Running() const { return _running.get(); }
+    /// Null outside the self-check mode.
+    SelfCheck* Check() const { return _selfCheck.get(); }
 
     void ShowMenu();
     /// Without a setup: the pending challenge, or else the game that the menu describes. A game that cannot be built
@@ -52,7 +57,7 @@ public:
 
     // The frame, in order.
     void HandleInput(const platform::Event& event);
-    void HandleBack();
+    void HandleBack() const { menus.back.HandleBack(); }
     void FrameUpdate();
     /// After the tasks have run and the interface is laid out.
     void LateUpdate();
@@ -68,6 +73,7 @@ private:
     NetTable TableForNetwork(Match& match);
     void OpenTable(std::unique_ptr<Match> match, bool isNewGame);
 
+    Counted<QuendariGame> _counted;
     Subscription _buttonFeedback;
     std::unique_ptr<RunningGame> _running;
     std::unique_ptr<SelfCheck> _selfCheck;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/table_menus.hpp"
 #include "core/match/auto_save.hpp"
 #include "core/match/match.hpp"
 #include "screens/table/action_bar.hpp"
@@ -35,6 +36,7 @@ public:
     SettingsSheet settingsSheet;
     std::optional<AutoSave> autoSave;
     GameLoop loop;
+    TableMenus menus{_game, *this};
 
 private:
     void WireTable();

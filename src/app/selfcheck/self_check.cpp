@@ -3,18 +3,32 @@
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
 #include "app/selfcheck/game_driver.hpp"
+#include "app/selfcheck/menu_driver.hpp"
+#include "app/selfcheck/net_check.hpp"
 #include "app/selfcheck/table_passes.hpp"
 
 namespace quendari {
 
 SelfCheck::SelfCheck(QuendariGame& controller) : game(controller), _tasks(controller.app.scheduler) {}
 
-void SelfCheck::GameBegan(bool) {
+void SelfCheck::MenuShown() {
+    if (NetSmokeRole(game.app.environment))
+        Start(SmokeNet(*this));
+    else if (game.app.selfCheck.smokeResumePending)
+        Start(SmokeResumeFromMenu(*this));
+    else
+        Start(SmokeMenu(*this));
+}
+
+void SelfCheck::GameBegan(bool isNewGame) {
     const bool local = !game.app.net.NetGame();
     if (local) Start(SmokeExercise(*this));
+    const bool checksResume = game.app.environment.IsOn("QUENDARI_SMOKE_RESUME") && !game.app.selfCheck.smokeResumeDone;
+    if (local && isNewGame && checksResume) Start(SmokeResumeExit(*this));
     if (!SnapshotsOn()) return;
     Start(TimedSnapshots(*this));
     Start(SmokeSettings(*this));
+    if (local) Start(SmokeTutorial(*this));
     if (local) Start(SmokeComfortGame(*this));
 }
 
@@ -28,6 +42,15 @@ bool SelfCheck::SnapshotsOn() const {
 
 TaskOf<bool> SelfCheck::Capture(std::string name) {
     return game.snapshots.Capture(std::move(name));
+}
+
+void SelfCheck::CaptureOnce(std::string name) {
+    if (game.snapshots.FirstTime(name)) Start(CaptureInTurn(std::move(name)));
+}
+
+Task SelfCheck::CaptureInTurn(std::string name) {
+    const PassTurn turn = co_await TakeTurn();
+    co_await Capture(name);
 }
 
 TaskOf<PassTurn> SelfCheck::TakeTurn() {

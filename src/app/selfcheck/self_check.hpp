@@ -26,6 +26,8 @@ public:
 
     QuendariGame& game;
 
+    /// Starts the one driver that leads on from the menu.
+    void MenuShown();
     /// Starts the drivers of a game.
     void GameBegan(bool isNewGame);
 
@@ -33,6 +35,8 @@ public:
     RunningGame& Table() const;
     bool SnapshotsOn() const;
     TaskOf<bool> Capture(std::string name);
+    /// For a screen that comes up by itself: pictures it the first time, between two passes.
+    void CaptureOnce(std::string name);
 
     /// Waits for the pass that is running, and then for the table to come to rest.
     TaskOf<PassTurn> TakeTurn();
@@ -44,6 +48,8 @@ public:
     void Keep(Hold subscription) { _kept.push_back(std::move(subscription)); }
 
 private:
+    Task CaptureInTurn(std::string name);
+
     Holds _turn;
     std::vector<Hold> _kept;
     TaskScope _tasks;

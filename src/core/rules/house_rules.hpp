@@ -32,6 +32,9 @@ struct HouseRules {
     static HouseRules Myanmar();
     static HouseRules Create(RuleSet set, const SettingsDef& settings = {});
 
+    Money StartingCash(const SettingsDef& settings) const {
+        return startingCashPercent > 0 ? settings.startingMoney * startingCashPercent / 100 : settings.startingMoney;
+    }
     bool IsMyanmar() const { return set == RuleSet::Myanmar; }
     bool operator==(const HouseRules&) const = default;
 };

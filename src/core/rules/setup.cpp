@@ -10,12 +10,6 @@
 namespace quendari::rules {
 namespace {
 
-Money StartingCash(const GameState& state) {
-    const Money full = state.board.settings.startingMoney;
-    const int percent = state.rules.startingCashPercent;
-    return percent > 0 ? full * percent / 100 : full;
-}
-
 void DealStartingProperties(Game& game) {
     GameState& state = game.state;
     if (state.rules.dealProperties <= 0) return;
@@ -42,7 +36,7 @@ void AddPlayer(Game& game, PlayerState player) {
     GameState& state = game.state;
     if (state.PlayerCount() >= MaxPlayers) throw InvalidOperation("ကစားသမား ၆ ဦးထက် မပိုရ။");
     player.index = state.PlayerCount();
-    player.cash = StartingCash(state);
+    player.cash = state.rules.StartingCash(state.board.settings);
     if (!player.isBot) {
         player.botLevel = BotLevel::None;
         player.botStyle = BotStyle::Balanced;

@@ -14,10 +14,12 @@ public:
     /// `back` takes one step back in that layer, or returns false when the layer is not open.
     void Add(BackLayer layer, std::function<bool()> back) { _layers[static_cast<int>(layer)] = std::move(back); }
 
-    void Add(BackLayer layer, std::function<bool()> isOpen, std::function<void()> close) {
-        Add(layer, [isOpen = std::move(isOpen), close = std::move(close)] {
-            if (!isOpen()) return false;
-            close();
+    /// For a screen that the key simply closes: `Add(BackLayer::Guide, guide, &Guide::IsOpen, &Guide::Close)`.
+    template <class Screen, class IsOpen, class Close>
+    void Add(BackLayer layer, Screen& screen, IsOpen isOpen, Close close) {
+        Add(layer, [&screen, isOpen, close] {
+            if (!std::invoke(isOpen, screen)) return false;
+            std::invoke(close, screen);
             return true;
         });
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/rules/game_save.hpp"
 #include "screens/menu/menu_context.hpp"
 
 namespace quendari {
 
 class FeedbackSettings;
-struct GameSave;
 struct Profile;
 
 /// Builds the menu's first page, once: the title with the players' characters, the panel of main actions, and a bar for
