@@ -7,8 +7,10 @@
 namespace quendari {
 
 Menus::Menus(QuendariGame& game)
-    : _game(game), pages(game.shell, game.menu, game.app.profiles, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
-      guide(game.shell, game.pace, [this] { return GuideRules(); }), records(game.shell, game.app.profiles), challenges(game.shell, game.app.profiles) {
+    : _game(game), pages(game.shell, game.menu, game.app.profiles,
+                         {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
+      guide(game.shell, game.pace, [this] { return GuideRules(); }), records(game.shell, game.app.profiles),
+      challenges(game.shell, game.app.profiles) {
     WirePages();
     WireBackKey();
 }

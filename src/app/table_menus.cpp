@@ -59,29 +59,37 @@ void TableMenus::WireResult() {
 
 void TableMenus::AnnounceChallenge(const Challenge& challenge) {
     _table.presenter.refreshed.Listen([this, &challenge] {
-        _table.view.Board().RulesLabel().Text(ChallengeProgress(challenge, _table.match.Engine())).TextColour(Design::Ink).Opacity(1);
+        _table.view.Board()
+            .RulesLabel()
+            .Text(ChallengeProgress(challenge, _table.match.Engine()))
+            .TextColour(Design::Ink)
+            .Opacity(1);
     });
     const std::string line = ChallengeAnnouncement(challenge);
     _table.match.Activity().AddToLogText({line, line});
     if (!Smoke(_game.app.environment))
-        _table.view.Root().After(0.7, [&shell = _game.shell, line] { shell.ShowToast(IconKind::Flag, line, Design::Gold, 4); });
+        _table.view.Root().After(
+            0.7, [&shell = _game.shell, line] { shell.ShowToast(IconKind::Flag, line, Design::Gold, 4); });
 }
 
 void TableMenus::MaybeShowFirstGuide() {
     Preferences& preferences = _game.app.preferences;
-    if (Smoke(_game.app.environment) || _table.match.FirstHuman() < 0 || preferences.GetSwitch(GuideSeenPref, false)) return;
+    if (Smoke(_game.app.environment) || _table.match.FirstHuman() < 0 || preferences.GetSwitch(GuideSeenPref, false))
+        return;
     preferences.SetSwitch(GuideSeenPref, true);
     _game.menus.guide.ShowGuide();
 }
 
 void TableMenus::ConfirmExitToMenu() {
-    quendari::ConfirmExitToMenu(_game.shell, _game.pace, _table.match, RoleIn(_game.app.net), [this] { _game.RestartGame(true); });
+    quendari::ConfirmExitToMenu(_game.shell, _game.pace, _table.match, RoleIn(_game.app.net),
+                                [this] { _game.RestartGame(true); });
 }
 
 void TableMenus::ShowGameOver() {
     Ui::Action playAgain;
     if (!_game.app.net.NetGame()) playAgain = [this] { _game.RestartGame(false); };
-    GameOverScreen(_game.shell, _table.match, _recorder.RecordGameResult()).ShowGameOver([this] { _game.RestartGame(true); }, playAgain);
+    GameOverScreen(_game.shell, _table.match, _recorder.RecordGameResult())
+        .ShowGameOver([this] { _game.RestartGame(true); }, playAgain);
     if (SelfCheck* check = _game.Check()) check->CaptureOnce("10-gameover");
 }
 

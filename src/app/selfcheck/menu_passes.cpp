@@ -44,7 +44,8 @@ Task PictureZoomedMenu(SelfCheck& check, int level) {
     const std::string tag = Cat("-z", RoundToInt(100 * ZoomLevels[level]));
     check.game.comfort.SetZoomLevel(level);
     co_await PicturePage(check, MenuPage::Home, 0, "00-menu" + tag);
-    for (int step = 0; step < SetupSteps; ++step) co_await PicturePage(check, MenuPage::Setup, step, Cat("00-setup-", step + 1, tag));
+    for (int step = 0; step < SetupSteps; ++step)
+        co_await PicturePage(check, MenuPage::Setup, step, Cat("00-setup-", step + 1, tag));
     co_await PictureSettings(check, "00-menu-settings" + tag);
     menus.pages.ShowSettings(false);
 
@@ -62,7 +63,8 @@ Task SmokeSetup(SelfCheck& check) {
     MenuSettings& menu = check.game.menu;
     co_await PicturePage(check, MenuPage::Setup, 0, "00-setup-1-rules");
     {
-        const ScopedValue otherRules(menu.menuRules, menu.menuRules == RuleSet::Myanmar ? RuleSet::Standard : RuleSet::Myanmar);
+        const ScopedValue otherRules(menu.menuRules,
+                                     menu.menuRules == RuleSet::Myanmar ? RuleSet::Standard : RuleSet::Myanmar);
         co_await PicturePage(check, MenuPage::Setup, 0, "00-setup-1-alt");
     }
     co_await PicturePage(check, MenuPage::Setup, 1, "00-setup-2-length");
@@ -132,7 +134,8 @@ Task SmokeOptions(SelfCheck& check) {
 
     const HouseRules rules = menu.MenuRules();
     const bool tradesByDefault = HouseRules::Create(set, GameDataProvider::Board().settings).trading;
-    if (rules.dealProperties != HouseRules::QuickDeal || rules.roundLimit != HouseRules::QuickRounds || rules.trading == tradesByDefault)
+    if (rules.dealProperties != HouseRules::QuickDeal || rules.roundLimit != HouseRules::QuickRounds ||
+        rules.trading == tradesByDefault)
         SmokeLog::Error("menu rule options not applied");
     co_await PicturePage(check, MenuPage::Setup, 0, "00-menu-options");
     menu.SetRuleFlags(set, flags);

@@ -8,10 +8,11 @@ namespace {
 
 IconKind AchievementIcon(std::string_view id) {
     constexpr std::pair<std::string_view, IconKind> Icons[]{
-        {"first_game", IconKind::Flag}, {"first_win", IconKind::Trophy}, {"hard_win", IconKind::Bot}, {"group", IconKind::Layers},
-        {"big_cities", IconKind::MapPin}, {"transport", IconKind::Trade}, {"hotel", IconKind::Hotel}, {"builder", IconKind::House},
-        {"jackpot", IconKind::Coin}, {"landlord", IconKind::Cash}, {"rich", IconKind::Crown}, {"clean", IconKind::Check},
-        {"jailbird", IconKind::Jail}, {"last_standing", IconKind::Star}, {"veteran", IconKind::Medal},
+        {"first_game", IconKind::Flag}, {"first_win", IconKind::Trophy},   {"hard_win", IconKind::Bot},
+        {"group", IconKind::Layers},    {"big_cities", IconKind::MapPin},  {"transport", IconKind::Trade},
+        {"hotel", IconKind::Hotel},     {"builder", IconKind::House},      {"jackpot", IconKind::Coin},
+        {"landlord", IconKind::Cash},   {"rich", IconKind::Crown},         {"clean", IconKind::Check},
+        {"jailbird", IconKind::Jail},   {"last_standing", IconKind::Star}, {"veteran", IconKind::Medal},
     };
     for (const auto& [known, icon] : Icons)
         if (known == id) return icon;
@@ -29,10 +30,11 @@ ui::Element& Medal(bool unlocked, float size, IconKind icon) {
 } // namespace
 
 ui::Element& AchievementRow(const Achievement& achievement, bool unlocked, ui::Length width) {
-    ui::Element& texts = Ui::Grow(Ui::Col())
-        .MarginLeft(10)
-        .Add(Ui::Text(Loc::T(achievement.title), 16, unlocked ? Design::TextOnDark : Design::TextMuted, unlocked))
-        .Add(Ui::Text(Loc::T(achievement.text), 12, unlocked ? Design::TextMuted : Design::TextFaint).Wrap());
+    ui::Element& texts =
+        Ui::Grow(Ui::Col())
+            .MarginLeft(10)
+            .Add(Ui::Text(Loc::T(achievement.title), 16, unlocked ? Design::TextOnDark : Design::TextMuted, unlocked))
+            .Add(Ui::Text(Loc::T(achievement.text), 12, unlocked ? Design::TextMuted : Design::TextFaint).Wrap());
     return Ui::Row()
         .Width(width)
         .MinHeight(62)

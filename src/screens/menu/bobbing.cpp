@@ -39,7 +39,8 @@ void BobChildren(ui::Element& row, ui::Element& screen) {
     const auto bobbing = std::make_shared<Bobbing>();
     bobbing->timer = row.Every(Tick, [bobbing, &row] { bobbing->Step(row); });
     for (const auto stir : {ui::EventType::PointerMove, ui::EventType::PointerDown})
-        bobbing->wakers.push_back(screen.Listen(stir, [&state = *bobbing] { state.Wake(); }, ui::Phase::Capture));
+        bobbing->wakers.push_back(screen.Listen(
+            stir, [&state = *bobbing] { state.Wake(); }, ui::Phase::Capture));
 }
 
 } // namespace quendari

@@ -29,7 +29,8 @@ std::string ResultDetail(const ChallengeResult& result, bool won) {
     if (challenge.mustWin && !won) parts.push_back(Loc::T("ဤပွဲတွင် အနိုင်ရမှ ကြယ် ရသည်", "Stars need a win in this challenge"));
     parts.push_back(challenge.Goal(NextStar(result.stars)));
     parts.push_back(Loc::T("ရခဲ့သည် ", "you got ") + challenge.Format(result.value));
-    return Cat(Join(parts, Bullet), "   (", StarThreshold(challenge, 1), "   ", StarThreshold(challenge, 2), "   ", StarThreshold(challenge, 3), ")");
+    return Cat(Join(parts, Bullet), "   (", StarThreshold(challenge, 1), "   ", StarThreshold(challenge, 2), "   ",
+               StarThreshold(challenge, 3), ")");
 }
 
 } // namespace
@@ -44,7 +45,8 @@ std::string ChallengeAnnouncement(const Challenge& challenge) {
 
 std::string ChallengeProgress(const Challenge& challenge, const GameEngine& engine) {
     const std::int64_t value = challenge.Measure(engine, ChallengePlayer);
-    const auto met = std::count_if(challenge.stars.begin(), challenge.stars.end(), [value](std::int64_t needed) { return value >= needed; });
+    const auto met = std::count_if(challenge.stars.begin(), challenge.stars.end(),
+                                   [value](std::int64_t needed) { return value >= needed; });
     const int star = NextStar(static_cast<int>(met));
     return Cat(Stars(star), " ", challenge.Brief(star), Bullet, Loc::T("ယခု ", "now "), challenge.Format(value));
 }
@@ -56,8 +58,10 @@ std::string ChallengeSetup(const Challenge& challenge) {
         RoundsText(challenge.rounds),
         Loc::Format("bot {0} ကောင် ({1})", "{0} bots ({1})", Loc::Number(challenge.bots), BotLevelName(challenge.level)),
     };
-    if (challenge.deal > 0) parts.push_back(Loc::Format("မြို့ {0} မြို့စီ ခွဲပေး", "{0} cities dealt", Loc::Number(challenge.deal)));
-    if (challenge.startCashPercent > 0) parts.push_back(Loc::Format("စတင်ငွေ {0}%", "{0}% starting cash", Loc::Number(challenge.startCashPercent)));
+    if (challenge.deal > 0)
+        parts.push_back(Loc::Format("မြို့ {0} မြို့စီ ခွဲပေး", "{0} cities dealt", Loc::Number(challenge.deal)));
+    if (challenge.startCashPercent > 0)
+        parts.push_back(Loc::Format("စတင်ငွေ {0}%", "{0}% starting cash", Loc::Number(challenge.startCashPercent)));
     return Join(parts, Bullet);
 }
 
@@ -72,18 +76,27 @@ std::string StarTally(const Profile& profile) {
 
 ui::Element& StarRow(int stars, float size) {
     ui::Element& row = Ui::Row().NoShrink().IgnorePointer().Gap(2);
-    for (int i = 0; i < Profile::MaxStars; ++i) row.Add(MakeIcon(IconKind::Star, size, i < stars ? Design::GoldBright : Design::TextFaint.WithAlpha(0.45f)));
+    for (int i = 0; i < Profile::MaxStars; ++i)
+        row.Add(MakeIcon(IconKind::Star, size, i < stars ? Design::GoldBright : Design::TextFaint.WithAlpha(0.45f)));
     return row;
 }
 
 ui::Element& ChallengeBlock(const ChallengeResult& result, bool won) {
     const bool passed = result.stars > 0;
-    const std::string verdict = passed ? Loc::T("အောင်မြင်သည်!", "Passed!") : Loc::T("မအောင်မြင်သေး — ပြန်ကြိုးစားပါ", "Not yet — try again");
+    const std::string verdict =
+        passed ? Loc::T("အောင်မြင်သည်!", "Passed!") : Loc::T("မအောင်မြင်သေး — ပြန်ကြိုးစားပါ", "Not yet — try again");
     ui::Element& texts = Ui::Grow(Ui::Col())
-        .Add(Ui::Text(Cat(ChallengeHeading(*result.challenge), Bullet, verdict), 16, passed ? Design::GoldBright : Design::TextOnDark).Bold().Wrap())
-        .Add(Ui::Text(ResultDetail(result, won), 12, Design::TextMuted).Wrap());
-    if (result.unlocked) texts.Add(Ui::Text(Loc::T("နောက်ပွဲ ပွင့်ပြီ — ", "Next challenge unlocked — ") + result.unlocked->Title(), 12).Wrap());
-    return RewardPanel(passed).Add(MakeIcon(IconKind::Flag, 30, passed ? Design::Gold : Design::TextFaint).MarginRight(12), texts, StarRow(result.stars, 30).MarginLeft(12));
+                             .Add(Ui::Text(Cat(ChallengeHeading(*result.challenge), Bullet, verdict), 16,
+                                           passed ? Design::GoldBright : Design::TextOnDark)
+                                      .Bold()
+                                      .Wrap())
+                             .Add(Ui::Text(ResultDetail(result, won), 12, Design::TextMuted).Wrap());
+    if (result.unlocked)
+        texts.Add(
+            Ui::Text(Loc::T("နောက်ပွဲ ပွင့်ပြီ — ", "Next challenge unlocked — ") + result.unlocked->Title(), 12).Wrap());
+    return RewardPanel(passed).Add(
+        MakeIcon(IconKind::Flag, 30, passed ? Design::Gold : Design::TextFaint).MarginRight(12), texts,
+        StarRow(result.stars, 30).MarginLeft(12));
 }
 
 } // namespace quendari

@@ -38,10 +38,11 @@ ui::Element& PlayerChip(const PlayerState& player) {
 
 SafeButton& BuildContinueButton(const GameSave& save, bool compact, Ui::Action onClick) {
     ui::Element& texts = Ui::Grow(Ui::Col())
-        .Add(Ui::Text(Loc::T("ဆက်ကစားမည်", "Continue"), compact ? 22 : 28, Design::Ink).Bold())
-        .Add(Ui::Text(Summary(save), 14, Design::Ink.WithAlpha(0.78f)).Bold(false).Wrap());
+                             .Add(Ui::Text(Loc::T("ဆက်ကစားမည်", "Continue"), compact ? 22 : 28, Design::Ink).Bold())
+                             .Add(Ui::Text(Summary(save), 14, Design::Ink.WithAlpha(0.78f)).Bold(false).Wrap());
     ui::Element& disc = Ui::Disc(52, Design::Ink).MarginRight(12).Add(MakeIcon(IconKind::Play, 26, Design::Gold));
-    ui::Element& players = Ui::Row().FlexWrap().MarginTop(8).PaddingTop(8).Border(ui::Side::Top, 1, Design::Ink.WithAlpha(0.22f));
+    ui::Element& players =
+        Ui::Row().FlexWrap().MarginTop(8).PaddingTop(8).Border(ui::Side::Top, 1, Design::Ink.WithAlpha(0.22f));
     for (const PlayerState& player : save.players) players.Add(PlayerChip(player));
 
     return Ui::BareButton(std::move(onClick))

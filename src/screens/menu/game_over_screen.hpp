@@ -10,7 +10,8 @@ struct GameRewards;
 /// Builds the last popup of a game, once: who won, the ranking, the chart, and what the game earned.
 class GameOverScreen {
 public:
-    GameOverScreen(Shell& shell, const Match& match, const GameRewards& rewards) : _shell(shell), _match(match), _rewards(rewards) {}
+    GameOverScreen(Shell& shell, const Match& match, const GameRewards& rewards)
+        : _shell(shell), _match(match), _rewards(rewards) {}
 
     /// Without `playAgain`, as in a network game, the menu is the only way on.
     void ShowGameOver(Ui::Action toMenu, Ui::Action playAgain) const;

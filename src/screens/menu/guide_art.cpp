@@ -20,8 +20,10 @@ SafeLabel& DarkChip(Colour colour, std::string text) {
 
 ui::Element& ColourBand(Colour colour, int houses) {
     ui::Element& band = Ui::Row().Height(22).JustifyContent(ui::Justify::Centre).Background(colour);
-    if (houses >= HotelLevel) return band.Add(ui::Make().Size(34, 14).Radius(2).Background(Design::Lacquer).Border(1, Colour::White));
-    for (int i = 0; i < houses; ++i) band.Add(ui::Make().Size(12).Radius(1.5f).MarginX(2).Background(Design::Jade).Border(1, Colour::White));
+    if (houses >= HotelLevel)
+        return band.Add(ui::Make().Size(34, 14).Radius(2).Background(Design::Lacquer).Border(1, Colour::White));
+    for (int i = 0; i < houses; ++i)
+        band.Add(ui::Make().Size(12).Radius(1.5f).MarginX(2).Background(Design::Jade).Border(1, Colour::White));
     return band;
 }
 
@@ -40,13 +42,19 @@ ui::Element& GuideTile(Colour band, std::string name, std::string detail, int ho
 
 /// The pips are cells of a three by three grid, counted row by row.
 ui::Element& GuideDie(std::initializer_list<int> pips) {
-    ui::Element& face = ui::Make().Size(60).MarginX(6).Background(Design::Tile).Radius(10).Border(1.5f, Design::TileLine);
+    ui::Element& face =
+        ui::Make().Size(60).MarginX(6).Background(Design::Tile).Radius(10).Border(1.5f, Design::TileLine);
     for (const int cell : pips) face.Add(ColourDot(Design::Ink, 10).At(10 + 14 * (cell % 3), 10 + 14 * (cell / 3)));
     return face;
 }
 
 ui::Element& GuideArrow() {
-    return ui::Make().Size(16).Border(ui::Side::Top, 3, Design::Gold).Border(ui::Side::Right, 3, Design::Gold).Rotate(45).Margin(0, 22, 0, 14);
+    return ui::Make()
+        .Size(16)
+        .Border(ui::Side::Top, 3, Design::Gold)
+        .Border(ui::Side::Right, 3, Design::Gold)
+        .Rotate(45)
+        .Margin(0, 22, 0, 14);
 }
 
 std::string CityName(int square) {
@@ -57,14 +65,24 @@ std::string CityName(int square) {
 } // namespace
 
 SafeLabel& GuideChip(Colour colour, Colour ink, std::string text) {
-    return MakeLabel(std::move(text), 15, ink).Background(colour).Radius(Design::RadiusMd).Padding(8, 14).MarginX(6).Centre();
+    return MakeLabel(std::move(text), 15, ink)
+        .Background(colour)
+        .Radius(Design::RadiusMd)
+        .Padding(8, 14)
+        .MarginX(6)
+        .Centre();
 }
 
 void ArtGoal(ui::Element& well) {
     constexpr std::array<float, Seats> Heights{54, 96, 70, 40};
     well.AlignItems(ui::Align::End);
     for (int seat = 0; seat < Seats; ++seat)
-        well.Add(ui::Make().Size(46, Heights[seat]).Background(SeatColour(seat)).Radius(5).Margin(0, 9, 14, 9).Border(seat == 1 ? 3 : 0, Design::Gold));
+        well.Add(ui::Make()
+                     .Size(46, Heights[seat])
+                     .Background(SeatColour(seat))
+                     .Radius(5)
+                     .Margin(0, 9, 14, 9)
+                     .Border(seat == 1 ? 3 : 0, Design::Gold));
     well.Add(GoldChip(Loc::T("တန်ဖိုး အများဆုံးသူ နိုင်", "Highest worth wins")).AlignSelf(ui::Align::Centre).MarginLeft(26));
 }
 
@@ -92,14 +110,14 @@ void ArtSpecial(ui::Element& well) {
 
 void ArtJail(ui::Element& well) {
     ui::Element& cell = Ui::Row(ui::Align::Stretch)
-        .Size(96)
-        .MarginRight(20)
-        .JustifyContent(ui::Justify::SpaceAround)
-        .Background({0.13f, 0.16f, 0.15f})
-        .Radius(6)
-        .Border(2, Design::Slate)
-        .Clip()
-        .AddTo(well);
+                            .Size(96)
+                            .MarginRight(20)
+                            .JustifyContent(ui::Justify::SpaceAround)
+                            .Background({0.13f, 0.16f, 0.15f})
+                            .Radius(6)
+                            .Border(2, Design::Slate)
+                            .Clip()
+                            .AddTo(well);
     for (int bar = 0; bar < 5; ++bar) cell.Add(ui::Make().Width(5).Background({0.55f, 0.6f, 0.58f}));
     for (const LocText way : {LocText{"နှစ်လုံးတူ", "Doubles"}, LocText{"ဒဏ်ငွေ", "Pay fine"}, LocText{"ကတ်", "Card"}})
         well.Add(DarkChip(Design::Slate, Loc::T(way)));

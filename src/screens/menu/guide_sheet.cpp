@@ -11,7 +11,8 @@ namespace {
 
 ui::Element& PageDots(int page, int pageCount) {
     ui::Element& dots = Ui::Row().Grow();
-    for (int i = 0; i < pageCount; ++i) dots.Add(ColourDot(i == page ? Design::Gold : Design::Slate, 10).Width(i == page ? 24 : 10).MarginRight(6));
+    for (int i = 0; i < pageCount; ++i)
+        dots.Add(ColourDot(i == page ? Design::Gold : Design::Slate, 10).Width(i == page ? 24 : 10).MarginRight(6));
     return dots;
 }
 
@@ -35,19 +36,22 @@ void GuideSheet::ShowGuide(int page) {
 }
 
 ui::Element& GuideSheet::Header(int page, int pageCount) {
-    const std::string caption = Cat(Loc::T("ကစားနည်း", "How to play"), Bullet, RulesTitle(_rules().set), Bullet, OutOf(page + 1, pageCount));
+    const std::string caption =
+        Cat(Loc::T("ကစားနည်း", "How to play"), Bullet, RulesTitle(_rules().set), Bullet, OutOf(page + 1, pageCount));
     return Ui::Row()
         .NoShrink()
         .Padding(_shell.Compact() ? 8 : 12, 16, 0, 24)
         .Add(MakeIcon(IconKind::Book, 22, Design::TextMuted).MarginRight(8))
         .Add(Ui::Text(caption, 14, Design::TextMuted).Grow())
-        .Add(Ui::IconButton(IconKind::Close, [this] { CloseGuide(); }, 48, Loc::T("ပိတ်", "Close")));
+        .Add(Ui::IconButton(
+            IconKind::Close, [this] { CloseGuide(); }, 48, Loc::T("ပိတ်", "Close")));
 }
 
 ui::Element& GuideSheet::Body(const GuidePage& page) const {
     const bool compact = _shell.Compact();
     const float gap = compact ? 8 : 12;
-    ui::Element& well = Ui::Well().Row().CentreChildren().Height(compact ? 116 : 136).NoShrink().MarginBottom(compact ? 12 : 16).Clip();
+    ui::Element& well =
+        Ui::Well().Row().CentreChildren().Height(compact ? 116 : 136).NoShrink().MarginBottom(compact ? 12 : 16).Clip();
     if (page.art) page.art(well);
 
     ui::Element& body = Ui::Col().Padding(0, 24, 12, 24);
@@ -65,11 +69,14 @@ void GuideSheet::AddFooter(ui::Element& card, int page, int pageCount) {
     const auto addButton = [&](LocText label, Tone tone, IconKind icon, float minWidth, Ui::Action onClick) {
         _shell.FooterButton(footer, Loc::T(label), tone, std::move(onClick), icon, false).MinWidth(minWidth);
     };
-    if (page > 0) addButton({"နောက်သို့", "Back"}, Tone::Secondary, IconKind::ChevronLeft, 140, [this, page] { ShowGuide(page - 1); });
+    if (page > 0)
+        addButton({"နောက်သို့", "Back"}, Tone::Secondary, IconKind::ChevronLeft, 140,
+                  [this, page] { ShowGuide(page - 1); });
     if (page < pageCount - 1)
         addButton({"ရှေ့သို့", "Next"}, Tone::Primary, IconKind::ChevronRight, 180, [this, page] { ShowGuide(page + 1); });
     else
-        addButton({"နားလည်ပြီ — ကစားမည်", "Got it — let's play"}, Tone::Primary, IconKind::Check, 180, [this] { CloseGuide(); });
+        addButton({"နားလည်ပြီ — ကစားမည်", "Got it — let's play"}, Tone::Primary, IconKind::Check, 180,
+                  [this] { CloseGuide(); });
 }
 
 } // namespace quendari

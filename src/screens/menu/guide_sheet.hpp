@@ -12,7 +12,8 @@ class Pace;
 class GuideSheet {
 public:
     /// `rules` gives the rules to describe, and is asked again at every page.
-    GuideSheet(Shell& shell, Pace& pace, std::function<HouseRules()> rules) : _shell(shell), _pace(pace), _rules(std::move(rules)) {}
+    GuideSheet(Shell& shell, Pace& pace, std::function<HouseRules()> rules)
+        : _shell(shell), _pace(pace), _rules(std::move(rules)) {}
 
     /// The last page, in games with festivals.
     std::function<GuidePage()> festivalPage;

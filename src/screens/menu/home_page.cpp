@@ -23,12 +23,14 @@ ui::Element& Glow() {
 }
 
 ui::Element& HomeStat(IconKind icon, std::string text) {
-    return Ui::Row().MarginX(12).Add(MakeIcon(icon, 18, Design::GoldSoft).MarginRight(6), Ui::Text(std::move(text), 14, Design::TextMuted));
+    return Ui::Row().MarginX(12).Add(MakeIcon(icon, 18, Design::GoldSoft).MarginRight(6),
+                                     Ui::Text(std::move(text), 14, Design::TextMuted));
 }
 
 } // namespace
 
-HomePage::HomePage(const MenuContext& menu, const Profile& profile, const std::optional<GameSave>& savedGame, FeedbackSettings& feedback)
+HomePage::HomePage(const MenuContext& menu, const Profile& profile, const std::optional<GameSave>& savedGame,
+                   FeedbackSettings& feedback)
     : _menu(menu), _profile(profile), _savedGame(savedGame), _feedback(feedback), _canvas(menu.shell.CanvasSize()),
       _portrait(_canvas.y > 1.1f * _canvas.x), _scale(InverseLerp(620, 1080, _portrait ? _canvas.x : _canvas.y)),
       _sidePad(menu.Fit(28, _portrait ? 32 : 56)), _verticalPad(menu.Fit(16, 32)), _gap(menu.Fit(8, 16)) {}
@@ -42,7 +44,8 @@ void HomePage::BuildHome(ui::Element& menuRoot, bool animate) const {
 
     const Insets safe = _menu.shell.SafeInsets();
     ui::Element& page = ui::Make().Fill().AlignItems(ui::Align::Centre).Add(titleColumn, panel);
-    page.Padding(std::max(_verticalPad, safe.top + 8), std::max(_sidePad, safe.right + 16), std::max(_verticalPad, safe.bottom + 8), std::max(_sidePad, safe.left + 16));
+    page.Padding(std::max(_verticalPad, safe.top + 8), std::max(_sidePad, safe.right + 16),
+                 std::max(_verticalPad, safe.bottom + 8), std::max(_sidePad, safe.left + 16));
     if (_portrait) {
         page.JustifyContent(ui::Justify::Centre);
         titleColumn.NoShrink();
@@ -62,24 +65,27 @@ void HomePage::BuildHome(ui::Element& menuRoot, bool animate) const {
 
 ui::Element& HomePage::TitleFrame() const {
     const float spacing = Scaled(0.6f, 1);
-    ui::Element& plate = Ui::Col()
-        .AlignItems(ui::Align::Centre)
-        .Radius(Design::RadiusMd)
-        .Border(1.5f, Design::Lacquer)
-        .Padding(Scaled(10, 26), Scaled(28, 64), Scaled(12, 30), Scaled(28, 64))
-        .With(Design::Studs, Scaled(8, 12), Scaled(6, 10))
-        .Add(MakeIcon(IconKind::Diamond, Scaled(24, 44), Design::Gold))
-        .Add(Ui::Text("Quendari", Scaled(80, 148), Design::Gold).Bold().Centre().MarginTop(6 * spacing))
-        .Add(Ui::OrnamentRule(Scaled(220, 420), Design::GoldSoft).MarginTop(4 * spacing).MarginBottom(10 * spacing))
-        .Add(Ui::Text(Loc::T("မြန်မာ့ မြို့များ ဘုတ်ဂိမ်း", "A board game of Myanmar's cities"), Scaled(16, 28), Design::TextMuted).Centre());
+    ui::Element& plate =
+        Ui::Col()
+            .AlignItems(ui::Align::Centre)
+            .Radius(Design::RadiusMd)
+            .Border(1.5f, Design::Lacquer)
+            .Padding(Scaled(10, 26), Scaled(28, 64), Scaled(12, 30), Scaled(28, 64))
+            .With(Design::Studs, Scaled(8, 12), Scaled(6, 10))
+            .Add(MakeIcon(IconKind::Diamond, Scaled(24, 44), Design::Gold))
+            .Add(Ui::Text("Quendari", Scaled(80, 148), Design::Gold).Bold().Centre().MarginTop(6 * spacing))
+            .Add(Ui::OrnamentRule(Scaled(220, 420), Design::GoldSoft).MarginTop(4 * spacing).MarginBottom(10 * spacing))
+            .Add(Ui::Text(Loc::T("မြန်မာ့ မြို့များ ဘုတ်ဂိမ်း", "A board game of Myanmar's cities"), Scaled(16, 28),
+                          Design::TextMuted)
+                     .Centre());
     ui::Element& frame = Ui::Col()
-        .Background(Design::LacquerBlack)
-        .Radius(Design::RadiusLg)
-        .With(Design::Gloss)
-        .Border(3, Design::Gold)
-        .BorderColour(ui::Side::Bottom, Design::GoldDeep)
-        .Padding(5)
-        .Add(plate);
+                             .Background(Design::LacquerBlack)
+                             .Radius(Design::RadiusLg)
+                             .With(Design::Gloss)
+                             .Border(3, Design::Gold)
+                             .BorderColour(ui::Side::Bottom, Design::GoldDeep)
+                             .Padding(5)
+                             .Add(plate);
     return Design::Shadow(ui::Make().NoShrink(), 34, 0.75f, 12).Add(frame);
 }
 
@@ -98,19 +104,27 @@ ui::Element& HomePage::Character(int seat) const {
         .Width(badge + 28)
         .MarginX(_menu.Fit(8, 12))
         .Add(SeatBadge(_menu.settings, seat, badge, false, [&hooks = _menu.hooks, seat] { hooks.editSeat(seat); }))
-        .Add(Ui::Text(_menu.settings.SeatName(seat), Scaled(16, 22)).Centre().MarginTop(6).MaxWidth(badge + 28 + _gap).Ellipsis())
-        .Add(Ui::Text(human ? Loc::T("လူ", "Human") : "Bot • " + StyleName(SeatStyles[seat]), Scaled(12, 14), Design::TextFaint).Centre());
+        .Add(Ui::Text(_menu.settings.SeatName(seat), Scaled(16, 22))
+                 .Centre()
+                 .MarginTop(6)
+                 .MaxWidth(badge + 28 + _gap)
+                 .Ellipsis())
+        .Add(Ui::Text(human ? Loc::T("လူ", "Human") : "Bot • " + StyleName(SeatStyles[seat]), Scaled(12, 14),
+                      Design::TextFaint)
+                 .Centre());
 }
 
 ui::Element& HomePage::EditHint() const {
     return Ui::Row()
         .MarginTop(_menu.Fit(10, 18))
         .Add(MakeIcon(IconKind::Edit, 15, Design::TextFaint).MarginRight(6))
-        .Add(Ui::Text(Loc::T("ရုပ်ပုံကို နှိပ်၍ ပုံစံနှင့် နာမည် ပြင်နိုင်သည်", "Tap a character to change its look and name"), 14, Design::TextFaint));
+        .Add(Ui::Text(Loc::T("ရုပ်ပုံကို နှိပ်၍ ပုံစံနှင့် နာမည် ပြင်နိုင်သည်", "Tap a character to change its look and name"), 14,
+                      Design::TextFaint));
 }
 
 ui::Element& HomePage::MenuPanel() const {
-    ui::Element& card = Design::Timber(Ui::Col(), Design::Panel, Design::RadiusXl, 2).With(Design::Studs, 9, 7).Padding(_verticalPad);
+    ui::Element& card =
+        Design::Timber(Ui::Col(), Design::Panel, Design::RadiusXl, 2).With(Design::Studs, 9, 7).Padding(_verticalPad);
     AddPlayButtons(card);
     card.Add(Ui::Gap(0, _gap + 8), ChallengesButton());
     _menu.hooks.buildHomeNet(card, _menu.shell.Compact(), _menu.Fit(8, 12));
@@ -132,11 +146,15 @@ void HomePage::AddPlayButtons(ui::Element& card) const {
 
     card.Add(SetupSummary(_menu, 14).Centre().MarginTop(8));
     if (_savedGame)
-        card.Add(Ui::Text(Loc::T("ပွဲသစ် စလျှင် သိမ်းထားသော ပွဲ ပျက်မည်", "Starting a new game replaces the saved one"), 12, Design::TextFaint).Wrap().Centre());
+        card.Add(Ui::Text(Loc::T("ပွဲသစ် စလျှင် သိမ်းထားသော ပွဲ ပျက်မည်", "Starting a new game replaces the saved one"), 12,
+                          Design::TextFaint)
+                     .Wrap()
+                     .Centre());
 }
 
 ui::Element& HomePage::ChallengesButton() const {
-    return Ui::Button(Cat(Loc::T("စိန်ခေါ်ပွဲ", "Challenges"), "   ", StarTally(_profile)), _menu.hooks.showChallenges, Tone::Ghost, _menu.Fit(52, 60), IconKind::Flag)
+    return Ui::Button(Cat(Loc::T("စိန်ခေါ်ပွဲ", "Challenges"), "   ", StarTally(_profile)), _menu.hooks.showChallenges,
+                      Tone::Ghost, _menu.Fit(52, 60), IconKind::Flag)
         .MarginBottom(_menu.Fit(8, 12))
         .Tooltip(Loc::T("ပန်းတိုင် ပါသော ပွဲများ — ကြယ် စုဆောင်းပါ", "Games with a goal — collect stars"));
 }
@@ -160,7 +178,8 @@ ui::Element& HomePage::LifetimeFigures() const {
 
 ui::Element& HomePage::QuickBar() const {
     const bool sound = _feedback.Sound();
-    const auto toggleSound = _menu.Changing([&feedback = _feedback, sound](MenuSettings&) { feedback.SetSound(!sound); });
+    const auto toggleSound =
+        _menu.Changing([&feedback = _feedback, sound](MenuSettings&) { feedback.SetSound(!sound); });
     const Insets safe = _menu.shell.SafeInsets();
     return Ui::Row()
         .Absolute()
@@ -168,7 +187,8 @@ ui::Element& HomePage::QuickBar() const {
         .Right(std::max(_menu.Fit(16, 32), safe.right + 8))
         .Gap(8)
         .Add(LanguagePicker(_menu, 14).Width(210))
-        .Add(Ui::IconButton(sound ? IconKind::Sound : IconKind::SoundOff, toggleSound, 48, Loc::T("အသံ ဖွင့်/ပိတ်", "Sound on/off"), sound ? Design::Gold : Design::TextFaint))
+        .Add(Ui::IconButton(sound ? IconKind::Sound : IconKind::SoundOff, toggleSound, 48,
+                            Loc::T("အသံ ဖွင့်/ပိတ်", "Sound on/off"), sound ? Design::Gold : Design::TextFaint))
         .Add(Ui::IconButton(IconKind::Gear, _menu.openSettings, 48, Loc::T("ဆက်တင်", "Settings")));
 }
 

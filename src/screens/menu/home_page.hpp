@@ -12,7 +12,8 @@ struct Profile;
 /// language, sound and settings.
 class HomePage {
 public:
-    HomePage(const MenuContext& menu, const Profile& profile, const std::optional<GameSave>& savedGame, FeedbackSettings& feedback);
+    HomePage(const MenuContext& menu, const Profile& profile, const std::optional<GameSave>& savedGame,
+             FeedbackSettings& feedback);
 
     void BuildHome(ui::Element& menuRoot, bool animate) const;
 

@@ -13,10 +13,13 @@ std::string Consequence(const GameState& state, GameRole role) {
     case GameRole::Host:
         return Loc::T("သင်က ပွဲဖွင့်သူ — ထွက်လျှင် အားလုံးအတွက် ပွဲ ရပ်သွားမည်။", "You are the host — leaving ends the game for everyone.");
     case GameRole::Guest:
-        return Loc::T("ချိတ်ကစားပွဲမှ ထွက်မည် — သင့်နေရာကို bot က ဆက်ကစားမည်၊ ပြန်ဝင်၍ မရပါ။", "You leave the shared game — a bot takes your place and you cannot rejoin.");
+        return Loc::T("ချိတ်ကစားပွဲမှ ထွက်မည် — သင့်နေရာကို bot က ဆက်ကစားမည်၊ ပြန်ဝင်၍ မရပါ။",
+                      "You leave the shared game — a bot takes your place and you cannot rejoin.");
     case GameRole::Local: break;
     }
-    return Loc::Format("လက်ရှိ ပွဲ ({0}) ကို သိမ်းထားမည် — နောက်မှ menu မှ ပြန်ဆက် ကစားနိုင်သည်။", "The current game ({0}) is saved — you can resume it from the menu.", ProgressText(state.turnNumber, state.round, state.rules.roundLimit));
+    return Loc::Format("လက်ရှိ ပွဲ ({0}) ကို သိမ်းထားမည် — နောက်မှ menu မှ ပြန်ဆက် ကစားနိုင်သည်။",
+                       "The current game ({0}) is saved — you can resume it from the menu.",
+                       ProgressText(state.turnNumber, state.round, state.rules.roundLimit));
 }
 
 } // namespace
@@ -28,7 +31,8 @@ void ConfirmExitToMenu(Shell& shell, Pace& pace, const Match& match, GameRole ro
 
     ui::Element& card = shell.BeginModal(540, Design::Gold, false);
     shell.KeepWithPopup(pace.HoldPresentation());
-    shell.ConfirmBody(card, IconKind::Home, Design::Gold, Loc::T("ပင်မ menu သို့ ပြန်မလား?", "Back to the main menu?"), Consequence(match.State(), role));
+    shell.ConfirmBody(card, IconKind::Home, Design::Gold, Loc::T("ပင်မ menu သို့ ပြန်မလား?", "Back to the main menu?"),
+                      Consequence(match.State(), role));
 
     const auto keepPlaying = [&shell] { shell.ClosePopup(); };
     shell.SetModalBack(keepPlaying);

@@ -27,7 +27,8 @@ ui::Element& LanguagePicker(const MenuContext& menu, float fontSize) {
 }
 
 SafeLabel& SetupSummary(const MenuContext& menu, float size) {
-    if (menu.settings.ActiveSeats() >= MinPlayers) return Ui::Text(menu.settings.MenuSummary(), size, Design::TextMuted).Wrap();
+    if (menu.settings.ActiveSeats() >= MinPlayers)
+        return Ui::Text(menu.settings.MenuSummary(), size, Design::TextMuted).Wrap();
     return Ui::Text(Loc::T("ကစားသမား အနည်းဆုံး ၂ ဦး လိုသည်", "At least 2 players needed"), size, Design::Negative).Wrap();
 }
 
@@ -45,7 +46,13 @@ ui::Element& ColourDot(Colour colour, float size) {
 }
 
 ui::Element& PaperNote(Colour paper, Colour accent) {
-    return Ui::Col().Background(paper).With(Design::Fibre).Radius(Design::RadiusSm).Border(1, Design::PaperEdge).Border(ui::Side::Left, 5, accent).Border(ui::Side::Bottom, 3, Design::Darkened(Design::PaperEdge, 0.35f));
+    return Ui::Col()
+        .Background(paper)
+        .With(Design::Fibre)
+        .Radius(Design::RadiusSm)
+        .Border(1, Design::PaperEdge)
+        .Border(ui::Side::Left, 5, accent)
+        .Border(ui::Side::Bottom, 3, Design::Darkened(Design::PaperEdge, 0.35f));
 }
 
 ui::Element& RewardPanel(bool celebrate) {

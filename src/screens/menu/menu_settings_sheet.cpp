@@ -17,7 +17,8 @@ void MenuSettingsSheet::BuildMenuSettingsSheet(ui::Element& menuRoot) {
     layer.OnClick([this, &layer](ui::Event& click) {
         if (&click.target == &layer) _close();
     });
-    shell.ModalHeader(card, IconKind::Gear, Loc::T("ဆက်တင်", "Settings"), Loc::T("ပြောင်းလိုက်တာနှင့် ချက်ချင်း သိမ်းသည်", "Changes are saved right away"), _close);
+    shell.ModalHeader(card, IconKind::Gear, Loc::T("ဆက်တင်", "Settings"),
+                      Loc::T("ပြောင်းလိုက်တာနှင့် ချက်ချင်း သိမ်းသည်", "Changes are saved right away"), _close);
     _scroll = shell.ModalScroll(card).Add(Body()).ScrollTo(offset);
 }
 
@@ -28,7 +29,8 @@ void MenuSettingsSheet::Remove() {
 
 ui::Element& MenuSettingsSheet::Body() const {
     ui::Element& left = SettingRows::SoundAndTextColumn().Add(LanguageRow());
-    _rows.AddSoundAndTextRows(left, Loc::T("အန်စာ၊ ငွေ၊ ခလုတ် အသံများ", "Dice, coins and button sounds"), Loc::T("နောက်ခံ တေးသွား", "Background music"));
+    _rows.AddSoundAndTextRows(left, Loc::T("အန်စာ၊ ငွေ၊ ခလုတ် အသံများ", "Dice, coins and button sounds"),
+                              Loc::T("နောက်ခံ တေးသွား", "Background music"));
 
     ui::Element& right = SettingRows::BoardColumn();
     _rows.AddBoardRows(right, _menu.settings.menu3D, [&settings = _menu.settings](bool threeD) {

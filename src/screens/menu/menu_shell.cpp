@@ -14,7 +14,8 @@ MenuShell::MenuShell(Shell& shell, MenuSettings& settings, ProfileStore& profile
                .redraw = [this] { RenderMenu(); },
                .go = [this](MenuPage page, int step) { GoMenu(page, step); },
                .openSettings = [this] { ShowSettings(true); }},
-      _profiles(profiles), _feedback(switches.feedback), _settingsSheet(_context, switches, [this] { ShowSettings(false); }),
+      _profiles(profiles), _feedback(switches.feedback),
+      _settingsSheet(_context, switches, [this] { ShowSettings(false); }),
       _safeAreaChanged(shell.OnSafeAreaChanged.Connect([this] { RenderMenu(); })) {}
 
 void MenuShell::ShowMenu(std::optional<GameSave> savedGame) {

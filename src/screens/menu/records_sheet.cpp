@@ -18,7 +18,8 @@ ui::Element& StatTiles(const Profile& profile, bool compact) {
     const auto addTile = [&row, compact](IconKind icon, std::string value, LocText label) {
         row.Add(Ui::Grow(Ui::Card())
                     .Padding(8, 12)
-                    .Add(Ui::Row().Add(MakeIcon(icon, 18, Design::GoldSoft).MarginRight(6), Ui::Text(Loc::T(label), 12, Design::TextMuted)))
+                    .Add(Ui::Row().Add(MakeIcon(icon, 18, Design::GoldSoft).MarginRight(6),
+                                       Ui::Text(Loc::T(label), 12, Design::TextMuted)))
                     .Add(Ui::Text(std::move(value), compact ? 18 : 22).Bold().Ellipsis()));
     };
     addTile(IconKind::Dice, Loc::Number(profile.games), {"ကစားခဲ့သော ပွဲ", "Games played"});
@@ -45,12 +46,14 @@ ui::Element& AchievementGrid(const Profile& profile, float canvasWidth) {
     const float room = std::min(canvasWidth - 32, SheetWidth) - Margins;
     const float width = std::floor(room / (room >= 900 ? 3 : 2)) - 8;
     ui::Element& grid = Ui::Row(ui::Align::Stretch).FlexWrap().MarginRight(-8);
-    for (const Achievement& achievement : Achievements) grid.Add(AchievementRow(achievement, profile.HasUnlocked(achievement.id), width));
+    for (const Achievement& achievement : Achievements)
+        grid.Add(AchievementRow(achievement, profile.HasUnlocked(achievement.id), width));
     return grid;
 }
 
 SafeLabel& NoGamesNote() {
-    const LocText note{"ပွဲ တစ်ပွဲ ကစားပြီးလျှင် မှတ်တမ်း စတင်မည်။ (bot ချည်း ကြည့်ရှုသော ပွဲ မပါ)", "Your records start after your first finished game. (Bot-only games do not count.)"};
+    const LocText note{"ပွဲ တစ်ပွဲ ကစားပြီးလျှင် မှတ်တမ်း စတင်မည်။ (bot ချည်း ကြည့်ရှုသော ပွဲ မပါ)",
+                       "Your records start after your first finished game. (Bot-only games do not count.)"};
     return Ui::Text(Loc::T(note), 14, Design::TextFaint).Wrap().MarginTop(8);
 }
 
@@ -59,14 +62,16 @@ SafeLabel& NoGamesNote() {
 void RecordsSheet::Build(bool animate) {
     Profile& profile = _profiles.LoadProfile();
     ui::Element& body = Ui::Col()
-        .Padding(0, 24, 16, 24)
-        .Add(ProfileHeader(profile, _shell.Compact()), StatTiles(profile, _shell.Compact()))
-        .Add(BuildCollection(profile, [this] { CosmeticsChanged(); }))
-        .Add(AchievementsHeading(profile), AchievementGrid(profile, _shell.CanvasSize().x));
+                            .Padding(0, 24, 16, 24)
+                            .Add(ProfileHeader(profile, _shell.Compact()), StatTiles(profile, _shell.Compact()))
+                            .Add(BuildCollection(profile, [this] { CosmeticsChanged(); }))
+                            .Add(AchievementsHeading(profile), AchievementGrid(profile, _shell.CanvasSize().x));
     if (profile.games == 0) body.Add(NoGamesNote());
 
     ui::Element& card = _shell.BeginSheet(_sheet, SheetWidth, Design::Gold, animate);
-    _shell.ModalHeader(card, IconKind::Trophy, Loc::T("မှတ်တမ်း", "Records"), Loc::T("ဤဖုန်းပေါ်တွင် ကစားခဲ့သမျှ ပွဲများ", "Every game played on this device"), [this] { CloseRecords(); });
+    _shell.ModalHeader(card, IconKind::Trophy, Loc::T("မှတ်တမ်း", "Records"),
+                       Loc::T("ဤဖုန်းပေါ်တွင် ကစားခဲ့သမျှ ပွဲများ", "Every game played on this device"),
+                       [this] { CloseRecords(); });
     _scroll = _shell.ModalScroll(card).Add(body);
 }
 

@@ -27,22 +27,26 @@ std::vector<std::string> Bullets(RuleSet set) {
 
 ui::Element& Radio(bool on) {
     if (!on) return Ui::Disc(28, Colour::Black.WithAlpha(0.3f)).Border(2, Design::TextFaint);
-    return Ui::Disc(28, Design::Gold).With(Design::Gloss).Border(2, Design::GoldDeep).Add(MakeIcon(IconKind::Check, 16, Design::Ink));
+    return Ui::Disc(28, Design::Gold)
+        .With(Design::Gloss)
+        .Border(2, Design::GoldDeep)
+        .Add(MakeIcon(IconKind::Check, 16, Design::Ink));
 }
 
 ui::Element& RuleCard(const MenuContext& menu, RuleSet set, LocText tag) {
     const bool chosen = menu.settings.menuRules == set;
     const ChoiceInk ink(chosen);
-    ui::Element& head = Ui::Row()
-        .Add(Radio(chosen).MarginRight(12))
-        .Add(Ui::Grow(Ui::Text(RulesTitle(set), menu.Fit(20, 28), ink.title)).Bold().Wrap())
-        .Add(Ui::Badge(Loc::T(tag), Colour::Black.WithAlpha(0.3f), chosen ? Design::Gold : Design::TextMuted));
+    ui::Element& head =
+        Ui::Row()
+            .Add(Radio(chosen).MarginRight(12))
+            .Add(Ui::Grow(Ui::Text(RulesTitle(set), menu.Fit(20, 28), ink.title)).Bold().Wrap())
+            .Add(Ui::Badge(Loc::T(tag), Colour::Black.WithAlpha(0.3f), chosen ? Design::Gold : Design::TextMuted));
     SafeButton& card = ChoiceCard(chosen, menu.Changing([set](MenuSettings& settings) { settings.menuRules = set; }))
-        .Padding(menu.Fit(12, 24), menu.Fit(16, 32))
-        .JustifyContent(ui::Justify::Start)
-        .AlignItems(ui::Align::Stretch)
-        .TextAlign(ui::Anchor::UpperLeft)
-        .Add(head.With(Motion::Inert), Ui::Divider(menu.Fit(8, 12)));
+                           .Padding(menu.Fit(12, 24), menu.Fit(16, 32))
+                           .JustifyContent(ui::Justify::Start)
+                           .AlignItems(ui::Align::Stretch)
+                           .TextAlign(ui::Anchor::UpperLeft)
+                           .Add(head.With(Motion::Inert), Ui::Divider(menu.Fit(8, 12)));
     for (std::string& bullet : Bullets(set))
         card.Add(Ui::Row(ui::Align::Start)
                      .MarginBottom(menu.Fit(2, 10))
@@ -64,14 +68,15 @@ ui::Element& CustomiseHeading(const MenuContext& menu) {
                                         : Loc::T("စည်းမျဉ်း တစ်ခုချင်း ဖွင့်/ပိတ် နိုင်သည်", "Switch individual rules on or off");
     // As high as the reset button, so that the chips below stay under the finger when it appears.
     ui::Element& heading = Ui::Row()
-        .MinHeight(48)
-        .Margin(menu.Fit(4, 12), 0, menu.Fit(4, 8), 0)
-        .Add(MakeIcon(IconKind::Edit, 18, ink).MarginRight(8))
-        .Add(Ui::Text(Loc::T("စိတ်ကြိုက် ပြောင်းရန်", "Customise"), 16, ink, customised))
-        .Add(Ui::Text(note, 14, Design::TextFaint).Grow().MarginLeft(12));
+                               .MinHeight(48)
+                               .Margin(menu.Fit(4, 12), 0, menu.Fit(4, 8), 0)
+                               .Add(MakeIcon(IconKind::Edit, 18, ink).MarginRight(8))
+                               .Add(Ui::Text(Loc::T("စိတ်ကြိုက် ပြောင်းရန်", "Customise"), 16, ink, customised))
+                               .Add(Ui::Text(note, 14, Design::TextFaint).Grow().MarginLeft(12));
     if (!customised) return heading;
 
-    const auto reset = menu.Changing([](MenuSettings& settings) { settings.SetRuleFlags(settings.menuRules, DefaultRuleFlags); });
+    const auto reset =
+        menu.Changing([](MenuSettings& settings) { settings.SetRuleFlags(settings.menuRules, DefaultRuleFlags); });
     return heading.Add(Ui::Button(Loc::T("မူလအတိုင်း", "Reset"), reset, Tone::Ghost, 48, IconKind::Refresh, 14));
 }
 
@@ -81,7 +86,8 @@ ui::Element& RuleChips(const MenuContext& menu) {
     for (int bit = 0; bit < Count(RuleToggles); ++bit) {
         const RuleToggle& toggle = RuleToggles[bit];
         const auto flip = menu.Changing([bit](MenuSettings& settings) { FlipRule(settings, bit); });
-        chips.Add(Ui::ToggleChip(Loc::T(toggle.label), rules.*toggle.flag, flip, 48, menu.Fit(14, 16)).Margin(0, 8, 8, 0));
+        chips.Add(
+            Ui::ToggleChip(Loc::T(toggle.label), rules.*toggle.flag, flip, 48, menu.Fit(14, 16)).Margin(0, 8, 8, 0));
     }
     return chips;
 }
@@ -89,7 +95,8 @@ ui::Element& RuleChips(const MenuContext& menu) {
 } // namespace
 
 void BuildStepRules(ui::Element& body, const MenuContext& menu) {
-    body.Add(Ui::SectionHeader(IconKind::Rules, Loc::T("စည်းမျဉ်း ရွေးပါ", "Choose the rules"), Loc::T("ရွေးချယ်မှုများကို မှတ်ထားမည်", "Your choices are remembered")));
+    body.Add(Ui::SectionHeader(IconKind::Rules, Loc::T("စည်းမျဉ်း ရွေးပါ", "Choose the rules"),
+                               Loc::T("ရွေးချယ်မှုများကို မှတ်ထားမည်", "Your choices are remembered")));
     body.Add(Ui::Row(ui::Align::Stretch)
                  .Gap(menu.Fit(12, 16))
                  .Add(RuleCard(menu, RuleSet::Myanmar, {"အိမ်မှာ ကစားကြသည့် ပုံစံ", "How it's played at home"}))

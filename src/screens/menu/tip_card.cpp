@@ -8,7 +8,8 @@ namespace quendari {
 TipCard::TipCard(ui::Element& slot, const Match& match, Preferences* preferences) : _match(match), _tips(preferences) {
     _title = Ui::Grow(MakeLabel("", 15, Lerp(Design::Lacquer, Design::Ink, 0.25f))).Bold().Wrap();
     _text = MakeLabel("", 14, Design::Ink).Wrap().MarginTop(2);
-    SafeButton& gotIt = Ui::Button(Loc::T("နားလည်ပြီ", "Got it"), [this] { DismissTip(); }, Tone::Primary, 40, IconKind::None, 14);
+    SafeButton& gotIt = Ui::Button(
+        Loc::T("နားလည်ပြီ", "Got it"), [this] { DismissTip(); }, Tone::Primary, 40, IconKind::None, 14);
     _card = PaperNote(Design::Paper, Design::Gold)
                 .Padding(8, 12)
                 .MarginTop(8)

@@ -36,7 +36,8 @@ struct WorthChart {
     }
 
     Vec2 Point(Vec2 size, int round, int player) const {
-        const float share = InverseLerp(static_cast<float>(axis.bottom), static_cast<float>(axis.top), static_cast<float>(At(rows[round], player)));
+        const float share = InverseLerp(static_cast<float>(axis.bottom), static_cast<float>(axis.top),
+                                        static_cast<float>(At(rows[round], player)));
         return {size.x * static_cast<float>(round) / static_cast<float>(rows.size() - 1), size.y * (1 - share)};
     }
 
@@ -61,7 +62,9 @@ struct WorthChart {
 ui::Element& AxisLabels(WorthAxis axis, const BoardFile& board) {
     ui::Element& labels = Ui::Col().Width(AxisWidth).NoShrink().MarginY(-8).JustifyContent(ui::Justify::SpaceBetween);
     for (const Money tick : {axis.top, (axis.top + axis.bottom) / 2, axis.bottom})
-        labels.Add(Ui::Text(GameSummary::AxisMoney(tick, board), 11, Design::TextFaint).AlignSelf(ui::Align::End).MarginRight(8));
+        labels.Add(Ui::Text(GameSummary::AxisMoney(tick, board), 11, Design::TextFaint)
+                       .AlignSelf(ui::Align::End)
+                       .MarginRight(8));
     return labels;
 }
 
@@ -76,14 +79,16 @@ ui::Element& Caption() {
 ui::Element& Legend(const GameState& state) {
     ui::Element& legend = Ui::Row().FlexWrap().Margin(8, 0, 0, AxisWidth);
     for (const PlayerState& player : state.players)
-        legend.Add(Ui::Row().MarginRight(16).Add(ColourDot(SummaryColour(state, player.index), 10).MarginRight(6), MakeLabel(player.name, 12, Design::TextMuted)));
+        legend.Add(Ui::Row().MarginRight(16).Add(ColourDot(SummaryColour(state, player.index), 10).MarginRight(6),
+                                                 MakeLabel(player.name, 12, Design::TextMuted)));
     return legend;
 }
 
 } // namespace
 
 Colour SummaryColour(const GameState& state, int player) {
-    return state.HasPlayer(player) ? Colour::Parse(state.players[player].colorHex).value_or(Design::Gold) : Design::Gold;
+    return state.HasPlayer(player) ? Colour::Parse(state.players[player].colorHex).value_or(Design::Gold)
+                                   : Design::Gold;
 }
 
 ui::Element* WorthChartBlock(const GameState& state, const GameStats& stats) {
@@ -95,7 +100,10 @@ ui::Element* WorthChartBlock(const GameState& state, const GameStats& stats) {
     return &Ui::Grow(Ui::Col())
                 .MarginLeft(24)
                 .Add(MakeLabel(Loc::T("ပိုင်ဆိုင်မှု တန်ဖိုး — အပတ်အလိုက်", "Net worth by round"), 14, Design::TextMuted))
-                .Add(Ui::Row(ui::Align::Stretch).Height(190).MarginTop(8).Add(AxisLabels(*axis, state.board), ui::Make<Drawn>(std::move(chart)).Grow().MarginRight(8)))
+                .Add(Ui::Row(ui::Align::Stretch)
+                         .Height(190)
+                         .MarginTop(8)
+                         .Add(AxisLabels(*axis, state.board), ui::Make<Drawn>(std::move(chart)).Grow().MarginRight(8)))
                 .Add(Caption(), Legend(state));
 }
 
