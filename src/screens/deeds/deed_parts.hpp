@@ -1,0 +1,35 @@
+#pragma once
+
+#include "art/kit/ui.hpp"
+
+/// Small pieces that the deed, holdings, debt and trade screens share.
+namespace quendari {
+
+class Match;
+struct GameState;
+
+/// A seat's round portrait, with a margin to its right.
+ui::Element& PlayerFace(const Match& match, int player, float size);
+
+/// `DeedBand`, faded while the square is mortgaged.
+Colour HoldingBand(const GameState& state, int square);
+
+ui::Element& CloseButton(Ui::Action close);
+
+/// A line of information under a table.
+ui::Element& DeedNote(std::string text);
+/// A line of advice or a refusal under a trade.
+ui::Element& TradeNote(std::string text, Colour colour);
+
+/// One side of a trade, empty under its heading.
+ui::Element& TradeWell(std::string heading, Colour colour);
+
+/// One square of a trade. With an action it is a button with a tick box, unless it is not `enabled`.
+ui::Element& PropertyChip(const GameState& state, int square, bool selected = false, Ui::Action onClick = {},
+                          bool enabled = true);
+inline constexpr const char* TradeChipClass = "trade-chip";
+
+/// Fades a button that cannot be used now.
+ui::Element& Offered(ui::Element& button, bool enabled);
+
+} // namespace quendari
