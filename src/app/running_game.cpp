@@ -15,11 +15,12 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
            .rememberOrbitHint = !Smoke(game.app.environment)}),
       walker(match, view.Board(), boardMode, feedback, game.pace, Smoke(game.app.environment)),
       presenter(match, {view, boardMode, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
-      bar(view.Panel(), match, game.shell),
+      bar(view.Panel(), match, game.shell), deeds(match, game.shell, presenter, bar),
       settingsSheet(game.shell, game.pace, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
       loop(match, presenter, bar, game.pace, game.settings.botThinkTime, remote, game.app.scheduler) {
     game.shell.BuildPopupLayer();
     WireTable();
+    WireDeeds();
     WireFeedback();
     boardMode.SetBoardMode(game.display.WantsBoard3D(), false);
     presenter.RefreshAll();
@@ -31,6 +32,13 @@ void RunningGame::WireTable() {
     view.Panel().OnSettingsTapped.Listen([this] { settingsSheet.ShowSettings(); });
     settingsSheet.hooks.is3D = [this] { return boardMode.Is3D(); };
     settingsSheet.hooks.setBoardMode = [this](bool threeD) { boardMode.SetBoardMode(threeD, true); };
+}
+
+void RunningGame::WireDeeds() {
+    view.Board().Tiles().OnTapped.Listen([this](int square) { deeds.deed.ShowPropertyPopup(square); });
+    view.Panel().OnPlayerTapped.Listen([this](int player) { deeds.portfolio.ShowPortfolio(player); });
+    deeds.tradeBuilder.traded.Listen([this] { loop.PresentPendingWhileIdle(); });
+    loop.beforeBotStep = [this](int bot) { return deeds.incomingOffer.MaybeBotOffersTrade(bot); };
 }
 
 void RunningGame::WireFeedback() {

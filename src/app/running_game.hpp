@@ -3,6 +3,7 @@
 #include "app/table_menus.hpp"
 #include "core/match/auto_save.hpp"
 #include "core/match/match.hpp"
+#include "screens/deeds/deed_screens.hpp"
 #include "screens/table/action_bar.hpp"
 #include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
@@ -33,6 +34,7 @@ public:
     Walker walker;
     Presenter presenter;
     ActionBar bar;
+    DeedScreens deeds;
     SettingsSheet settingsSheet;
     std::optional<AutoSave> autoSave;
     GameLoop loop;
@@ -40,6 +42,7 @@ public:
 
 private:
     void WireTable();
+    void WireDeeds();
     void WireFeedback();
 };
 

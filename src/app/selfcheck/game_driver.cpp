@@ -1,9 +1,11 @@
 #include "app/selfcheck/game_driver.hpp"
 
 #include "app/quendari_game.hpp"
+#include "app/selfcheck/deed_passes.hpp"
 #include "app/selfcheck/self_check.hpp"
 #include "app/selfcheck/stage_passes.hpp"
 #include "app/selfcheck/table_passes.hpp"
+#include "app/selfcheck/trade_passes.hpp"
 #include "app/selfcheck/turn_passes.hpp"
 
 namespace quendari {
@@ -14,13 +16,16 @@ Task SmokeExercise(SelfCheck& check) {
         const PassTurn turn = co_await check.TakeTurn();
         co_await check.game.app.audio.ExportWav(check.game.snapshots.Folder() + "/sounds");
     }
+    co_await SmokeDeeds(check);
     co_await SmokeAvatarsClose(check);
+    if (check.SnapshotsOn()) co_await SmokeRaiseCash(check);
     co_await SmokeViewSwitch(check);
     co_await SmokeEffectsToggle(check);
     if (!check.SnapshotsOn()) co_return;
 
     co_await SmokeFloatFit(check);
     co_await check.LetPlay(14);
+    co_await SmokeTrade(check);
     co_await SmokeBuildingsAndOrbit(check);
     co_await SmokeWalks(check);
     co_await SmokeBuildOnLanding(check);

@@ -2,6 +2,7 @@
 
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
+#include "app/selfcheck/deed_passes.hpp"
 #include "app/selfcheck/self_check.hpp"
 #include "app/selfcheck/stage_passes.hpp"
 
@@ -112,6 +113,7 @@ Task SmokeSettings(SelfCheck& check) {
     co_await Seconds(9);
     co_await CheckSidePanel(check);
     co_await SmokeBottomRow(check);
+    co_await SmokePortfolio(check);
     co_await SmokeCashAndDeeds(check);
 }
 

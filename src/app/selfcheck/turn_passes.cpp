@@ -3,7 +3,7 @@
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
 #include "app/selfcheck/self_check.hpp"
-#include "base/scoped_value.hpp"
+#include "app/selfcheck/staged_game.hpp"
 #include "base/text.hpp"
 
 #include <algorithm>
@@ -96,11 +96,12 @@ TaskOf<bool> OffersToBuild(SelfCheck& check, int square) {
     GameEngine& engine = table.match.Engine();
     PlayerState& owner = engine.state.players[engine.state.squares[square].owner];
     const Money cost = engine.state.board.GroupOf(square)->houseCost;
-    const ScopedValue current(engine.state.current, owner.index);
-    const ScopedValue human(owner.isBot, false);
-    const ScopedValue cash(owner.cash, std::max(owner.cash, cost));
-    const ScopedValue phase(engine.state.phase, Phase::AwaitEndTurn);
-    const ScopedValue landing(engine.buildSquare, square);
+    const StagedGame staged(engine);
+    owner.isBot = false;
+    owner.cash = std::max(owner.cash, cost);
+    engine.state.current = owner.index;
+    engine.state.phase = Phase::AwaitEndTurn;
+    engine.buildSquare = square;
     table.match.View().CopyFrom(engine.state);
     table.match.View().freeParkingPot = engine.state.board.Scaled(350'000);
     table.presenter.RefreshAll();

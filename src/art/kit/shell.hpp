@@ -79,6 +79,7 @@ public:
     /// Adds the popup layer above everything that the document holds so far.
     void BuildPopupLayer();
     [[nodiscard]] bool HasPopupLayer() const;
+    [[nodiscard]] ui::Element& PopupLayer() const { return *_popupLayer; }
     [[nodiscard]] bool PopupOpen() const;
     /// The open popup waits for a decision. Nothing should be opened over play while it does.
     [[nodiscard]] bool PopupBlocks() const { return PopupOpen() && !_popup.dismissable; }

@@ -25,7 +25,8 @@ std::string FestivalNote(const GameEngine& engine, int square) {
     const GameState& state = engine.state;
     const SquareType type = state.Def(square).Type();
     if (!state.rules.festivals) return {};
-    if (engine.IsFlooded(square)) return Loc::T("ရေမြုပ်နေ၍ ဤအပတ် လခ မကောက်ရ", "Flooded — no rent can be collected this round");
+    if (engine.IsFlooded(square))
+        return Loc::T("ရေမြုပ်နေ၍ ဤအပတ် လခ မကောက်ရ", "Flooded — no rent can be collected this round");
     if (type == SquareType::Transport && state.festival == Festival::Thingyan)
         return Loc::T("သင်္ကြန် — ဤအပတ် လခ နှစ်ဆ", "Thingyan — rent is doubled this round");
     if (type == SquareType::Property && state.festival == Festival::Tabaung)
@@ -40,6 +41,10 @@ std::string KindName(SquareType type) {
     return type == SquareType::Transport ? Loc::T("သယ်ယူပို့ဆောင်ရေး", "Transport") : "";
 }
 
+std::string RegionName(const SquareDef& square) {
+    return Loc::T(square.region, square.regionEn.empty() ? square.region : square.regionEn);
+}
+
 std::string RentLine(const GameEngine& engine, int square) {
     if (engine.state.Def(square).Type() == SquareType::Utility) return Loc::T("လခ — အန်စာ အလိုက်", "Rent by dice");
     // The dice matter only to a utility.
@@ -52,7 +57,8 @@ std::string SellBlocked(const GameState& state, int square) {
     if (!state.rules.buildOnLanding && std::any_of(group.begin(), group.end(), hasMore))
         return Loc::T("အိမ် ပိုများသော ကွက်မှ အရင် ရောင်းပါ", "Sell from the square with more houses first");
     if (state.squares[square].HasHotel() && state.housesLeft < MaxHousesOnSquare)
-        return Loc::Format("{0}တွင် အိမ် ၄ လုံး မကျန်၍ {1} ဖြုတ်မရသေး", "The {0} has no 4 houses to swap for the {1}", BankWord(), HotelWord());
+        return Loc::Format("{0}တွင် အိမ် ၄ လုံး မကျန်၍ {1} ဖြုတ်မရသေး", "The {0} has no 4 houses to swap for the {1}",
+                           BankWord(), HotelWord());
     return {};
 }
 
@@ -65,7 +71,8 @@ std::vector<std::string> DeedNotes(const GameEngine& engine, int square) {
 
 bool MayManage(const Match& match, int square) {
     const GameState& state = match.State();
-    const bool free = state.phase == Phase::AwaitRoll || state.phase == Phase::AwaitDebt || state.phase == Phase::AwaitEndTurn;
+    const bool free =
+        state.phase == Phase::AwaitRoll || state.phase == Phase::AwaitDebt || state.phase == Phase::AwaitEndTurn;
     return free && match.IsHuman(state.current) && state.squares.at(square).owner == state.current;
 }
 

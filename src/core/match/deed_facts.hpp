@@ -11,6 +11,9 @@ struct GameState;
 /// "Utility" or "Transport"; empty for any other type.
 std::string KindName(SquareType type);
 
+/// The Burmese name stands in for a missing English one.
+std::string RegionName(const SquareDef& square);
+
 /// What a visitor would pay now, in a few words. For a square that is owned and not mortgaged.
 std::string RentLine(const GameEngine& engine, int square);
 

@@ -80,17 +80,21 @@ std::optional<TradeDraft::Note> TradeDraft::Status() const {
     if (_offer.give.empty() && _offer.receive.empty()) {
         if (state.OwnedBy(_offer.from).empty() && state.OwnedBy(_offer.to).empty())
             return Note{Loc::T("နှစ်ဦးစလုံး မြေကွက် မပိုင်သေး၍ ကုန်သွယ်၍ မရသေးပါ။",
-                               "Neither of you owns a property yet, so there is nothing to trade."), false};
+                               "Neither of you owns a property yet, so there is nothing to trade."),
+                        false};
         return Note{Loc::T("လဲလှယ်လိုသော မြေကွက်ကို နှိပ်၍ အမှန်ခြစ် ရွေးပါ — ငွေချည်း ကမ်းလှမ်း၍ မရပါ။",
-                           "Tap a property to tick it — a cash-only offer is not allowed."), false};
+                           "Tap a property to tick it — a cash-only offer is not allowed."),
+                    false};
     }
     if (!_offer.receive.empty() || _offer.receiveCash != 0) return std::nullopt;
     return Note{Loc::Format("{0} ထံမှ ဘာမှ ပြန်မရပါ — ယူမည့် မြေကွက် သို့မဟုတ် ငွေကို ရွေးပါ။",
-                            "You get nothing back from {0} — pick a property or cash to receive.", state.players[_offer.to].name)};
+                            "You get nothing back from {0} — pick a property or cash to receive.",
+                            state.players[_offer.to].name)};
 }
 
 std::string DeclinedText(const std::string& partnerName) {
-    return Loc::Format("{0} က ငြင်းလိုက်သည် — ပိုကောင်းသော ကမ်းလှမ်းချက် ပေးကြည့်ပါ။", "{0} declined — try a better offer.", partnerName);
+    return Loc::Format("{0} က ငြင်းလိုက်သည် — ပိုကောင်းသော ကမ်းလှမ်းချက် ပေးကြည့်ပါ။", "{0} declined — try a better offer.",
+                       partnerName);
 }
 
 } // namespace quendari

@@ -20,7 +20,8 @@ float FitCashFont(std::string_view text) {
 
 } // namespace
 
-CashControls::CashControls(const char* fieldClass, Money max, Money step, Money value, std::function<void(Money)> onChange)
+CashControls::CashControls(const char* fieldClass, Money max, Money step, Money value,
+                           std::function<void(Money)> onChange)
     : _onChange(std::move(onChange)), _field(ui::Make<ui::TextField>()), _slider(ui::Make<MoneySlider>(max, value)) {
     BuildField(fieldClass);
     _slider.step = step;
@@ -29,8 +30,11 @@ CashControls::CashControls(const char* fieldClass, Money max, Money step, Money 
     NoShrink();
     Add(Ui::Row().MarginTop(8).Add(MakeIcon(IconKind::Cash, 20, Design::TextMuted).MarginRight(8),
                                    Ui::Text(Loc::T("ငွေ", "Cash"), 14, Design::TextMuted).NoShrink(), Ui::Gap(8),
-                                   Ui::IconButton(IconKind::Minus, [this] { Step(-1); }, 48), _field,
-                                   Ui::IconButton(IconKind::Plus, [this] { Step(1); }, 48)));
+                                   Ui::IconButton(
+                                       IconKind::Minus, [this] { Step(-1); }, 48),
+                                   _field,
+                                   Ui::IconButton(
+                                       IconKind::Plus, [this] { Step(1); }, 48)));
     Add(_slider.MarginTop(4));
     Add(Ui::Text(Loc::T("အများဆုံး ", "Up to ") + Loc::Money(max), 12, Design::TextFaint).AlignSelf(ui::Align::End));
     ShowInField(Loc::MoneyShort(Value()));

@@ -27,13 +27,15 @@ constexpr PaperSizes CompactPaper{270, 8, 22, 118, 54, 40, 4};
 constexpr PaperSizes RegularPaper{320, 12, 28, 150, 68, 48, 8};
 
 ui::Element& TitleBand(const SquareDef& def, const GroupDef* group, Colour colour, const PaperSizes& sizes) {
-    ui::Element& band = Ui::Col().Background(colour).With(Design::Sheen).AlignItems(ui::Align::Centre).NoShrink().Centre();
+    ui::Element& band =
+        Ui::Col().Background(colour).With(Design::Sheen).AlignItems(ui::Align::Centre).NoShrink().Centre();
     band.Padding(sizes.padding, 12).Border(ui::Side::Bottom, 2, Colour::Black.WithAlpha(0.25f));
     const auto addSmallLine = [&band](std::string text) {
         if (!text.empty()) band.Add(Ui::Text(std::move(text), 12, Colour::White.WithAlpha(0.85f)).Centre());
     };
     addSmallLine(group ? Loc::T(group->Name()) : KindName(def.Type()));
-    band.Add(Ui::Text(Loc::T(def.Name()), sizes.name, Colour::White, true, true).Centre().AlignSelf(ui::Align::Stretch));
+    band.Add(
+        Ui::Text(Loc::T(def.Name()), sizes.name, Colour::White, true, true).Centre().AlignSelf(ui::Align::Stretch));
     addSmallLine(RegionName(def));
     return band;
 }
@@ -61,7 +63,11 @@ ui::Element& Picture(const SquareDef& def, Colour band, const PaperSizes& sizes)
 
 ui::Element& Seal(const PaperSizes& sizes) {
     return Design::Stud(sizes.seal, Design::Lightened(Design::Lacquer, 0.12f))
-        .Absolute().Right(12).Top(sizes.sealTop).Rotate(12).CentreChildren()
+        .Absolute()
+        .Right(12)
+        .Top(sizes.sealTop)
+        .Rotate(12)
+        .CentreChildren()
         .Add(MakeIcon(IconKind::Bank, sizes.seal / 2, {1, 0.9f, 0.82f, 0.9f}));
 }
 
@@ -69,9 +75,13 @@ ui::Element& Terms(const SquareDef& def, const PaperSizes& sizes) {
     ui::Element& mortgage = Ui::Row().Add(MakeIcon(IconKind::Bank, 18, Design::InkSoft).MarginRight(6),
                                           Ui::Text(Loc::T("ပေါင်ဈေး", "Mortgage"), 14, Design::InkSoft).Grow(),
                                           Ui::Text(Loc::Money(def.mortgage), 14, Design::Ink, true));
-    return Ui::Col().With(Design::Fibre).NoShrink().Padding(sizes.padding, 16)
-        .Add(Ui::Text(Loc::T("ဈေးနှုန်း", "Price"), 12, Design::InkSoft), Ui::Text(Loc::Money(def.price), sizes.name, Design::Ink, true),
-             Seal(sizes), ui::Make().Height(1).Margin(4, 0, 8, 0).Background(Design::PaperEdge), mortgage);
+    return Ui::Col()
+        .With(Design::Fibre)
+        .NoShrink()
+        .Padding(sizes.padding, 16)
+        .Add(Ui::Text(Loc::T("ဈေးနှုန်း", "Price"), 12, Design::InkSoft),
+             Ui::Text(Loc::Money(def.price), sizes.name, Design::Ink, true), Seal(sizes),
+             ui::Make().Height(1).Margin(4, 0, 8, 0).Background(Design::PaperEdge), mortgage);
 }
 
 } // namespace
@@ -82,7 +92,12 @@ ui::Element& BuildDeedPaper(const BoardFile& board, int square, bool compact) {
     const Colour band = DeedBand(board, square);
     ui::Element& paper = Ui::Col().Background(Design::Paper).Radius(6).Border(1, Design::PaperEdge).Clip();
     paper.Add(TitleBand(def, board.GroupOf(square), band, sizes), Picture(def, band, sizes), Terms(def, sizes));
-    return ui::Make().Width(sizes.width).NoShrink().AlignSelf(ui::Align::Centre).Margin(8, -DeedPaperOverlap, 8, 0).Rotate(-2.2f)
+    return ui::Make()
+        .Width(sizes.width)
+        .NoShrink()
+        .AlignSelf(ui::Align::Centre)
+        .Margin(8, -DeedPaperOverlap, 8, 0)
+        .Rotate(-2.2f)
         .With(Design::Shadow, 22, 0.75f, 9)
         .Add(paper);
 }

@@ -1,6 +1,7 @@
 #include "screens/deeds/deed_parts.hpp"
 
 #include "art/kit/icon.hpp"
+#include "art/models/portrait.hpp"
 #include "core/match/match.hpp"
 #include "screens/table/tile.hpp"
 
@@ -14,7 +15,8 @@ ui::Element& NoteLine(std::string text, ui::Element& icon) {
 ui::Element& BuildingCount(const SquareState& square) {
     ui::Element& mark = Ui::Row().NoShrink().MarginRight(8).IgnorePointer();
     mark.Add(MakeIcon(square.HasHotel() ? IconKind::Hotel : IconKind::House, 16, Design::GoldBright));
-    if (!square.HasHotel()) mark.Add(Ui::Text(Loc::Number(square.houses), 12, Design::GoldBright, true).MarginLeft(2).IgnorePointer());
+    if (!square.HasHotel())
+        mark.Add(Ui::Text(Loc::Number(square.houses), 12, Design::GoldBright, true).MarginLeft(2).IgnorePointer());
     return mark;
 }
 
@@ -28,7 +30,12 @@ ui::Element& TickBox(bool ticked) {
 } // namespace
 
 ui::Element& PlayerFace(const Match& match, int player, float size) {
-    return Ui::Disc(size, match.PlayerColour(player)).Border(2, Colour::White.WithAlpha(0.25f)).Clip().MarginRight(12).IgnorePointer();
+    return Ui::Disc(size, match.PlayerColour(player))
+        .Border(2, Colour::White.WithAlpha(0.25f))
+        .Clip()
+        .MarginRight(12)
+        .IgnorePointer()
+        .With(SetPortrait, match.PlayerLook(player), match.PlayerColour(player));
 }
 
 Colour HoldingBand(const GameState& state, int square) {
@@ -70,7 +77,11 @@ ui::Element& PropertyChip(const GameState& state, int square, bool selected, Ui:
     const Colour band = state.board.GroupOf(square) ? DeedBand(state.board, square) : Design::Slate;
     chip.Add(ui::Make().Width(8).NoShrink().AlignSelf(ui::Align::Stretch).Background(band).IgnorePointer(),
              Ui::Text(Loc::T(def.Name()), 16, selected ? Design::GoldBright : Design::TextOnDark, selected)
-                 .Grow().MarginLeft(8).TextAlign(ui::Anchor::MiddleLeft).Ellipsis().IgnorePointer());
+                 .Grow()
+                 .MarginLeft(8)
+                 .TextAlign(ui::Anchor::MiddleLeft)
+                 .Ellipsis()
+                 .IgnorePointer());
     if (state.squares[square].houses > 0) chip.Add(BuildingCount(state.squares[square]));
     chip.Add(Ui::Text(Loc::MoneyShort(def.price), 12, Design::TextFaint).NoShrink().MarginRight(8).IgnorePointer());
     return clickable ? chip.Add(TickBox(selected)) : chip;

@@ -12,13 +12,14 @@
 namespace quendari {
 namespace {
 
-ui::Element& OfferColumn(const GameState& state, std::string heading, const std::vector<int>& squares, Money cash, Colour accent,
-                         ui::Element* cashEditor = nullptr) {
+ui::Element& OfferColumn(const GameState& state, std::string heading, const std::vector<int>& squares, Money cash,
+                         Colour accent, ui::Element* cashEditor = nullptr) {
     ui::Element& well = TradeWell(std::move(heading), accent);
     for (const int square : squares) well.Add(PropertyChip(state, square));
     if (cashEditor) return well.Add(*cashEditor);
     if (cash > 0)
-        return well.Add(Ui::Row().MarginTop(4).Add(MakeIcon(IconKind::Cash, 20, accent).MarginRight(8), Ui::Text(Loc::Money(cash), 18).Bold()));
+        return well.Add(Ui::Row().MarginTop(4).Add(MakeIcon(IconKind::Cash, 20, accent).MarginRight(8),
+                                                   Ui::Text(Loc::Money(cash), 18).Bold()));
     return squares.empty() ? well.Add(Ui::Text(Loc::T("ဘာမှ မပါ", "Nothing"), 14, Design::TextFaint)) : well;
 }
 
@@ -38,8 +39,8 @@ Task IncomingOfferView::MaybeBotOffersTrade(int bot) {
         co_return;
     }
     if (_talks.agreedCash)
-        log.AddToLogText(Loc::Both("{0} က သင် ပြန်ပြောသော ဈေး {1} ကို လက်ခံသည်။", "{0} accepted your counter of {1}.", OffererName(),
-                                   Loc::Money(*_talks.agreedCash)));
+        log.AddToLogText(Loc::Both("{0} က သင် ပြန်ပြောသော ဈေး {1} ကို လက်ခံသည်။", "{0} accepted your counter of {1}.",
+                                   OffererName(), Loc::Money(*_talks.agreedCash)));
     _match.Engine().ExecuteTrade(_talks.Final());
     co_await _presenter.PresentPending();
 }
@@ -74,9 +75,11 @@ void IncomingOfferView::ShowIncomingOffer(Mode mode) {
 
 void IncomingOfferView::AddHeader(ui::Element& card, Mode mode) const {
     const bool offer = mode == Mode::Offer;
-    const std::string title = offer ? Loc::T("ကုန်သွယ်ရန် ကမ်းလှမ်းချက်", "Trade offer") : Loc::T("ဈေးပြန်ပြောရန်", "Counter-offer");
-    const std::string subtitle = offer ? Loc::Format("{0} က ကမ်းလှမ်းသည်", "from {0}", OffererName())
-                                       : Loc::Format("လိုချင်သော ငွေပမာဏကို {0} ထံ ပြန်ပြောပါ", "Tell {0} how much cash you want", OffererName());
+    const std::string title =
+        offer ? Loc::T("ကုန်သွယ်ရန် ကမ်းလှမ်းချက်", "Trade offer") : Loc::T("ဈေးပြန်ပြောရန်", "Counter-offer");
+    const std::string subtitle =
+        offer ? Loc::Format("{0} က ကမ်းလှမ်းသည်", "from {0}", OffererName())
+              : Loc::Format("လိုချင်သော ငွေပမာဏကို {0} ထံ ပြန်ပြောပါ", "Tell {0} how much cash you want", OffererName());
     _shell.ModalHeader(card, IconKind::Trade, title, subtitle).Insert(0, PlayerFace(_match, _talks.offer.from, 44));
 }
 
@@ -85,20 +88,28 @@ ui::Element& IncomingOfferView::Columns(Mode mode) {
     const TradeOffer& offer = _talks.offer;
     ui::Element* editor = nullptr;
     if (mode == Mode::Counter)
-        editor = &ui::Make<CashControls>(TradeGetCashClass, state.players[offer.from].cash, TradeCashStep(state.board), _cashAsked,
-                                         [this](Money amount) { _cashAsked = amount; });
+        editor = &ui::Make<CashControls>(TradeGetCashClass, state.players[offer.from].cash, TradeCashStep(state.board),
+                                         _cashAsked, [this](Money amount) { _cashAsked = amount; });
     // The cash controls need more than half of the card.
-    ui::Element& gets = OfferColumn(state, Loc::T("သင် ရမည်", "You get"), offer.give, offer.giveCash, Design::MoneyUp, editor).Grow(editor ? 1.6f : 1);
-    return Ui::Row(ui::Align::Stretch).Padding(4, 16, 16, 16)
-        .Add(gets, Ui::Gap(12), OfferColumn(state, Loc::T("သင် ပေးရမည်", "You give"), offer.receive, offer.receiveCash, Design::MoneyDown));
+    ui::Element& gets =
+        OfferColumn(state, Loc::T("သင် ရမည်", "You get"), offer.give, offer.giveCash, Design::MoneyUp, editor)
+            .Grow(editor ? 1.6f : 1);
+    return Ui::Row(ui::Align::Stretch)
+        .Padding(4, 16, 16, 16)
+        .Add(gets, Ui::Gap(12),
+             OfferColumn(state, Loc::T("သင် ပေးရမည်", "You give"), offer.receive, offer.receiveCash, Design::MoneyDown));
 }
 
 void IncomingOfferView::AddOfferButtons(ui::Element& footer) {
     using Answer = OfferNegotiation::Answer;
-    _shell.FooterButton(footer, Loc::T("ငြင်းပယ်", "Decline"), Tone::Secondary, [this] { _talks.answer = Answer::Declined; }, IconKind::Close);
+    _shell.FooterButton(
+        footer, Loc::T("ငြင်းပယ်", "Decline"), Tone::Secondary, [this] { _talks.answer = Answer::Declined; },
+        IconKind::Close);
     if (_talks.countersLeft > 0)
-        _shell.FooterButton(footer, Loc::T("ဈေးပြန်ပြော", "Counter"), Tone::Secondary, [this] { BeginCounter(); }, IconKind::Cash);
-    _shell.FooterButton(footer, Loc::T("လက်ခံ", "Accept"), Tone::Primary, [this] { _talks.answer = Answer::Accepted; }, IconKind::Check);
+        _shell.FooterButton(
+            footer, Loc::T("ဈေးပြန်ပြော", "Counter"), Tone::Secondary, [this] { BeginCounter(); }, IconKind::Cash);
+    _shell.FooterButton(
+        footer, Loc::T("လက်ခံ", "Accept"), Tone::Primary, [this] { _talks.answer = Answer::Accepted; }, IconKind::Check);
 }
 
 void IncomingOfferView::AddCounterButtons(ui::Element& footer) {
@@ -108,7 +119,8 @@ void IncomingOfferView::AddCounterButtons(ui::Element& footer) {
     };
     _shell.SetModalBack(back);
     _shell.FooterButton(footer, Loc::T("နောက်သို့", "Back"), Tone::Secondary, back);
-    _shell.FooterButton(footer, Loc::T("ပြန်ကမ်းလှမ်း", "Send counter"), Tone::Primary, [this] { SendCounterOffer(); }, IconKind::Trade);
+    _shell.FooterButton(
+        footer, Loc::T("ပြန်ကမ်းလှမ်း", "Send counter"), Tone::Primary, [this] { SendCounterOffer(); }, IconKind::Trade);
 }
 
 const std::string& IncomingOfferView::OffererName() const {

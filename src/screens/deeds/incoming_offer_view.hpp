@@ -16,7 +16,8 @@ class Element;
 /// An offer made to the human at this device, to accept, decline or, with a bot, haggle over.
 class IncomingOfferView {
 public:
-    IncomingOfferView(Match& match, Shell& shell, Presenter& presenter) : _match(match), _shell(shell), _presenter(presenter) {}
+    IncomingOfferView(Match& match, Shell& shell, Presenter& presenter)
+        : _match(match), _shell(shell), _presenter(presenter) {}
 
     /// Lets a bot make its offer, if it has one, and sees it through to the presented trade.
     Task MaybeBotOffersTrade(int bot);

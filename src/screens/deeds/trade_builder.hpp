@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/colour.hpp"
 #include "base/signal.hpp"
 #include "core/match/trade_draft.hpp"
 #include "engine/ui/handle.hpp"

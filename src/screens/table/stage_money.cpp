@@ -20,12 +20,6 @@ int BundleCount(Money amount, Money bundle) {
     return static_cast<int>(Clamp(SaturatingAdd(amount, bundle / 2) / bundle, 1, Stage::MaxCashBundles));
 }
 
-Colour DeedBand(const BoardFile& board, int square) {
-    if (const GroupDef* group = board.GroupOf(square))
-        if (const auto colour = Colour::Parse(group->color)) return *colour;
-    return SpecialBand(board.squares[square].Type()).value_or(Design::Slate);
-}
-
 void StageMoney::Effects3D(const LogEntry& event) {
     using Kind = GameEventKind;
     if (!HasIndex(_match.View().cash, event.player)) return;

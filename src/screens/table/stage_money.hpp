@@ -16,9 +16,6 @@ struct LogEntry;
 [[nodiscard]] int CoinCount(Money amount, double moneyScale);
 /// How many bundles worth `bundle` each a tray shows: at least one for any money at all.
 [[nodiscard]] int BundleCount(Money amount, Money bundle);
-/// The colour of the band on a square's deed.
-[[nodiscard]] Colour DeedBand(const BoardFile& board, int square);
-
 /// Shows money changing hands on the 3D board. It compares an event with the shown state, so give it the event before
 /// its snapshot is applied.
 class StageMoney {

@@ -147,6 +147,12 @@ Tile BuildTile(const BoardFile& board, int index) {
     return tile;
 }
 
+Colour DeedBand(const BoardFile& board, int square) {
+    const GroupDef* group = board.GroupOf(square);
+    if (const auto colour = group ? Colour::Parse(group->color) : std::nullopt) return *colour;
+    return SpecialBand(board.squares[square].Type()).value_or(Design::Slate);
+}
+
 std::optional<Colour> SpecialBand(SquareType type) {
     switch (type) {
     case SquareType::Transport: return Colour{0.22f, 0.29f, 0.28f};

@@ -36,6 +36,9 @@ Tile BuildTile(const BoardFile& board, int index);
 /// The band of a square that belongs to no colour group.
 std::optional<Colour> SpecialBand(SquareType type);
 
+/// The colour of a square's deed: its group's, else its type's, else slate.
+Colour DeedBand(const BoardFile& board, int square);
+
 /// Places an element on a zone of its parent.
 ui::Element& PlaceIn(ui::Element& element, Rect zone);
 
