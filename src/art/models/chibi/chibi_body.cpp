@@ -24,6 +24,15 @@ Vec3 OnTorso(float degrees, float height) {
     return {out.y, height, -out.x};
 }
 
+/// A cord that lies on the torso. Each end is (degrees round, height).
+void Drape(Kit& kit, M slot, Vec2 from, Vec2 to, int steps, float radius) {
+    const auto point = [&](int step) {
+        const float share = static_cast<float>(step) / steps;
+        return OnTorso(Lerp(from.x, to.x, share), Lerp(from.y, to.y, share));
+    };
+    for (int step = 0; step < steps; ++step) kit.Rod(slot, point(step), point(step + 1), radius);
+}
+
 void Stand(Kit& kit) {
     kit.Cyl(M::Rim, {0, 0, 0}, 0.255, 0.02);
     kit.Cyl(M::Base, {0, 0.012, 0}, 0.24, 0.033);
@@ -58,7 +67,7 @@ void Htamein(Kit& kit) {
 void Trousers(Kit& kit) {
     Legs(kit, M::Bottom, 0.052);
     kit.Lathe(M::Bottom, {{0, 0.2}, {0.118, 0.2}, {0.128, 0.26}, {0.132, 0.31}, {0, 0.31}});
-    kit.Box(M::Shoe, {0, 0.295, 0}, {0.27, 0.018, 0.27});
+    kit.Cyl(M::Shoe, {0, 0.295, 0}, 0.144, 0.018);
 }
 
 void Shorts(Kit& kit) {
@@ -83,22 +92,21 @@ void LowerGarment(Kit& kit, Bottom bottom) {
 
 void Taikpon(Kit& kit) {
     kit.Lathe(M::Top, {{0, 0.25}, {0.148, 0.25}, {0.152, 0.27}, {0.144, 0.31}, {0, 0.31}});
-    kit.Box(M::Shirt, {0, 0.26, -0.128}, {0.05, 0.24, 0.03}, {.pitch = -6});
-    for (int i = 0; i < 4; ++i) kit.Ball(M::Gold, {0, 0.29 + 0.05 * i, -0.142 + 0.0045 * i}, {0.011, 0.011, 0.008});
+    kit.Box(M::Shirt, {0, 0.26, -0.138}, {0.05, 0.22, 0.03}, {.pitch = 6});
+    for (int i = 0; i < 4; ++i) kit.Ball(M::Gold, {0, 0.29 + 0.05 * i, -0.151 + 0.0052 * i}, {0.011, 0.011, 0.008});
     kit.Cyl(M::Shirt, {0, 0.48, 0}, 0.058, 0.03);
 }
 
 void Yinfon(Kit& kit) {
     kit.Lathe(M::Trim, {{0, 0.262}, {0.14, 0.262}, {0.143, 0.278}, {0, 0.278}});
-    for (int i = 0; i < 6; ++i)
-        kit.Rod(M::Trim, OnTorso(11 * i - 6, 0.475 - 0.03 * i), OnTorso(11 * i + 5, 0.445 - 0.03 * i), 0.0055);
+    Drape(kit, M::Trim, {-6, 0.475}, {60, 0.295}, 6, 0.0055);
     kit.Cyl(M::Trim, {0, 0.485, 0}, 0.056, 0.018);
 }
 
 void Hoodie(Kit& kit) {
     kit.Ball(M::Top, {0, 0.49, 0.075}, {0.12, 0.07, 0.085});
     kit.Box(M::Shade, {0, 0.3, -0.126}, {0.15, 0.07, 0.03}, {.pitch = -4});
-    for (float s : Sides) kit.Rod(M::Shirt, {s * 0.025, 0.49, -0.08}, {s * 0.03, 0.41, -0.118}, 0.006);
+    for (float s : Sides) Drape(kit, M::Shirt, {s * 15, 0.49}, {s * 14, 0.41}, 2, 0.006);
 }
 
 void Jersey(Kit& kit) {
@@ -118,8 +126,8 @@ void TopDetails(Kit& kit, Top top) {
 
 void ShanBag(Kit& kit) {
     kit.Box(M::Bag, {0.15, 0.21, -0.03}, {0.1, 0.11, 0.04}, {.roll = 6});
-    kit.Rod(M::Bag, {0.15, 0.31, -0.05}, {-0.1, 0.5, -0.06}, 0.012);
-    kit.Rod(M::Bag, {-0.1, 0.5, -0.02}, {0.15, 0.31, 0.05}, 0.012);
+    Drape(kit, M::Bag, {75, 0.31}, {-75, 0.505}, 8, 0.012);
+    Drape(kit, M::Bag, {-75, 0.505}, {-270, 0.31}, 10, 0.012);
 }
 
 } // namespace

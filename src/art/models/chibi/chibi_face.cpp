@@ -78,7 +78,8 @@ void Cheeks(Kit& kit, Cheek cheek) {
 }
 
 void SideArms(Kit& kit, float hingeY) {
-    for (float s : Sides) kit.Rod(M::Frame, Surf({s * 0.128f, hingeY}, 0.004), ByHead(s * 0.225, 0, 0.02), 0.006);
+    for (float s : Sides)
+        Stroke(kit, M::Frame, 0.006, {{s * 0.128f, hingeY}, {s * 0.175f, -0.004}, {s * 0.212f, 0}, {s * 0.233f, 0.004}});
 }
 
 void Glasses(Kit& kit) {

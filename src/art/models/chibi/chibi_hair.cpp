@@ -53,23 +53,23 @@ void Curls(Kit& kit, bool covered) {
 void GaungBaung(Kit& kit) {
     constexpr Turn Tilt{.pitch = -8};
     kit.Cyl(M::Hat, ByHead(0, 0.07, 0.01), 0.253, 0.085, Tilt);
-    kit.Ball(M::Hat, ByHead(0, 0.155, 0.02), {0.225, 0.07, 0.215}, Tilt);
+    kit.Ball(M::Hat, ByHead(0, 0.155, 0.02), {0.225, 0.105, 0.215}, Tilt);
     for (int i = 0; i < 3; ++i)
-        kit.Cyl(M::Trim, ByHead(0, 0.085 + 0.026 * i, 0.012 - 0.003 * i), 0.256 - 0.004 * i, 0.004, Tilt);
+        kit.Cyl(M::Trim, ByHead(0, 0.085 + 0.026 * i, 0.008 - 0.0036 * i), 0.256, 0.004, Tilt);
     kit.Ball(M::Hat, ByHead(-0.21, 0.12, -0.03), {0.075, 0.035, 0.045}, {.yaw = 20, .roll = 35});
     kit.Ball(M::Hat, ByHead(-0.27, 0.155, -0.04), {0.05, 0.03, 0.04}, {.yaw = 20, .roll = 50});
 }
 
 void Khamauk(Kit& kit) {
-    kit.Cone(M::Bamboo, ByHead(0, 0.1, 0.01), 0.34, 0.17);
+    kit.Cone(M::Bamboo, ByHead(0, 0.1, 0.01), 0.34, 0.2);
     kit.Cyl(M::Rim, ByHead(0, 0.095, 0.01), 0.345, 0.012);
-    kit.Ball(M::Bamboo, ByHead(0, 0.27, 0.01), 0.025);
+    kit.Ball(M::Bamboo, ByHead(0, 0.29, 0.01), 0.025);
 }
 
 void Cap(Kit& kit) {
-    kit.Ball(M::Hat, ByHead(0, 0.07, 0.01), {0.255, 0.19, 0.239});
-    kit.Ball(M::Hat, ByHead(0, 0.085, -0.2), {0.16, 0.016, 0.12}, {.pitch = 8});
-    kit.Ball(M::White, ByHead(0, 0.255, 0.01), {0.022, 0.012, 0.022});
+    kit.HiBall(M::Hat, ByHead(0, 0.07, 0.02), {0.26, 0.19, 0.249});
+    kit.Ball(M::Hat, ByHead(0, 0.085, -0.2), {0.16, 0.016, 0.12}, {.pitch = -8});
+    kit.Ball(M::White, ByHead(0, 0.258, 0.02), {0.022, 0.012, 0.022});
 }
 
 void Padauk(Kit& kit) {
@@ -85,14 +85,14 @@ void Padauk(Kit& kit) {
 
 void Crown(Kit& kit) {
     constexpr int Points = 5;
-    kit.Cyl(M::Gold, ByHead(0, 0.12, 0.02), 0.17, 0.06, {.pitch = -10});
+    kit.Cyl(M::Gold, ByHead(0, 0.145, 0.02), 0.212, 0.06, {.pitch = -10});
     for (int i = 0; i < Points; ++i) {
         const Vec2 out = Vec2::FromAngle(Tau * i / Points - Pi / 2);
-        const Vec3 base = ByHead(0.15 * out.x, 0.17 - 0.02 * out.y, 0.15 * out.y + 0.02);
+        const Vec3 base = ByHead(0.18 * out.x, 0.195 + 0.03 * out.y, 0.18 * out.y + 0.01);
         kit.Cone(M::Gold, base, 0.035, 0.08);
         kit.Ball(M::Gem, base + gfx::Up * 0.085f, 0.014);
     }
-    kit.Ball(M::Gem, ByHead(0, 0.15, -0.155), {0.024, 0.024, 0.012});
+    kit.Ball(M::Gem, ByHead(0, 0.138, -0.195), {0.024, 0.024, 0.012});
 }
 
 } // namespace

@@ -10,7 +10,7 @@ constexpr int LatheSegments = 28;
 
 struct UnitMeshes {
     gfx::Mesh ball = StageKit::Lathe(StageKit::BallProfile(10), 16, "CBall");
-    gfx::Mesh hiBall = StageKit::Lathe(StageKit::BallProfile(18), 30, "CHiBall");
+    gfx::Mesh hiBall = StageKit::Lathe(StageKit::BallProfile(28), 48, "CHiBall");
     gfx::Mesh cylinder = StageKit::Lathe(StageKit::CylinderProfile(), 20, "CCyl");
     gfx::Mesh cone = StageKit::Lathe({{0, 0}, {1, 0}, {1, 0}, {0.5, 0.55}, {0, 1}}, 24, "CCone");
     gfx::Mesh box = StageKit::Box(1, 1, 1, "CBox");
