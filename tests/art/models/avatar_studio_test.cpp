@@ -1,3 +1,4 @@
+#include "art/models/avatar_preview.hpp"
 #include "art/models/avatar_studio.hpp"
 #include "support/base/captured_log.hpp"
 #include "support/engine/test_gl.hpp"
@@ -70,6 +71,47 @@ TEST_F(AvatarStudioTest, EachPictureShowsOnlyItsOwnSubject) {
     ASSERT_NE(studio.LandmarkTile("Bagan", Magenta, 96), nullptr);
     EXPECT_TRUE(SamePixels(studio.LandmarkPicture("Bhamo", Magenta, 96, 48),
                            AvatarStudio().LandmarkPicture("Bhamo", Magenta, 96, 48)));
+}
+
+TEST_F(AvatarStudioTest, ThePreviewStaysOutOfPortraits) {
+    ASSERT_NE(studio.Preview().PreviewTexture(64), nullptr);
+    studio.Preview().ShowPreview(AvatarLook::Default(2), Colour::White, true);
+    const AvatarLook look = AvatarLook::Default(0);
+    EXPECT_TRUE(SamePixels(studio.Portrait(look, Magenta, 64), AvatarStudio().Portrait(look, Magenta, 64)));
+}
+
+TEST_F(AvatarStudioTest, TheFortyNinthPortraitFlushesTheCacheButNotWhatIsShown) {
+    const AvatarLook look = AvatarLook::Default(0);
+    const gfx::TexturePtr shown = studio.Portrait(look, Magenta, 8);
+    for (int other = 1; other < 48; ++other) ASSERT_NE(studio.Portrait(look, Colour::Hex(other), 8), shown);
+    EXPECT_EQ(studio.Portrait(look, Magenta, 8), shown);
+
+    EXPECT_NE(studio.Portrait(look, Magenta, 9), shown);
+    const gfx::TexturePtr again = studio.Portrait(look, Magenta, 8);
+    EXPECT_NE(again, shown);
+    EXPECT_TRUE(SamePixels(again, shown));
+}
+
+TEST_F(AvatarStudioTest, ThePreviewHopsForANewLookAndSpringsBackFromASpin) {
+    AvatarPreview& preview = studio.Preview();
+    ASSERT_NE(preview.PreviewTexture(16), nullptr);
+    preview.ShowPreview(AvatarLook::Default(0), Magenta, true);
+    const gfx::Node& root = preview.Figure()->Root();
+    const auto facingAfterASecond = [&] {
+        for (int frame = 0; frame < 20; ++frame) preview.Tick(0.05f);
+        return (root.rotation * gfx::Forward).z;
+    };
+
+    preview.Tick(0.225f);
+    EXPECT_NEAR(root.position.y, 0.08, 1e-4);
+    preview.SpinPreview(170);
+    EXPECT_LT(facingAfterASecond(), -0.9);
+    EXPECT_EQ(root.position.y, 0);
+    preview.ResetSpin();
+    EXPECT_GT(facingAfterASecond(), 0.9);
+
+    preview.HidePreview();
+    EXPECT_FALSE(preview.Tick(0.05f));
 }
 
 TEST_F(AvatarStudioTest, WithoutGlItWarnsOnceAndTriesAgainLater) {
