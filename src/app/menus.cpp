@@ -2,6 +2,7 @@
 
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
+#include "art/models/avatar_studio.hpp"
 #include "core/rules/challenges.hpp"
 
 namespace quendari {
@@ -10,7 +11,8 @@ Menus::Menus(QuendariGame& game)
     : _game(game), pages(game.shell, game.menu, game.app.profiles,
                          {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
       guide(game.shell, game.pace, [this] { return GuideRules(); }), records(game.shell, game.app.profiles),
-      challenges(game.shell, game.app.profiles) {
+      challenges(game.shell, game.app.profiles),
+      avatarEditor(game.shell, game.menu, pages, AvatarStudio::Instance().Preview()) {
     WirePages();
     WireBackKey();
 }
@@ -22,6 +24,8 @@ void Menus::WirePages() {
     hooks.showChallenges = [this] { ShowChallenges(); };
     hooks.showGuide = [this] { guide.ShowGuide(); };
     hooks.showRecords = [this] { records.ShowRecords(); };
+    hooks.editSeat = [this](int seat) { avatarEditor.OpenAvatarEditor(seat); };
+    hooks.editorOpen = [this] { return avatarEditor.IsOpen(); };
     hooks.buildHomeNet = std::bind_front(&NetScreens::BuildHomeNet, &_game.netScreens);
     challenges.challengePicked.Listen([this](const Challenge& challenge) { StartChallenge(challenge); });
 }
@@ -31,6 +35,8 @@ void Menus::WireBackKey() {
     back.Add(BackLayer::Records, records, &RecordsSheet::IsOpen, &RecordsSheet::CloseRecords);
     back.Add(BackLayer::Challenges, challenges, &ChallengesSheet::IsOpen, &ChallengesSheet::CloseChallenges);
     back.Add(BackLayer::Network, _game.netScreens, &NetScreens::IsOpen, &NetScreens::NetCloseLobby);
+    back.Add(BackLayer::AvatarEditor, avatarEditor, &AvatarEditor::IsOpen,
+             [](AvatarEditor& editor) { editor.CloseAvatarEditor(false); });
     back.Add(BackLayer::Menu, [this] { return pages.MenuBack(); });
     back.Add(BackLayer::Popup, _game.shell, &Shell::PopupOpen, &Shell::PopupBack);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/avatar/avatar_editor.hpp"
 #include "screens/menu/back_router.hpp"
 #include "screens/menu/challenges_sheet.hpp"
 #include "screens/menu/guide_sheet.hpp"
@@ -21,6 +22,7 @@ public:
     GuideSheet guide;
     RecordsSheet records;
     ChallengesSheet challenges;
+    AvatarEditor avatarEditor;
     BackRouter back;
 
     /// Saves the menu's settings and starts the game that they describe.

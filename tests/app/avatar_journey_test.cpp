@@ -38,7 +38,8 @@ struct Dressing {
     int PortraitsOf(const AvatarLook& look) {
         const gfx::TexturePtr portrait = AvatarStudio::Instance().Portrait(look, SeatColour(0), 160);
         int count = 0;
-        Root().ForEach([&](ui::Element& element) { count += element.IsShown() && element.GetStyle().image.texture == portrait; });
+        Root().ForEach(
+            [&](ui::Element& element) { count += element.IsShown() && element.GetStyle().image.texture == portrait; });
         return count;
     }
 

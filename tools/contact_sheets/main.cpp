@@ -90,9 +90,10 @@ void WriteAvatars(const std::string& folder) {
                    {AvatarLook::Count(named.first), Count(Turns), FigureCell, FigureCell},
                    [&](int choice, int side) { return Figure(studio, With(model, named.first, choice), Turns[side]); });
     }
-    WriteSheet(folder + "/avatar-hair-under-hats.png",
-               {AvatarLook::Count(Part::Hair), AvatarLook::Count(Part::Hat), FigureCell, FigureCell},
-               [&](int hair, int hat) { return Figure(studio, With(With(model, Part::Hair, hair), Part::Hat, hat), 12); });
+    WriteSheet(
+        folder + "/avatar-hair-under-hats.png",
+        {AvatarLook::Count(Part::Hair), AvatarLook::Count(Part::Hat), FigureCell, FigureCell},
+        [&](int hair, int hat) { return Figure(studio, With(With(model, Part::Hair, hair), Part::Hat, hat), 12); });
 }
 
 } // namespace
@@ -105,8 +106,8 @@ int main(int argc, char** argv) {
     const auto window = platform::Window::Open({.offscreen = true});
     AvatarStudio studio;
     WriteLandmarks(Cat(argv[1], "/deeds"), {3, 4, 640, 300},
-                [&](std::string_view key) { return studio.LandmarkPicture(key, Design::Paper, 640, 300); });
+                   [&](std::string_view key) { return studio.LandmarkPicture(key, Design::Paper, 640, 300); });
     WriteLandmarks(Cat(argv[1], "/tiles"), {6, 4, 330, 290},
-                [&](std::string_view key) { return studio.LandmarkTile(key, Design::Tile, 320); });
+                   [&](std::string_view key) { return studio.LandmarkTile(key, Design::Tile, 320); });
     WriteAvatars(argv[1]);
 }

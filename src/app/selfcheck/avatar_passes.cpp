@@ -31,7 +31,8 @@ std::vector<const SquareDef*> FirstSquareOfEachLandmark(const BoardFile& board) 
     std::vector<const SquareDef*> squares;
     std::set<std::string> seen;
     for (const SquareDef& square : board.squares)
-        if (Landmarks::Has(square.LandmarkKey()) && seen.emplace(square.LandmarkKey()).second) squares.push_back(&square);
+        if (Landmarks::Has(square.LandmarkKey()) && seen.emplace(square.LandmarkKey()).second)
+            squares.push_back(&square);
     return squares;
 }
 

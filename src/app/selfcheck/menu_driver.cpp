@@ -2,6 +2,7 @@
 
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
+#include "app/selfcheck/avatar_passes.hpp"
 #include "app/selfcheck/menu_passes.hpp"
 #include "app/selfcheck/self_check.hpp"
 #include "base/text.hpp"
@@ -22,6 +23,8 @@ Task WalkThroughMenu(SelfCheck& check) {
     co_await SmokeSetup(check);
     co_await SmokeMenuInEnglish(check);
     co_await SmokeMenuSettings(check);
+    co_await SmokeAvatarEditor(check);
+    co_await SmokeNames(check);
     co_await SmokeMenuGuide(check);
     co_await SmokeRecords(check);
     co_await SmokeChallenges(check);

@@ -49,6 +49,10 @@ Task PictureZoomedMenu(SelfCheck& check, int level) {
     co_await PictureSettings(check, "00-menu-settings" + tag);
     menus.pages.ShowSettings(false);
 
+    menus.avatarEditor.OpenAvatarEditor(0);
+    co_await Seconds(0.6);
+    co_await check.Capture("00-avatar-editor" + tag);
+    menus.avatarEditor.CloseAvatarEditor(false);
     menus.guide.ShowGuide(2);
     co_await check.Capture("00-menu-guide" + tag);
     menus.guide.CloseGuide();

@@ -9,8 +9,9 @@ namespace {
 
 using Part = AvatarLook::Part;
 
-constexpr LocText AvatarTabs[] = {{"မျက်နှာ", "Face"},        {"ဆံပင်", "Hair"},          {"အင်္ကျီ", "Top"},
-                                  {"အောက်ပိုင်း", "Bottom"}, {"ခေါင်းဆောင်း", "Headwear"}, {"ပစ္စည်း", "Extras"}};
+constexpr LocText AvatarTabs[] = {
+    {"မျက်နှာ", "Face"},          {"ဆံပင်", "Hair"},    {"အင်္ကျီ", "Top"}, {"အောက်ပိုင်း", "Bottom"},
+    {"ခေါင်းဆောင်း", "Headwear"}, {"ပစ္စည်း", "Extras"}};
 
 /// A colour part shows as swatches, any other as tiles.
 struct Section {
@@ -125,7 +126,8 @@ std::vector<std::string> TabTitles() {
 ui::Element& AvatarEditor::OptionsPanel() {
     const auto pick = [this](int tab) { ShowTab(static_cast<AvatarTab>(tab)); };
     auto& tabs = Ui::Segmented(TabTitles(), static_cast<int>(_avatarTab), pick, Fit(48, 56), Fit(14, 16));
-    _choices = Ui::StyleScroller(Ui::Grow(ui::Make<ui::ScrollView>())).Add(Choices(*this, _avatarTab, _shell.Compact()));
+    _choices =
+        Ui::StyleScroller(Ui::Grow(ui::Make<ui::ScrollView>())).Add(Choices(*this, _avatarTab, _shell.Compact()));
     return Ui::Grow(Ui::Col())
         .With(Design::Timber, Design::Panel, 14, 2)
         .With(Design::Studs, 9, 7)

@@ -10,9 +10,8 @@
 namespace quendari {
 namespace {
 
-constexpr LocText NamePresets[] = {{"ဖေဖေ", "Dad"},       {"မေမေ", "Mum"},       {"ကိုကြီး", "Brother"},
-                                   {"မမကြီး", "Sister"},   {"ညီလေး", "Junior"},   {"ညီမလေး", "Missy"},
-                                   {"ဖိုးဖိုး", "Grandpa"}, {"ဖွားဖွား", "Grandma"}};
+constexpr LocText NamePresets[] = {{"ဖေဖေ", "Dad"},    {"မေမေ", "Mum"},    {"ကိုကြီး", "Brother"}, {"မမကြီး", "Sister"},
+                                   {"ညီလေး", "Junior"}, {"ညီမလေး", "Missy"}, {"ဖိုးဖိုး", "Grandpa"}, {"ဖွားဖွား", "Grandma"}};
 
 ui::TextField& PaperField() {
     return ui::Make<ui::TextField>()
@@ -57,9 +56,8 @@ ui::Element& AvatarEditor::StageColumn() {
         .Add(Ui::Text(Loc::T("ကိုယ်ပိုင် ရုပ်ပုံ", "Your avatar"), Fit(22, 38), Design::Gold).Bold().Centre().NoShrink())
         .Add(badges, BuildNameRow(), QuickNames())
         .Add(Turntable(_preview, side, SeatColour(_avatarSeat)).StoreIn(_turntable))
-        .Add(Ui::Text(Loc::T("ဆွဲ၍ လှည့်ကြည့်နိုင်သည်", "Drag to turn around"), Fit(13, 15), Design::TextFaint)
-                 .Centre()
-                 .NoShrink())
+        .Add(
+            Ui::Text(Loc::T("ဆွဲ၍ လှည့်ကြည့်နိုင်သည်", "Drag to turn around"), Fit(13, 15), Design::TextFaint).Centre().NoShrink())
         .Add(LookButtons());
 }
 
@@ -72,7 +70,10 @@ ui::Element& AvatarEditor::SeatChoice(int seat) {
         badge.Border(3.5f, Design::Gold).OnPointerLeave([&badge] { badge.BorderColour(Design::Gold); });
         _avatarNameLabel = name;
     }
-    return Ui::Col().AlignItems(ui::Align::Centre).MarginX(10).Add(badge.MarginY(edited ? 0 : Fit(0.82f, 1) * 6), name.MarginTop(Fit(0, 4)));
+    return Ui::Col()
+        .AlignItems(ui::Align::Centre)
+        .MarginX(10)
+        .Add(badge.MarginY(edited ? 0 : Fit(0.82f, 1) * 6), name.MarginTop(Fit(0, 4)));
 }
 
 ui::Element& AvatarEditor::BuildNameRow() {
@@ -90,10 +91,9 @@ ui::Element& AvatarEditor::BuildNameRow() {
 }
 
 ui::Element& AvatarEditor::QuickNames() {
-    ui::Element& chips =
-        _shell.Compact()
-            ? ui::Make<ui::ScrollView>(ui::Axis::Horizontal).AlignSelf(ui::Align::Stretch).MarginTop(4)
-            : Ui::Row().FlexWrap().JustifyContent(ui::Justify::Centre).MaxWidth(740).MarginTop(8);
+    ui::Element& chips = _shell.Compact()
+                             ? ui::Make<ui::ScrollView>(ui::Axis::Horizontal).AlignSelf(ui::Align::Stretch).MarginTop(4)
+                             : Ui::Row().FlexWrap().JustifyContent(ui::Justify::Centre).MaxWidth(740).MarginTop(8);
     for (const LocText& preset : NamePresets) {
         const std::string name = Loc::T(preset);
         chips.Add(NameChip(name, Fit(44, 42), [this, name] { SetSeatName(name, true); }));

@@ -6,7 +6,8 @@
 namespace quendari {
 
 ui::Element& SeatBadge(const MenuSettings& settings, int seat, float size, bool dim, Ui::Action onClick) {
-    auto& badge = ui::Make().AddClass("seat-badge").Size(size).NoShrink().Radius(size / 2).Clip().Opacity(dim ? 0.3f : 1);
+    auto& badge =
+        ui::Make().AddClass("seat-badge").Size(size).NoShrink().Radius(size / 2).Clip().Opacity(dim ? 0.3f : 1);
     badge.Background(SeatColour(seat)).Border(std::max(0.05f * size, 2.0f), Design::GoldSoft);
     SetPortrait(badge, settings.identities.SeatLook(seat), SeatColour(seat));
     if (!onClick) return badge;

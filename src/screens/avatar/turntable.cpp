@@ -36,7 +36,10 @@ ui::Element& Turntable(AvatarPreview& preview, float side, Colour seat) {
     auto& box = ui::Make().Size(side).NoShrink().IgnorePointer();
     box.Add(Glow(Colour::Black.WithAlpha(0.7f)).Place(22, 80, 56, 16), Glow(seat.WithAlpha(0.22f)).Place(10, 8, 80, 80),
             figure.With(SpinByDragging, preview));
-    return Ui::Grow(ui::Make()).AlignSelf(ui::Align::Stretch).CentreChildren().Add(Glow(Design::BackdropGlow).Fill(), box);
+    return Ui::Grow(ui::Make())
+        .AlignSelf(ui::Align::Stretch)
+        .CentreChildren()
+        .Add(Glow(Design::BackdropGlow).Fill(), box);
 }
 
 } // namespace quendari

@@ -96,7 +96,8 @@ TEST(Chibi, ArmsEaseOutwardsAndOnlyTheRightOneWaves) {
 
 TEST(Chibi, FourFiguresInEveryClothTakeFewDrawCalls) {
     gfx::Node table;
-    const AvatarLook look = Wearing({{Part::Hat, static_cast<int>(Hat::Khamauk)}, {Part::Extra, static_cast<int>(Extra::ShanBag)}});
+    const AvatarLook look =
+        Wearing({{Part::Hat, static_cast<int>(Hat::Khamauk)}, {Part::Extra, static_cast<int>(Extra::ShanBag)}});
     for (int seat = 0; seat < 4; ++seat) Chibi(table, look, Colour::White, "Figure");
     gfx::DrawList list;
     list.Build(table, Vec3{0}, true);

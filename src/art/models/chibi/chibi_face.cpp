@@ -79,7 +79,8 @@ void Cheeks(Kit& kit, Cheek cheek) {
 
 void SideArms(Kit& kit, float hingeY) {
     for (float s : Sides)
-        Stroke(kit, M::Frame, 0.006, {{s * 0.128f, hingeY}, {s * 0.175f, -0.004}, {s * 0.212f, 0}, {s * 0.233f, 0.004}});
+        Stroke(kit, M::Frame, 0.006,
+               {{s * 0.128f, hingeY}, {s * 0.175f, -0.004}, {s * 0.212f, 0}, {s * 0.233f, 0.004}});
 }
 
 void Glasses(Kit& kit) {
