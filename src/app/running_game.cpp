@@ -13,8 +13,10 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
            .phone = game.app.device.isPhone,
            .cameraFollow = game.settings.cameraFollow,
            .rememberOrbitHint = !Smoke(game.app.environment)}),
+      cinematics({game.shell, match, game.pace, game.app.audio, game.app.haptics, game.snapshots}),
       walker(match, view.Board(), boardMode, feedback, game.pace, Smoke(game.app.environment)),
-      presenter(match, {view, boardMode, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
+      presenter(match,
+                {view, boardMode, cinematics, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
       bar(view.Panel(), match, game.shell), deeds(match, game.shell, presenter, bar),
       settingsSheet(game.shell, game.pace, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
       loop(match, presenter, bar, game.pace, game.settings.botThinkTime, remote, game.app.scheduler) {
@@ -22,6 +24,7 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
     WireTable();
     WireDeeds();
     WireFeedback();
+    WireScenes();
     boardMode.SetBoardMode(game.display.WantsBoard3D(), false);
     presenter.RefreshAll();
     if (!remote) autoSave.emplace(match, game.saves, game.app.scheduler, isNewGame);
@@ -55,6 +58,11 @@ void RunningGame::WireFeedback() {
         case CardOverlay::Moment::TakenAway: return audio.Play(Sfx::CardAway, 0.4f);
         }
     });
+}
+
+void RunningGame::WireScenes() {
+    feedback.table.momentsOn = [this] { return cinematics.CinematicsOn(); };
+    _game.menus.back.Add(BackLayer::Scene, cinematics, &Cinematics::Playing, &Cinematics::Skip);
 }
 
 } // namespace quendari

@@ -4,6 +4,7 @@
 #include "core/match/auto_save.hpp"
 #include "core/match/match.hpp"
 #include "screens/deeds/deed_screens.hpp"
+#include "screens/scenes/cinematics.hpp"
 #include "screens/table/action_bar.hpp"
 #include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
@@ -31,6 +32,7 @@ public:
     Feedback feedback;
     TableView view;
     BoardMode boardMode;
+    Cinematics cinematics;
     Walker walker;
     Presenter presenter;
     ActionBar bar;
@@ -44,6 +46,7 @@ private:
     void WireTable();
     void WireDeeds();
     void WireFeedback();
+    void WireScenes();
 };
 
 } // namespace quendari

@@ -7,6 +7,7 @@
 namespace quendari {
 
 class BoardMode;
+class Cinematics;
 class Feedback;
 class Match;
 class Pace;
@@ -25,6 +26,7 @@ public:
     struct Stagehands {
         TableView& view;
         BoardMode& boardMode;
+        Cinematics& cinematics;
         Walker& walker;
         Feedback& feedback;
         const Pace& pace;
