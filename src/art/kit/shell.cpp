@@ -20,10 +20,6 @@ ui::Element& Surround() {
     return ui::Make().Fill().CentreChildren();
 }
 
-void StopClicks(ui::Element& element) {
-    element.OnClick([](ui::Event& click) { click.Stop(); });
-}
-
 void DressCard(ui::Element& frame, ui::Element& card, Colour accent) {
     Design::Shadow(frame, 30, 0.7f, 10);
     auto& strip = ui::Make().Background(accent).With(Design::Sheen).Height(6).NoShrink();
@@ -109,8 +105,9 @@ void Shell::OverrideSafeArea(const Environment& environment) {
 
 void Shell::BuildPopupLayer() {
     _popupLayer = Surround().Name("popup-layer").Background(Design::Scrim).Display(false).AddTo(DocumentRoot());
-    _popupLayer->OnClick([this] {
-        if (_popup.dismissable) ClosePopup();
+    // By its target, since a button that rebuilds the popup leaves no card behind to stop its click.
+    _popupLayer->OnClick([this](ui::Event& click) {
+        if (_popup.dismissable && &click.target == _popupLayer.Get()) ClosePopup();
     });
 }
 
@@ -137,7 +134,7 @@ ui::Element& Shell::BeginModal(float width, Colour accent, bool dismissable, boo
     ApplySafePadding(layer.Display(true), LayerPadding);
 
     auto& frame = Frame(width, 96).AddTo(layer);
-    auto& card = ui::Make().With(StopClicks).AddTo(frame);
+    auto& card = ui::Make().AddTo(frame);
     if (!bare) DressCard(frame, card, accent);
     if (!replaces) PopOver(layer, frame, Design::Scrim);
     return card;

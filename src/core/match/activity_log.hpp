@@ -2,6 +2,7 @@
 
 #include "base/signal.hpp"
 #include "core/data/loc.hpp"
+#include "core/data/second_person.hpp"
 
 #include <deque>
 
@@ -18,7 +19,7 @@ public:
     const std::deque<std::string>& Lines() const { return _recentLog; }
 
     void AddToLogText(LocText text) {
-        _recentLog.push_back(Loc::T(text));
+        _recentLog.push_back(InSecondPerson(Loc::T(text)));
         if (_recentLog.size() > LogKeep) _recentLog.pop_front();
         changed.Emit();
     }

@@ -1,8 +1,8 @@
 #include "screens/deeds/deed_parts.hpp"
 
 #include "art/kit/icon.hpp"
-#include "art/models/portrait.hpp"
-#include "core/match/match.hpp"
+#include "core/data/loc.hpp"
+#include "core/rules/game_state.hpp"
 #include "screens/table/tile.hpp"
 
 namespace quendari {
@@ -28,15 +28,6 @@ ui::Element& TickBox(bool ticked) {
 }
 
 } // namespace
-
-ui::Element& PlayerFace(const Match& match, int player, float size) {
-    return Ui::Disc(size, match.PlayerColour(player))
-        .Border(2, Colour::White.WithAlpha(0.25f))
-        .Clip()
-        .MarginRight(12)
-        .IgnorePointer()
-        .With(SetPortrait, match.PlayerLook(player), match.PlayerColour(player));
-}
 
 Colour HoldingBand(const GameState& state, int square) {
     return Lerp(DeedBand(state.board, square), Design::TileMortgaged, state.squares[square].mortgaged ? 0.7f : 0);

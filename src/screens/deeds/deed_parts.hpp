@@ -5,11 +5,7 @@
 /// Small pieces that the deed, holdings, debt and trade screens share.
 namespace quendari {
 
-class Match;
 struct GameState;
-
-/// A seat's round portrait, with a margin to its right.
-ui::Element& PlayerFace(const Match& match, int player, float size);
 
 /// `DeedBand`, faded while the square is mortgaged.
 Colour HoldingBand(const GameState& state, int square);

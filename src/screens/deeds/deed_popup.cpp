@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "screens/deeds/deed_paper.hpp"
 #include "screens/deeds/deed_parts.hpp"
+#include "screens/deeds/player_face.hpp"
 #include "screens/table/tile.hpp"
 
 namespace quendari {

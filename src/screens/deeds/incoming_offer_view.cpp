@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "screens/deeds/cash_controls.hpp"
 #include "screens/deeds/deed_parts.hpp"
+#include "screens/deeds/player_face.hpp"
 #include "screens/table/presenter.hpp"
 
 namespace quendari {

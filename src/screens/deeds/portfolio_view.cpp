@@ -10,6 +10,7 @@
 #include "core/match/match.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "screens/deeds/deed_parts.hpp"
+#include "screens/deeds/player_face.hpp"
 
 namespace quendari {
 namespace {

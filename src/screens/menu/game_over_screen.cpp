@@ -1,6 +1,7 @@
 #include "screens/menu/game_over_screen.hpp"
 
 #include "base/text.hpp"
+#include "core/data/second_person.hpp"
 #include "core/match/game_summary.hpp"
 #include "core/match/match.hpp"
 #include "core/player/result_recorder.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 std::string Title(const GameState& state) {
     if (!state.HasPlayer(state.winner)) return Loc::T("ပွဲပြီး", "Game over");
-    return state.players[state.winner].name + Loc::T(" အနိုင်ရပြီ", " wins");
+    return InSecondPerson(state.players[state.winner].name + Loc::T(" အနိုင်ရပြီ", " wins"));
 }
 
 std::string HowItEnded(const GameState& state) {

@@ -4,6 +4,7 @@
 #include "art/models/portrait.hpp"
 #include "core/data/loc.hpp"
 #include "core/match/match.hpp"
+#include "core/player/rule_flags.hpp"
 #include "screens/table/table_texts.hpp"
 
 #include <algorithm>
@@ -113,7 +114,8 @@ void SidePanel::RefreshStatus() {
 void SidePanel::RefreshRound() {
     const GameState& state = _match.State();
     const int limit = state.rules.roundLimit;
-    _headerTurn->Text(roundLabel ? roundLabel(RoundText(state)) : RoundText(state));
+    const std::string progress = ProgressText(state.turnNumber, state.round, state.rules.roundLimit);
+    _headerTurn->Text(roundLabel ? roundLabel(progress) : progress);
     _roundFill->Width(ui::Percent(limit > 0 ? 100 * Clamp01(static_cast<float>(state.round) / limit) : 0));
 }
 

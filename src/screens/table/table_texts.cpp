@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "core/data/loc.hpp"
+#include "core/data/second_person.hpp"
 #include "core/match/match.hpp"
 
 #include <algorithm>
@@ -34,17 +35,11 @@ std::string BannerText(const LogEntry& event, const GameState& state) {
         return Loc::Format("{0} သို့ ရောက်ရှိ", "arrives at {0}", state.Def(event.square).Name());
     if (event.kind == GameEventKind::Card && hasSquare)
         return Loc::Format("{0} ကတ် ဆွဲသည်", "draws a {0} card", state.Def(event.square).Name());
-    return StripActor(Loc::T(event.Text()), hasActor ? state.players[event.player].name : "");
+    return StripActor(InSecondPerson(Loc::T(event.Text())), hasActor ? state.players[event.player].name : "");
 }
 
 std::string TurnOf(const std::string& name) {
-    return name + Loc::T(" ၏ အလှည့်", "'s turn");
-}
-
-std::string RoundText(const GameState& state) {
-    const int limit = state.rules.roundLimit;
-    if (limit <= 0) return Loc::T("အလှည့် ", "Turn ") + Loc::Number(state.turnNumber);
-    return Loc::Format("အပတ် {0}/{1}", "Round {0}/{1}", Loc::Number(state.round), Loc::Number(limit));
+    return InSecondPerson(name + Loc::T(" ၏ အလှည့်", "'s turn"));
 }
 
 std::string StatusText(const Match& match) {
@@ -55,7 +50,8 @@ std::string StatusText(const Match& match) {
     case Phase::AwaitRoll:
         if (!match.IsHuman(state.current)) return name + Loc::T(" ကစားနေသည်…", " is playing…");
         return name + Loc::T(" — အန်စာ ပစ်ပါ", " — roll the dice");
-    case Phase::AwaitJailChoice: return Loc::Format("{0} — {1}ထဲ", "{0} is in jail", name, state.board.JailMm());
+    case Phase::AwaitJailChoice:
+        return InSecondPerson(Loc::Format("{0} — {1}ထဲ", "{0} is in jail", name, state.board.JailMm()));
     case Phase::AwaitBuyDecision: {
         const SquareDef& offered = state.Def(engine.pendingBuySquare);
         return Cat(Loc::T(offered.Name()), " — ", Loc::Money(offered.price));
@@ -67,7 +63,8 @@ std::string StatusText(const Match& match) {
     case Phase::AwaitEndTurn: return name + Loc::T(" — အလှည့် ပြီးပါပြီ", " — turn complete");
     case Phase::GameOver: break;
     }
-    return (state.HasPlayer(state.winner) ? state.players[state.winner].name : "") + Loc::T(" အနိုင်ရပြီ", " wins");
+    return InSecondPerson((state.HasPlayer(state.winner) ? state.players[state.winner].name : "") +
+                          Loc::T(" အနိုင်ရပြီ", " wins"));
 }
 
 std::string JailBadge(const Match& match, int player) {

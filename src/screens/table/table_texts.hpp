@@ -19,8 +19,6 @@ std::string BannerText(const LogEntry& event, const GameState& state);
 
 /// "Thura's turn".
 std::string TurnOf(const std::string& name);
-/// "Round 3/60", or the turn's number in a game without a round limit.
-std::string RoundText(const GameState& state);
 /// What the live game is waiting for.
 std::string StatusText(const Match& match);
 /// The badge of a player who is shown in jail.
