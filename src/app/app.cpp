@@ -36,7 +36,7 @@ void App::Handle(const platform::Event& event) {
     else if (Is<QuitEvent>(event))
         _game->SaveProgress();
     else if (Is<DescribeEvent>(event))
-        SmokeLog::Info(DescribeForSmokeTest(*_game));
+        LogStateReport(*_game);
     else if (Is<BackEvent>(event))
         _game->HandleBack();
     else

@@ -4,6 +4,7 @@
 #include "app/running_game.hpp"
 #include "app/selfcheck/net_check.hpp"
 #include "art/sound/sound_kit.hpp"
+#include "base/json.hpp"
 #include "base/log.hpp"
 #include "base/resources.hpp"
 #include "base/text.hpp"
@@ -86,6 +87,17 @@ std::string ListControls(QuendariGame& game) {
                      WordsOn(*element), "\n");
     }
     return lines;
+}
+
+void LogStateReport(QuendariGame& game) {
+    SmokeLog::Info(DescribeForSmokeTest(game));
+    if (!game.app.environment.IsOn("QUENDARI_PROBE")) return;
+    Json texts = Json::Array();
+    for (const ui::Label* label : game.app.screen.Root().FindAll<ui::Label>())
+        if (label->IsShown()) texts.Add(label->GetText());
+    Json probe = Json::Object().Set("controls", ListControls(game)).Set("texts", std::move(texts));
+    if (game.Running()) probe.Set("hash", game.Running()->match.Engine().StateHash());
+    SmokeLog::Info("probe: " + probe.Dump());
 }
 
 void WebProbe(QuendariGame& game, std::string_view point) {

@@ -17,4 +17,8 @@ void WebProbe(QuendariGame& game, std::string_view point);
 /// its texts and its tooltip, with " | " between them.
 std::string ListControls(QuendariGame& game);
 
+/// Logs the state report. With `QUENDARI_PROBE=1` a line of JSON follows, for a harness that plays with a real mouse:
+/// the controls, the texts on the screen and the game's hash.
+void LogStateReport(QuendariGame& game);
+
 } // namespace quendari

@@ -16,13 +16,15 @@ export class Program {
 
   /**
    * `file` is relative to the build, such as "bin/quendari". Without a `display` the window is off screen. `dataHome`
-   * may be that of an earlier run. A variable of `env` that is undefined is left unset.
+   * may be that of an earlier run. A variable of `env` that is undefined is left unset. `within` is a
+   * command that becomes the program, as a `Wifi` device's does.
    */
-  constructor(t, file, { args = [], env = {}, display, dataHome } = {}) {
+  constructor(t, file, { args = [], env = {}, display, dataHome, within = [] } = {}) {
     t.after(() => this.stop("SIGKILL"));
     this.dataHome = dataHome ?? temporaryFolder(t);
     const video = display ? { DISPLAY: display.name } : { SDL_VIDEODRIVER: "offscreen" };
-    this.#process = spawn(path.resolve(build, file), args, {
+    const [command, ...words] = [...within, path.resolve(build, file), ...args];
+    this.#process = spawn(command, words, {
       stdio: ["ignore", "ignore", "pipe"],
       env: { PATH: process.env.PATH, HOME: process.env.HOME, LANG: "C.UTF-8", XDG_DATA_HOME: this.dataHome,
              SDL_AUDIODRIVER: "dummy", ...video, ...env },
