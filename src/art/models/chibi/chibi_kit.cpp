@@ -11,7 +11,8 @@ constexpr int LatheSegments = 28;
 struct UnitMeshes {
     gfx::Mesh ball = StageKit::Lathe(StageKit::BallProfile(10), 16, "CBall");
     gfx::Mesh hiBall = StageKit::Lathe(StageKit::BallProfile(28), 48, "CHiBall");
-    gfx::Mesh cylinder = StageKit::Lathe(StageKit::CylinderProfile(), 20, "CCyl");
+    gfx::Mesh cylinder = StageKit::Lathe(StageKit::CylinderProfile(), 48, "CCyl");
+    gfx::Mesh rod = StageKit::Lathe(StageKit::CylinderProfile(), 14, "CRod");
     gfx::Mesh cone = StageKit::Lathe({{0, 0}, {1, 0}, {1, 0}, {0.5, 0.55}, {0, 1}}, 24, "CCone");
     gfx::Mesh box = StageKit::Box(1, 1, 1, "CBox");
 };
@@ -48,7 +49,7 @@ void Kit::Cyl(M slot, Vec3 base, float radius, float height, Turn turn) {
 }
 
 void Kit::Rod(M slot, Vec3 from, Vec3 to, float radius) {
-    if (!StageKit::IsTooShortForRod(from, to)) Add(slot, Unit().cylinder, StageKit::RodTransform(from, to, radius));
+    if (!StageKit::IsTooShortForRod(from, to)) Add(slot, Unit().rod, StageKit::RodTransform(from, to, radius));
 }
 
 void Kit::Box(M slot, Vec3 base, Vec3 size, Turn turn) {
