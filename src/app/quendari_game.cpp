@@ -169,6 +169,7 @@ bool QuendariGame::NeedsDraw() const {
 }
 
 void QuendariGame::Draw(gfx::Surface& surface) {
+    menus.avatarEditor.DrawPreview();
     surface.Clear(Colour::Clear);
     if (_running) _running->boardMode.Draw(app.canvas, surface);
     app.screen.Draw(app.canvas, surface);

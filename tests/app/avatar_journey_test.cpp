@@ -132,6 +132,23 @@ TEST_F(AvatarJourney, DraggingTurnsTheFigureUntilItIsLetGo) {
     EXPECT_LT(front().z, -0.9);
 }
 
+TEST_F(AvatarJourney, ThePreviewShowsTheEditedFigureAlone) {
+    ClickBadge(0);
+    const auto chest = [this] {
+        Ui().Wait(1);
+        const Vec2 at = Ui().PixelOf(*Front().FindNamed("avatar-preview"), {0.5f, 0.6f});
+        const gfx::Image screen = Ui().Capture();
+        return screen.At(RoundToInt(at.x), screen.Height() - RoundToInt(at.y)).ToColour();
+    };
+    const Colour red = chest();
+    EXPECT_GT(red.r, 2 * red.b);
+
+    Dress("Top", "T-shirt", 5);
+    ASSERT_NE(AvatarStudio::Instance().Portrait(AvatarLook::Default(2), Colour::Hex(0x123456), 160), nullptr);
+    const Colour blue = chest();
+    EXPECT_GT(blue.b, 2 * blue.r);
+}
+
 TEST_F(AvatarJourney, SixtyChangesLeaveNoBlankBadge) {
     ClickBadge(0);
     const auto otherFaces = [this] {

@@ -43,13 +43,13 @@ void AvatarPreview::ResetSpin() {
     _targetYaw = FullTurn * RoundToInt(_yaw / FullTurn);
 }
 
-bool AvatarPreview::Tick(float deltaTime) {
-    if (!_figure || !_target) return false;
-    Move(deltaTime);
-    return _studio.Render(_stand, Studio::Aim({0, 0.95, -3.1}, {0, 0.53, 0}, FieldOfView, 1, Colour::Clear), *_target);
+void AvatarPreview::Draw() {
+    if (!_figure || !_target) return;
+    _studio.Render(_stand, Studio::Aim({0, 0.95, -3.1}, {0, 0.53, 0}, FieldOfView, 1, Colour::Clear), *_target);
 }
 
-void AvatarPreview::Move(float deltaTime) {
+void AvatarPreview::Tick(float deltaTime) {
+    if (!_figure) return;
     _time += deltaTime;
     if (deltaTime > 0) _yaw = SmoothDamp(_yaw, _targetYaw, _yawVelocity, SpinSmoothing, deltaTime);
     const float sinceCheer = _time - _cheerAt;

@@ -14,10 +14,9 @@ class AvatarPreview {
 public:
     explicit AvatarPreview(Studio& studio) : _studio(studio) {}
 
-    /// The square picture that Tick draws into.
+    /// The square picture that Draw fills.
     [[nodiscard]] gfx::TexturePtr PreviewTexture(int size);
 
-    /// Replaces the figure, and draws the new one at once.
     void ShowPreview(const AvatarLook& look, Colour seat, bool celebrate);
     void HidePreview();
 
@@ -25,15 +24,14 @@ public:
     /// Eases the figure back to face the viewer, the short way round from where it has got to.
     void ResetSpin();
 
-    /// Moves the figure on and draws it. False when there is nothing to draw, or this device cannot.
-    bool Tick(float deltaTime);
+    /// Both do nothing while no figure is shown.
+    void Tick(float deltaTime);
+    void Draw();
 
     [[nodiscard]] const Chibi* Figure() const { return _figure ? &*_figure : nullptr; }
 
 private:
     static constexpr float LongAgo = -10;
-
-    void Move(float deltaTime);
 
     Studio& _studio;
     gfx::Node _stand{"Preview Stand"};

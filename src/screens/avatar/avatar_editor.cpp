@@ -76,9 +76,14 @@ void AvatarEditor::SetSeatName(std::string_view raw, bool updateField) {
 
 void AvatarEditor::AnimatePreview() {
     _avatarLayer->EveryFrame([this, last = 0.0](double seconds) mutable {
-        if (_preview.Tick(static_cast<float>(seconds - std::exchange(last, seconds)))) _turntable->Repaint();
+        _preview.Tick(static_cast<float>(seconds - std::exchange(last, seconds)));
+        _turntable->Repaint();
         return true;
     });
+}
+
+void AvatarEditor::DrawPreview() {
+    if (IsOpen()) _preview.Draw();
 }
 
 void AvatarEditor::ShowLook() {

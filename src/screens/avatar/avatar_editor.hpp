@@ -37,6 +37,9 @@ public:
     void Choose(AvatarLook::Part part, int choice);
     void SetSeatName(std::string_view raw, bool updateField);
 
+    /// Call it before the interface is drawn.
+    void DrawPreview();
+
     [[nodiscard]] const AvatarLook& Look() const;
     /// Null while it is closed.
     [[nodiscard]] ui::TextField* NameField() const { return IsOpen() ? &*_nameField : nullptr; }

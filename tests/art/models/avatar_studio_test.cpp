@@ -76,6 +76,7 @@ TEST_F(AvatarStudioTest, EachPictureShowsOnlyItsOwnSubject) {
 TEST_F(AvatarStudioTest, ThePreviewStaysOutOfPortraits) {
     ASSERT_NE(studio.Preview().PreviewTexture(64), nullptr);
     studio.Preview().ShowPreview(AvatarLook::Default(2), Colour::White, true);
+    studio.Preview().Draw();
     const AvatarLook look = AvatarLook::Default(0);
     EXPECT_TRUE(SamePixels(studio.Portrait(look, Magenta, 64), AvatarStudio().Portrait(look, Magenta, 64)));
 }
@@ -94,7 +95,6 @@ TEST_F(AvatarStudioTest, TheFortyNinthPortraitFlushesTheCacheButNotWhatIsShown) 
 
 TEST_F(AvatarStudioTest, ThePreviewHopsForANewLookAndSpringsBackFromASpin) {
     AvatarPreview& preview = studio.Preview();
-    ASSERT_NE(preview.PreviewTexture(16), nullptr);
     preview.ShowPreview(AvatarLook::Default(0), Magenta, true);
     const gfx::Node& root = preview.Figure()->Root();
     const auto facingAfterASecond = [&] {
@@ -111,7 +111,7 @@ TEST_F(AvatarStudioTest, ThePreviewHopsForANewLookAndSpringsBackFromASpin) {
     EXPECT_GT(facingAfterASecond(), 0.9);
 
     preview.HidePreview();
-    EXPECT_FALSE(preview.Tick(0.05f));
+    EXPECT_EQ(preview.Figure(), nullptr);
 }
 
 TEST_F(AvatarStudioTest, WithoutGlItWarnsOnceAndTriesAgainLater) {
