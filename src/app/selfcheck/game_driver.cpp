@@ -29,7 +29,6 @@ Task SmokeExercise(SelfCheck& check) {
     co_await SmokeBuildingsAndOrbit(check);
     co_await SmokeWalks(check);
     co_await SmokeBuildOnLanding(check);
-    SmokeLog::Info("game driver done");
 }
 
 Task TimedSnapshots(SelfCheck& check) {

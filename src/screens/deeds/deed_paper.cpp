@@ -33,10 +33,11 @@ ui::Element& TitleBand(const SquareDef& def, const GroupDef* group, Colour colou
     const auto addSmallLine = [&band](std::string text) {
         if (!text.empty()) band.Add(Ui::Text(std::move(text), 12, Colour::White.WithAlpha(0.85f)).Centre());
     };
-    addSmallLine(group ? Loc::T(group->Name()) : KindName(def.Type()));
+    const std::string family = group ? Loc::T(group->Name()) : KindName(def.Type());
+    addSmallLine(family);
     band.Add(
         Ui::Text(Loc::T(def.Name()), sizes.name, Colour::White, true, true).Centre().AlignSelf(ui::Align::Stretch));
-    addSmallLine(RegionName(def));
+    if (RegionName(def) != family) addSmallLine(RegionName(def));
     return band;
 }
 

@@ -6,9 +6,9 @@ import { Display, Program } from "./desktop.js";
 const Size = [960, 540];
 
 /** English, fast and 2D, and past the guide and the tips. */
-const Accustomed = { lang: 1, speed: 2, board3d: 0, cinematics: 0, tips: 0, "guide.seen": 1, sound: 0, music: 0 };
+export const Accustomed = { lang: 1, speed: 2, board3d: 0, cinematics: 0, tips: 0, "guide.seen": 1, sound: 0, music: 0 };
 
-function dataHomeWith(t, preferences) {
+export function dataHomeWith(t, preferences) {
   const dataHome = temporaryFolder(t);
   const named = Object.entries(preferences).map(([key, value]) => [`quendari.${key}`, value]);
   fs.mkdirSync(path.join(dataHome, "quendari"));
