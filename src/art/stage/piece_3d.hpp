@@ -8,7 +8,7 @@
 namespace quendari {
 
 class Chibi;
-struct AvatarLook;
+class AvatarLook;
 
 /// One player's piece: a chibi figure that hops from square to square, faces its way and then the camera, and topples
 /// when its player goes bankrupt.

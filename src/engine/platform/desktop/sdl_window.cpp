@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/sdl_window.hpp"
 
+#include "engine/platform/desktop/waker.hpp"
 #include "engine/platform/desktop/window_icon.hpp"
 
 #include <SDL.h>
@@ -71,6 +72,7 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    if (!options.offscreen) Waker::CatchSignals();
     return std::make_unique<SdlWindow>(options);
 }
 

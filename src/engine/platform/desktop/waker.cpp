@@ -53,7 +53,9 @@ void WakeMainLoop() {
     }
 }
 
-Waker::Waker() : _thread(RelayWakes) {
+Waker::Waker() : _thread(RelayWakes) {}
+
+void Waker::CatchSignals() {
     // A second Ctrl+C ends a program that does not answer the first.
     Catch(SIGINT, static_cast<int>(SA_RESETHAND));
     Catch(SIGTERM, 0);

@@ -13,6 +13,9 @@ public:
     Waker(const Waker&) = delete;
     Waker& operator=(const Waker&) = delete;
 
+    /// From now on those signals are requests. One that comes before the loop runs waits for it.
+    static void CatchSignals();
+
     /// Each is true once after its signal.
     [[nodiscard]] bool TakeQuitRequest();
     [[nodiscard]] bool TakeDescribeRequest();
