@@ -29,6 +29,13 @@ int MipLevels(int width, int height) {
     return levels;
 }
 
+/// Mesa's software renderer offers it, but can spend seconds on one frame in which a surface is seen edge-on.
+bool CanFilterAnisotropically() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer != nullptr && std::string_view(renderer).starts_with("llvmpipe");
+    return !software && HasExtension("texture_filter_anisotropic");
+}
+
 void SetSampling(const TextureOptions& options) {
     const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     const GLint filter = options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -36,7 +43,7 @@ void SetSampling(const TextureOptions& options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
-    if (options.mipmaps && options.anisotropy > 1 && HasExtension("texture_filter_anisotropic")) {
+    if (options.mipmaps && options.anisotropy > 1 && CanFilterAnisotropically()) {
         GLfloat most = 1;
         glGetFloatv(DeviceMaxAnisotropy, &most);
         glTexParameterf(GL_TEXTURE_2D, TextureMaxAnisotropy, std::min(most, static_cast<float>(options.anisotropy)));
