@@ -22,7 +22,6 @@ std::unique_ptr<NetSession> CurrentRoom::Enter(OnlineRoom room, bool isPublic, s
 void CurrentRoom::MoveTo(OnlineRoom successor) {
     OnlineDrop();
     _room = std::move(successor);
-    _tasks.Start(KeepLinkTicking());
 }
 
 void CurrentRoom::OnlineLockSession() {
@@ -31,15 +30,9 @@ void CurrentRoom::OnlineLockSession() {
 }
 
 void CurrentRoom::OnlineDrop() {
-    _tasks.Cancel();
     _lockWhenSeated.reset();
     if (_room) _service.OnlineAbandon(*_room);
     _room.reset();
-}
-
-/// The link notices silence, and closes kicked peers, only in a frame; an idle game has none unless it asks.
-Task CurrentRoom::KeepLinkTicking() {
-    for (;;) co_await RealSeconds(RelayLink::KickSeconds);
 }
 
 } // namespace quendari

@@ -11,7 +11,7 @@ class CurrentRoom {
 public:
     static constexpr int OnlineTurnSeconds = 60;
 
-    CurrentRoom(RoomService& service, Scheduler& scheduler) : _service(service), _tasks(scheduler) {}
+    explicit CurrentRoom(RoomService& service) : _service(service) {}
 
     explicit operator bool() const { return _room.has_value(); }
     const wire::RoomInfo& Info() const { return _room.value().info; }
@@ -29,13 +29,10 @@ public:
     void OnlineDrop();
 
 private:
-    Task KeepLinkTicking();
-
     RoomService& _service;
     std::optional<OnlineRoom> _room;
     bool _public = false;
     Subscription _lockWhenSeated;
-    TaskScope _tasks;
 };
 
 } // namespace quendari

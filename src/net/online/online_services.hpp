@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/online/online.hpp"
+#include "net/online/cloud_profile.hpp"
 #include "net/online/online_recovery.hpp"
 
 namespace quendari {
@@ -14,8 +14,8 @@ public:
         Scheduler& scheduler;
         Storage& storage;
         Preferences& preferences;
+        ProfileStore& profiles;
         const Environment& environment;
-        bool selfCheck = false;
     };
 
     OnlineServices(const Device& device, OnlineRecovery::SessionSource session);
@@ -23,7 +23,12 @@ public:
     /// Takes the server's answers. Once a frame.
     void Pump() { _client.Pump(); }
 
+    /// Runs an account operation to its end, whatever becomes of the screen that started it.
+    void Run(TaskOf<ErrorText> operation, std::function<void(const ErrorText&)> done);
+    bool Working() const { return _operations.Busy(); }
+
     Online& Account() { return _account; }
+    CloudProfile& Cloud() { return _cloud; }
     RoomService& Rooms() { return _rooms; }
     CurrentRoom& Room() { return _room; }
     OnlineRecovery& Recovery() { return _recovery; }
@@ -31,9 +36,11 @@ public:
 private:
     ServiceClient _client;
     Online _account;
+    CloudProfile _cloud;
     RoomService _rooms;
     CurrentRoom _room;
     OnlineRecovery _recovery;
+    TaskScope _operations;
 };
 
 } // namespace quendari

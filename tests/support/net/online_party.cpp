@@ -25,7 +25,7 @@ OnlineDevice::OnlineDevice(std::unique_ptr<WebSockets> network, Scheduler& frame
 
 void OnlineDevice::Restart() {
     table.reset();
-    services.emplace(OnlineServices::Device{*sockets, scheduler, storage, preferences, environment},
+    services.emplace(OnlineServices::Device{*sockets, scheduler, storage, preferences, profiles, environment},
                      [this] { return table ? table->session.get() : nullptr; });
 }
 

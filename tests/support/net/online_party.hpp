@@ -3,6 +3,7 @@
 #include "base/environment.hpp"
 #include "base/preferences.hpp"
 #include "base/storage.hpp"
+#include "core/player/profile_store.hpp"
 #include "net/online/online_services.hpp"
 #include "support/net/net_device.hpp"
 #include "support/net/test_sockets.hpp"
@@ -28,6 +29,7 @@ struct OnlineDevice {
     MemoryStorage storage;
     Preferences preferences{storage};
     Environment environment;
+    ProfileStore profiles{storage, environment};
     std::optional<OnlineServices> services;
     std::optional<NetDevice> table;
 };

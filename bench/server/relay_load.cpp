@@ -1,0 +1,221 @@
+// 2,500 games of four on loopback, first on quendari-server and then on a minimal Node relay. Every game makes one move
+// a second, as a session would send it: from a client to the host, then from the host to all three clients.
+
+#include "base/files.hpp"
+#include "base/json.hpp"
+#include "base/text.hpp"
+#include "net/online/wire/relay_frame.hpp"
+#include "net/online/wire/room_records.hpp"
+#include "report.hpp"
+#include "support/server/raw_socket.hpp"
+#include "support/server/running_server.hpp"
+
+#include <cstring>
+#include <deque>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace quendari {
+namespace {
+
+using namespace std::chrono_literals;
+using Time = std::chrono::steady_clock;
+using wire::FrameKind;
+using wire::RelayFrame;
+
+constexpr int Rooms = 2500;
+constexpr int Seats = 4;
+constexpr int Connections = Rooms * Seats;
+constexpr int PacketsPerMove = Seats;
+constexpr std::size_t MoveBytes = 170;
+constexpr int WarmUpSeconds = 3;
+constexpr int LoadSeconds = 15;
+/// Stays within the server's limits for one address.
+constexpr int RequestsPerAddress = 10;
+
+double CpuSecondsOf(pid_t process) {
+    clockid_t clock{};
+    timespec used{};
+    clock_getcpuclockid(process, &clock);
+    clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+double ResidentKiBOf(pid_t process) {
+    const std::string status = Files::Read(Cat("/proc/", process, "/status")).value();
+    return std::stod(status.substr(status.find("VmRSS:") + std::strlen("VmRSS:")));
+}
+
+/// Requests from ever new addresses, as a crowd would make them.
+class Crowd {
+public:
+    Crowd(int port, std::uint32_t firstAddress) : _port(port), _address(firstAddress) {}
+
+    Json Ask(std::string_view operation, Json request = Json::Object()) {
+        if (_requests++ % RequestsPerAddress == 0) {
+            _socket.emplace(_port, _address++);
+            _socket->Upgrade(wire::ServicesPath);
+            _socket->Read();
+        }
+        _socket->Write(RawSocket::Frame(RawSocket::Text, request.Set("id", 1).Set("op", operation).Dump()));
+        const Json answer = Json::Parse(_socket->Read());
+        if (answer.Has("error")) throw std::runtime_error(answer.Dump());
+        return answer["result"];
+    }
+
+private:
+    int _port;
+    std::uint32_t _address;
+    int _requests = 0;
+    std::optional<RawSocket> _socket;
+};
+
+struct Figures {
+    double cpuMicroseconds; ///< The relay's, for each delivered packet.
+    double p99Milliseconds;
+    double lostPackets;
+};
+
+/// All the devices, on one thread.
+class Games {
+public:
+    Games(int port, pid_t relay) : _port(port), _relay(relay) {}
+    ~Games() { close(_epoll); }
+
+    /// A room's host comes first, then its three clients.
+    void Attach(std::string_view ticket) {
+        RawSocket& socket = _sockets.emplace_back(_port, 2 + static_cast<std::uint32_t>(_sockets.size() / 1000));
+        socket.Upgrade(wire::RelayPath);
+        Send(socket, {FrameKind::Attach, 0, ticket});
+        if (RelayFrame::Parse(socket.Read()).value().kind != FrameKind::Ready) throw std::runtime_error("not admitted");
+        epoll_event interest{EPOLLIN, {.u64 = _sockets.size() - 1}};
+        epoll_ctl(_epoll, EPOLL_CTL_ADD, socket.Descriptor(), &interest);
+        Poll(0);
+    }
+
+    Figures Play(int seconds) {
+        _latencies.clear();
+        const double cpuBefore = CpuSecondsOf(_relay);
+        const Time::time_point start = Time::now();
+        const int moves = Rooms * seconds;
+        for (int move = 0; move < moves; Poll(1))
+            for (; move < moves && Time::now() >= start + move * (1'000'000us / Rooms); ++move)
+                SendMove(_sockets[move % Rooms * Seats + 1 + move / Rooms % (Seats - 1)], 0);
+        const int expected = moves * PacketsPerMove;
+        for (const auto limit = Time::now() + 5s; std::ssize(_latencies) < expected && Time::now() < limit;) Poll(1);
+
+        const auto delivered = static_cast<double>(_latencies.size());
+        std::ranges::sort(_latencies);
+        return {(CpuSecondsOf(_relay) - cpuBefore) * 1e6 / delivered, _latencies.at(_latencies.size() * 99 / 100),
+                expected - delivered};
+    }
+
+private:
+    static void Send(RawSocket& socket, const RelayFrame& frame) {
+        socket.Write(RawSocket::Frame(RawSocket::Binary, frame.Bytes()));
+    }
+
+    static void SendMove(RawSocket& socket, std::uint32_t peer) {
+        std::string move(MoveBytes, 'x');
+        const Time::time_point now = Time::now();
+        std::memcpy(move.data(), &now, sizeof now);
+        Send(socket, {FrameKind::Packet, peer, move});
+    }
+
+    void Poll(int milliseconds) {
+        epoll_event events[256];
+        const int count = epoll_wait(_epoll, events, std::size(events), milliseconds);
+        for (int event = 0; event < count; ++event) {
+            const std::size_t index = events[event].data.u64;
+            if (!_sockets[index].Fill()) throw std::runtime_error("a connection was dropped");
+            while (const auto message = _sockets[index].Take())
+                Receive(_sockets[index], index % Seats == 0, RelayFrame::Parse(*message).value());
+        }
+    }
+
+    void Receive(RawSocket& socket, bool host, const RelayFrame& frame) {
+        if (frame.kind == FrameKind::Heartbeat) Send(socket, frame);
+        if (frame.kind != FrameKind::Packet) return;
+        Time::time_point sent;
+        std::memcpy(&sent, frame.body.data(), sizeof sent);
+        _latencies.push_back(std::chrono::duration<double, std::milli>(Time::now() - sent).count());
+        for (std::uint32_t peer = 1; host && peer < Seats; ++peer) SendMove(socket, peer);
+    }
+
+    int _port;
+    pid_t _relay;
+    int _epoll = epoll_create1(EPOLL_CLOEXEC);
+    std::deque<RawSocket> _sockets;
+    std::vector<double> _latencies;
+};
+
+struct Measurement {
+    Figures load;
+    double kibPerConnection;
+    Figures whileHashing;
+};
+
+void FillRooms(Games& games, Crowd& crowd) {
+    std::string room;
+    for (int player = 0; player < Connections; ++player) {
+        Json request = crowd.Ask(wire::op::Guest).Set("roomId", room);
+        const Json entered = crowd.Ask(player % Seats == 0 ? wire::op::CreateRoom : wire::op::JoinById, request);
+        room = entered["room"]["id"].AsString();
+        games.Attach(entered["relay"]["ticket"].AsString());
+    }
+}
+
+void SignUpUntil(const std::stop_token& stop, int port, std::uint32_t firstAddress) {
+    Crowd crowd(port, firstAddress);
+    for (int account = 0; !stop.stop_requested(); ++account)
+        crowd.Ask(wire::op::SignUp,
+                  Json::Object().Set("username", Cat(firstAddress, '.', account)).Set("password", "Bench#mark1"));
+}
+
+Measurement MeasureOurs() {
+    const RunningServer server;
+    const double emptyKiB = ResidentKiBOf(server.process.Id());
+    Games games(server.port, server.process.Id());
+    Crowd crowd(server.port, 0x10000);
+    FillRooms(games, crowd);
+    games.Play(WarmUpSeconds);
+
+    Measurement ours{games.Play(LoadSeconds), (ResidentKiBOf(server.process.Id()) - emptyKiB) / Connections};
+    std::vector<std::jthread> signUps;
+    for (const std::uint32_t firstAddress : {0x20000, 0x30000, 0x40000})
+        signUps.emplace_back(SignUpUntil, server.port, firstAddress);
+    ours.whileHashing = games.Play(LoadSeconds);
+    return ours;
+}
+
+Measurement MeasureNode() {
+    const TemporaryFolder folder;
+    ChildProcess node({"node", "bench/server/node_relay/relay.js"}, {folder.Path() + "node.log"});
+    Games games(std::stoi(node.AwaitLine("port ")), node.Id());
+    const double emptyKiB = ResidentKiBOf(node.Id());
+    for (int player = 0; player < Connections; ++player) games.Attach(Cat(player / Seats));
+    games.Play(WarmUpSeconds);
+    return {games.Play(LoadSeconds), (ResidentKiBOf(node.Id()) - emptyKiB) / Connections};
+}
+
+} // namespace
+} // namespace quendari
+
+int main() {
+    using namespace quendari;
+    const rlimit files{Connections + 1000, Connections + 1000};
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) throw std::runtime_error("the limit on open files is too low");
+
+    const Measurement ours = MeasureOurs();
+    const Measurement node = MeasureNode();
+    bench::Report("relay: CPU for each packet, against 0.6 of Node's", ours.load.cpuMicroseconds,
+                  0.6 * node.load.cpuMicroseconds, "us");
+    bench::Report("relay: memory for each connection, against Node's", ours.kibPerConnection, node.kibPerConnection, "KiB");
+    bench::Report("relay: packets lost among 10,000 connections", ours.load.lostPackets + ours.whileHashing.lostPackets,
+                  0, "packets");
+    bench::Report("relay: 99th percentile of latency", ours.load.p99Milliseconds, 20, "ms");
+    bench::Report("relay: the same while passwords are being hashed", ours.whileHashing.p99Milliseconds, 20, "ms");
+    std::printf("(Node: %.1f us a packet, 99th percentile %.1f ms)\n", node.load.cpuMicroseconds, node.load.p99Milliseconds);
+}
