@@ -13,6 +13,7 @@
 #include "engine/platform/system.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/ui/screen_panel.hpp"
+#include "net/online/online_services.hpp"
 #include "screens/lobby/net_state.hpp"
 
 namespace quendari {
@@ -29,6 +30,7 @@ struct AppHost {
     platform::Device device;
     /// Null where there is no local network to play on.
     std::shared_ptr<Lan> lan;
+    std::shared_ptr<WebSockets> sockets;
 };
 
 /// What the self-check does only once in a process, however often the controller is replaced.
@@ -38,6 +40,7 @@ struct SelfCheckMemory {
     bool smokeResumeDone = false;
     bool chatSmokeDone = false;
     bool netTestDone = false;
+    bool onlineTestDone = false;
 };
 
 /// All that outlives a controller. Only the wiring in app/ sees it whole; a screen is given the few parts it uses.
@@ -57,6 +60,7 @@ struct AppContext {
     gfx::Canvas canvas;
     ui::ScreenPanel screen;
     NetState net;
+    OnlineServices online;
 
     /// The challenge that the next game plays; empty for the menu's own game.
     std::string pendingChallenge;

@@ -37,7 +37,8 @@ std::unique_ptr<App> MakeGame(std::shared_ptr<platform::Window> window, const Co
                  .speakers = options.fixedStep ? std::make_unique<platform::Mixer>() : platform::AudioOut::Open(),
                  .environment = Environment::FromProcess(),
                  .device = platform::ThisDevice(),
-                 .lan = Lan::Open(platform::WakeMainLoop)};
+                 .lan = Lan::Open(platform::WakeMainLoop),
+ .sockets = WebSockets::OfPlatform(platform::WakeMainLoop)};
     auto app = std::make_unique<App>(std::move(host), GameSettings{.seed = options.seed});
     app->Context().audio.Warm();
     app->Context().audio.StartMusic();

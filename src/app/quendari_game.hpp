@@ -10,6 +10,7 @@
 #include "screens/diagnostics/snapshots.hpp"
 #include "screens/lobby/net_screens.hpp"
 #include "screens/lobby/net_table_hooks.hpp"
+#include "screens/lobby/online_screens.hpp"
 #include "screens/table/pace.hpp"
 
 namespace quendari {
@@ -37,6 +38,7 @@ public:
     Shell shell;
     NetScreens netScreens;
     NetTableHooks netHooks;
+    OnlineScreens onlineScreens{shell, netScreens, app.net, menu, app.online, app.scheduler};
     Menus menus{*this};
 
     /// Null while the menu is up.

@@ -26,6 +26,11 @@ std::string Cat(const Pieces&... pieces) {
     return text;
 }
 
+/// How the log writes a truth value.
+constexpr std::string_view TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
 /// `value` with exactly `decimals` digits after the point.
 std::string Fixed(double value, int decimals);
 

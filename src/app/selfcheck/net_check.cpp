@@ -2,6 +2,7 @@
 
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
+#include "app/selfcheck/online_check.hpp"
 #include "app/selfcheck/self_check.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
@@ -118,15 +119,16 @@ void NetPrepareSmoke(SelfCheck& check) {
     }
     LogTraffic(check, session);
     if (!app.selfCheck.chatSmokeDone) check.Start(NetSmokeChat(check, session.IsHost()));
-    if (!app.selfCheck.netTestDone && !session.IsHost() && !check.game.netScreens.RoomOpen())
+    if (check.game.netScreens.RoomOpen())
+        check.Start(OnlineSmokeFault(check));
+    else if (!app.selfCheck.netTestDone && !session.IsHost())
         check.Start(NetSmokeFault(check));
 }
 
 std::string NetDescribe(QuendariGame& game) {
     const Environment& environment = game.app.environment;
     const std::optional<std::string> role = NetSmokeRole(environment);
-    const bool online = Smoke(environment) && environment.Has("QUENDARI_ONLINE");
-    if (!game.Running() || (!role && !online)) return {};
+    if (!game.Running() || (!role && !OnlineSmokeRole(environment))) return {};
 
     const GameEngine& engine = game.Running()->match.Engine();
     const NetSession* session = game.app.net.Session();

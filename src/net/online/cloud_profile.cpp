@@ -27,11 +27,11 @@ std::optional<Profile> Parse(const std::string& text) {
     }
 }
 
-Profile Merged(const Profile& local, const std::optional<Profile>& other) {
+} // namespace
+
+Profile CloudProfile::Merged(const Profile& local, const std::optional<Profile>& other) {
     return other ? MergeProfiles(local, *other) : local;
 }
-
-} // namespace
 
 CloudProfile::CloudProfile(Online& online, ProfileStore& profiles, Storage& storage, Preferences& preferences,
                            Scheduler& scheduler, bool enabled)

@@ -20,6 +20,8 @@ public:
 
     enum class Change { Restored, Switched };
 
+    static Profile Merged(const Profile& local, const std::optional<Profile>& other);
+
     CloudProfile(Online& online, ProfileStore& profiles, Storage& storage, Preferences& preferences,
                  Scheduler& scheduler, bool enabled);
 

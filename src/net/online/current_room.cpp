@@ -9,7 +9,7 @@ namespace quendari {
 std::unique_ptr<NetSession> CurrentRoom::Enter(OnlineRoom room, bool isPublic, std::string name, std::string look) {
     const bool host = room.link->IsHost();
     Log::Info(Cat("online: ", host ? "host" : "client", " of session ", room.info.id,
-                  " public=", isPublic ? "True" : "False", " players=", room.info.playerCount));
+                  " public=", TrueFalse(isPublic), " players=", room.info.playerCount));
     MoveTo(std::move(room));
     _public = isPublic;
 

@@ -43,7 +43,7 @@ void RelayLink::Start(const wire::RelayServerData& relay, bool isHost) {
     _socket = _sockets.Open(Cat(relay.url, wire::RelayPath), SocketPayload::Binary);
     _socket->Send(RelayFrame{FrameKind::Attach, 0, relay.ticket}.Bytes());
     Log::Info(Cat("relay: ", Fixed(_clock.Now(), 1), " started as ", isHost ? "host" : "client",
-                  ", secure=", relay.url.starts_with("wss:") ? "True" : "False", " ws=True endpoint=", relay.url,
+                  ", secure=", TrueFalse(relay.url.starts_with("wss:")), " ws=True endpoint=", relay.url,
                   NoteOn(_protocol)));
 }
 

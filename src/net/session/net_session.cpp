@@ -105,7 +105,7 @@ bool NetSession::ApplyNext() {
 
 void NetSession::TraceMismatch(const ActionRelay::Entry& entry, bool applied) {
     Trace.Emit(fmt::format("{}: apply mismatch ok={} n={} count={} kind={} peer={}",
-                           _isHost ? "host" : Cat("client ", _myPlayer), applied ? "True" : "False", entry.n,
+                           _isHost ? "host" : Cat("client ", _myPlayer), TrueFalse(applied), entry.n,
                            _relay.Running(), NameOf(entry.action.kind), entry.peer));
 }
 

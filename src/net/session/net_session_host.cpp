@@ -2,6 +2,7 @@
 
 #include "net/session/net_session.hpp"
 
+#include "base/text.hpp"
 #include "core/bots/bot_brain.hpp"
 #include "core/rules/enum_names.hpp"
 #include "core/rules/game_engine.hpp"
@@ -231,7 +232,7 @@ bool NetSession::ApplyAsHost(const ActionRelay::Entry& entry) {
 
 void NetSession::Reject(const ActionRelay::Entry& entry, std::int64_t expected, bool onTurn) {
     Trace.Emit(fmt::format("host: reject act n={} expected={} actor={} from player {} (engine actor {}) kind={}",
-                           entry.n, expected, onTurn ? "True" : "False", _peerPlayer.at(entry.peer),
+                           entry.n, expected, TrueFalse(onTurn), _peerPlayer.at(entry.peer),
                            _relay.Engine()->Actor(), NameOf(entry.action.kind)));
     SendSync(entry.peer);
 }

@@ -20,7 +20,7 @@ void SmokeLog::Verdict(bool ok, std::string_view passed, std::string_view failed
 }
 
 std::string_view SmokeLog::Word(bool value) {
-    return value ? "True" : "False";
+    return TrueFalse(value);
 }
 
 void Snapshots::BeginSnapshots(std::string folder, Camera camera) {

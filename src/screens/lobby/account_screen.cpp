@@ -2,7 +2,6 @@
 
 #include "base/utf8.hpp"
 #include "core/data/loc.hpp"
-#include "engine/ui/text_field.hpp"
 #include "net/online/wire/credentials.hpp"
 
 namespace quendari {

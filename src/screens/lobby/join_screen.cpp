@@ -3,7 +3,6 @@
 #include "base/text.hpp"
 #include "base/utf8.hpp"
 #include "core/data/loc.hpp"
-#include "engine/ui/text_field.hpp"
 #include "screens/lobby/net_state.hpp"
 
 namespace quendari {
@@ -79,10 +78,8 @@ ui::Element& JoinScreen::GameCard(const FoundHost& host) {
 
 ui::Element& JoinScreen::AddressRow() {
     const auto connect = [this] { JoinRequested.Emit(_netAddress); };
-    ui::TextField& field = ui::Make<ui::TextField>().MaxLength(LongestAddress).NumberPad().Text(_netAddress);
+    ui::TextField& field = NetField(_netAddress, LongestAddress).NumberPad().Grow();
     field.OnChange([this](const std::string& text) { _netAddress = Utf8::Trim(text); }).OnSubmit(connect);
-    field.Grow().Height(Design::TouchMin).PaddingX(12).FontSize(Design::TextTitle).TextColour(Design::Ink);
-    field.Background(Design::Paper).Border(2, Design::GoldSoft).Radius(4).SelectionColour(Design::GoldTint(0.45f));
     return Ui::Row().MarginTop(8).Add(field, NetRowButton(Loc::T("ချိတ်မည်", "Connect"), connect).MarginLeft(8));
 }
 

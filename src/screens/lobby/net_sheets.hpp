@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/kit/shell.hpp"
+#include "engine/ui/text_field.hpp"
 
 namespace quendari {
 
@@ -16,6 +17,9 @@ void NetChoice(ui::Element& body, IconKind icon, std::string title, std::string 
 /// The button at the end of a row.
 SafeButton& NetRowButton(std::string label, Ui::Action action, Tone tone = Tone::Secondary,
                          IconKind icon = IconKind::None);
+
+/// A field for an address, a code or a name.
+ui::TextField& NetField(std::string_view value, int maxLength);
 
 /// The one layer that every local-network and online sheet is drawn on, and the pieces they share.
 class NetSheets {

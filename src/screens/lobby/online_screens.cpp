@@ -3,7 +3,6 @@
 #include "base/text.hpp"
 #include "base/utf8.hpp"
 #include "core/data/loc.hpp"
-#include "engine/ui/text_field.hpp"
 
 namespace quendari {
 namespace {

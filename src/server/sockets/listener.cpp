@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <thread>
 
 namespace quendari::server {
 namespace {
@@ -17,6 +18,8 @@ using asio::ip::tcp;
 
 /// How many handlers may run before the outboxes are flushed: enough to gather a burst, too few to delay anyone.
 constexpr int HandlersPerFlush = 256;
+/// Waking up costs more than relaying a packet, so a busy server lets a millisecond's worth gather.
+constexpr Millis ShortestRound{1};
 constexpr Millis StopTime = std::chrono::seconds(2);
 
 std::optional<asio::ssl::context> TlsContext(const ListenOptions& options) {
@@ -45,9 +48,11 @@ public:
         Tick();
         while (_acceptor.is_open() || !_switchboard->connections.empty()) {
             _io.run_one();
-            for (int handlers = 1; handlers < HandlersPerFlush && _io.poll_one() > 0; ++handlers) {
-            }
+            const auto woke = std::chrono::steady_clock::now();
+            int handlers = 1;
+            while (handlers < HandlersPerFlush && _io.poll_one() > 0) ++handlers;
             FlushOutboxes();
+            if (handlers < HandlersPerFlush) std::this_thread::sleep_until(woke + ShortestRound);
         }
     }
 

@@ -40,7 +40,8 @@ void TestApp::Launch() {
                                          .storage = storage,
                                          .speakers = std::make_shared<platform::Mixer>(),
                                          .environment = _options.environment,
-                                         .lan = _options.lan},
+                                         .lan = _options.lan,
+.sockets = _options.sockets},
                                  GameSettings{.seed = _options.seed});
     const auto capture = [this] {
         gfx::RenderTarget target(_options.width, _options.height, {.depthStencil = true});

@@ -23,6 +23,7 @@ public:
         bool firstRun = false;
         Environment environment = {};
         std::shared_ptr<Lan> lan = {};
+        std::shared_ptr<WebSockets> sockets = WebSockets::OfPlatform([] {});
     };
 
     struct Table {

@@ -8,7 +8,6 @@
 namespace quendari {
 namespace {
 
-constexpr double FakeFrame = 0.1;
 constexpr std::chrono::milliseconds RealFrame{1};
 
 bool InGame(const OnlineDevice& device) {
@@ -64,9 +63,9 @@ void OnlineParty::StartGame() {
     });
 }
 
-void OnlineParty::Frame() {
+void OnlineParty::Frame(double seconds) {
     if (_realTime) std::this_thread::sleep_for(RealFrame);
-    scheduler.Tick(_realTime ? std::chrono::duration<double>(RealFrame).count() : FakeFrame);
+    scheduler.Tick(_realTime ? std::chrono::duration<double>(RealFrame).count() : seconds);
     server.Tick();
     for (OnlineDevice& device : devices) {
         device.services->Pump();

@@ -44,7 +44,8 @@ public:
     /// The first device hosts, the others join by code, and a short game begins.
     void StartGame();
 
-    void Frame();
+    /// `seconds` is the length of a frame on the fake clock.
+    void Frame(double seconds = 0.1);
     void Pass(double seconds);
     /// Gives the seconds that it took; throws when `limit` passes first.
     double Await(const std::function<bool()>& condition, double limit = 200);
