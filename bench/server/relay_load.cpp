@@ -212,10 +212,12 @@ int main() {
     const Measurement node = MeasureNode();
     bench::Report("relay: CPU for each packet, against 0.6 of Node's", ours.load.cpuMicroseconds,
                   0.6 * node.load.cpuMicroseconds, "us");
-    bench::Report("relay: memory for each connection, against Node's", ours.kibPerConnection, node.kibPerConnection, "KiB");
+    bench::Report("relay: memory for each connection, against Node's", ours.kibPerConnection, node.kibPerConnection,
+                  "KiB");
     bench::Report("relay: packets lost among 10,000 connections", ours.load.lostPackets + ours.whileHashing.lostPackets,
                   0, "packets");
     bench::Report("relay: 99th percentile of latency", ours.load.p99Milliseconds, 20, "ms");
     bench::Report("relay: the same while passwords are being hashed", ours.whileHashing.p99Milliseconds, 20, "ms");
-    std::printf("(Node: %.1f us a packet, 99th percentile %.1f ms)\n", node.load.cpuMicroseconds, node.load.p99Milliseconds);
+    std::printf("(Node: %.1f us a packet, 99th percentile %.1f ms)\n", node.load.cpuMicroseconds,
+                node.load.p99Milliseconds);
 }

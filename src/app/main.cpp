@@ -38,7 +38,7 @@ std::unique_ptr<App> MakeGame(std::shared_ptr<platform::Window> window, const Co
                  .environment = Environment::FromProcess(),
                  .device = platform::ThisDevice(),
                  .lan = Lan::Open(platform::WakeMainLoop),
- .sockets = WebSockets::OfPlatform(platform::WakeMainLoop)};
+                 .sockets = WebSockets::OfPlatform(platform::WakeMainLoop)};
     auto app = std::make_unique<App>(std::move(host), GameSettings{.seed = options.seed});
     app->Context().audio.Warm();
     app->Context().audio.StartMusic();

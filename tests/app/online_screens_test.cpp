@@ -46,6 +46,8 @@ struct OnlineApp {
         OpenAccountSheet();
         Click("Play as guest", "Signed in as a guest");
     }
+    /// The next request then waits for a new connection, and so is only delayed by a dead line, not lost.
+    void LetConnectionLapse() { Ui().Wait(31); }
     /// Another player enters a room, and the app hears of it.
     OnlineDevice& Other(const std::function<TaskOf<OnlineRoom>(RoomService&)>& enter) {
         OnlineDevice& device = party.AddGuest();
@@ -110,7 +112,7 @@ TEST_F(OnlineJourney, ADeletionOutlivesItsScreenAndItsController) {
     ASSERT_TRUE(app.Game().app.preferences.Has(CloudProfile::CloudOwnerPref));
     Click("Privacy and deleting your account", "Your data");
     Click("Delete account", "Really delete");
-    Ui().Wait(31);
+    LetConnectionLapse();
     line->line = Line::Dead;
     Click("Delete for good", "Deleting the account…");
     Click("Cancel", "Really delete");
@@ -144,7 +146,7 @@ TEST_F(OnlineJourney, ARoomIsJoinedByItsCodeAndLeftWhenTheHostRemovesUs) {
 
 TEST_F(OnlineJourney, ARoomThatComesAfterCancelIsLeftAtOnce) {
     OpenHubAsGuest();
-    Ui().Wait(31);
+    LetConnectionLapse();
     line->line = Line::Dead;
     Click("Find a game", "Finding a game…");
     Click("Cancel", "Signed in as a guest");

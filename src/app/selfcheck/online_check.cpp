@@ -40,9 +40,9 @@ Task SmokeCloud(Online& online) {
     const CloudRecord read = co_await online.CloudLoad("smoke");
     const bool roundTrip = !written.error && !read.error && read.value == stamp;
     const bool merge = MergeWorks();
-    const std::string line =
-        Cat("online cloud: roundtrip=", roundTrip ? "ok" : "FAILED " + written.error.value_or(read.error.value_or("mismatch")),
-            " merge=", merge ? "ok" : "FAILED");
+    const std::string line = Cat("online cloud: roundtrip=",
+                                 roundTrip ? "ok" : "FAILED " + written.error.value_or(read.error.value_or("mismatch")),
+                                 " merge=", merge ? "ok" : "FAILED");
     SmokeLog::Verdict(roundTrip && merge, line, line);
 }
 

@@ -8,8 +8,8 @@ namespace quendari {
 
 std::unique_ptr<NetSession> CurrentRoom::Enter(OnlineRoom room, bool isPublic, std::string name, std::string look) {
     const bool host = room.link->IsHost();
-    Log::Info(Cat("online: ", host ? "host" : "client", " of session ", room.info.id,
-                  " public=", TrueFalse(isPublic), " players=", room.info.playerCount));
+    Log::Info(Cat("online: ", host ? "host" : "client", " of session ", room.info.id, " public=", TrueFalse(isPublic),
+                  " players=", room.info.playerCount));
     MoveTo(std::move(room));
     _public = isPublic;
 

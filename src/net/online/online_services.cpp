@@ -22,7 +22,8 @@ OnlineServices::OnlineServices(const Device& device, OnlineRecovery::SessionSour
     : _client(device.sockets, device.scheduler.RealClock(), ServerUrl(device)),
       _account(_client, device.scheduler, device.storage, device.preferences,
                Online::ProfileName(device.environment, Smoke(device.environment))),
-      _cloud(_account, device.profiles, device.storage, device.preferences, device.scheduler, !Smoke(device.environment)),
+      _cloud(_account, device.profiles, device.storage, device.preferences, device.scheduler,
+             !Smoke(device.environment)),
       _rooms(_account, device.sockets, device.scheduler, _client.ServerUrl(), OnlineNetworkOptions(device.environment)),
       _room(_rooms), _recovery(_rooms, _room, device.scheduler, std::move(session)), _operations(device.scheduler) {}
 

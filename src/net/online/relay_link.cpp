@@ -42,9 +42,8 @@ void RelayLink::Start(const wire::RelayServerData& relay, bool isHost) {
 
     _socket = _sockets.Open(Cat(relay.url, wire::RelayPath), SocketPayload::Binary);
     _socket->Send(RelayFrame{FrameKind::Attach, 0, relay.ticket}.Bytes());
-    Log::Info(Cat("relay: ", Fixed(_clock.Now(), 1), " started as ", isHost ? "host" : "client",
-                  ", secure=", TrueFalse(relay.url.starts_with("wss:")), " ws=True endpoint=", relay.url,
-                  NoteOn(_protocol)));
+    Log::Info(Cat("relay: ", Fixed(_clock.Now(), 1), " started as ", isHost ? "host" : "client", ", secure=",
+                  TrueFalse(relay.url.starts_with("wss:")), " ws=True endpoint=", relay.url, NoteOn(_protocol)));
 }
 
 void RelayLink::DebugDrop() {

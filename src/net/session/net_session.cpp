@@ -105,8 +105,8 @@ bool NetSession::ApplyNext() {
 
 void NetSession::TraceMismatch(const ActionRelay::Entry& entry, bool applied) {
     Trace.Emit(fmt::format("{}: apply mismatch ok={} n={} count={} kind={} peer={}",
-                           _isHost ? "host" : Cat("client ", _myPlayer), TrueFalse(applied), entry.n,
-                           _relay.Running(), NameOf(entry.action.kind), entry.peer));
+                           _isHost ? "host" : Cat("client ", _myPlayer), TrueFalse(applied), entry.n, _relay.Running(),
+                           NameOf(entry.action.kind), entry.peer));
 }
 
 void NetSession::SendChat(int phrase) {

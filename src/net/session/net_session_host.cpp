@@ -232,8 +232,8 @@ bool NetSession::ApplyAsHost(const ActionRelay::Entry& entry) {
 
 void NetSession::Reject(const ActionRelay::Entry& entry, std::int64_t expected, bool onTurn) {
     Trace.Emit(fmt::format("host: reject act n={} expected={} actor={} from player {} (engine actor {}) kind={}",
-                           entry.n, expected, TrueFalse(onTurn), _peerPlayer.at(entry.peer),
-                           _relay.Engine()->Actor(), NameOf(entry.action.kind)));
+                           entry.n, expected, TrueFalse(onTurn), _peerPlayer.at(entry.peer), _relay.Engine()->Actor(),
+                           NameOf(entry.action.kind)));
     SendSync(entry.peer);
 }
 

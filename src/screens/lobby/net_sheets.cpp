@@ -66,7 +66,10 @@ SafeButton& NetRowButton(std::string label, Ui::Action action, Tone tone, IconKi
 ui::TextField& NetField(std::string_view value, int maxLength) {
     ui::TextField& field = ui::Make<ui::TextField>().MaxLength(maxLength).Text(value);
     field.Height(Design::TouchMin).NoShrink().PaddingX(12).FontSize(Design::TextTitle).TextColour(Design::Ink);
-    return field.Background(Design::Paper).Border(2, Design::GoldSoft).Radius(4).SelectionColour(Design::GoldTint(0.45f));
+    return field.Background(Design::Paper)
+        .Border(2, Design::GoldSoft)
+        .Radius(4)
+        .SelectionColour(Design::GoldTint(0.45f));
 }
 
 ui::Element& NetSheets::NetSheet(IconKind icon, std::string title, std::string subtitle) {

@@ -52,7 +52,8 @@ void OnlineLobby::OnlineCreateRoom() {
 }
 
 void OnlineLobby::OnlineJoinCode(const std::string& code) {
-    if (Utf8::Utf16Length(code) >= ShortestCode) return OnlineEnter(_services.Rooms().JoinByCode(code), false, JoiningRoom);
+    if (Utf8::Utf16Length(code) >= ShortestCode)
+        return OnlineEnter(_services.Rooms().JoinByCode(code), false, JoiningRoom);
     _sheets.status = Loc::T("ပွဲဖွင့်သူ ပေးသော ကုဒ်ကို ရိုက်ထည့်ပါ", "Type the code the host gave you");
     HubRequested.Emit();
 }

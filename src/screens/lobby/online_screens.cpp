@@ -14,7 +14,8 @@ constexpr int LongestCode = 8;
 OnlineScreens::OnlineScreens(Shell& shell, NetScreens& screens, NetState& net, MenuSettings& menu,
                              OnlineServices& services, Scheduler& scheduler)
     : _shell(shell), _screens(screens), _services(services), _sheets(shell, screens, services),
-      _account(_sheets, services), _privacy(_sheets, services), _lobby(_sheets, screens, net, menu, services, scheduler),
+      _account(_sheets, services), _privacy(_sheets, services),
+      _lobby(_sheets, screens, net, menu, services, scheduler),
       _onRecordsChanged(services.Cloud().Changed.Connect([this](auto change) { AnnounceRecords(change); })) {
     for (Signal<>* toHub : {&_account.Done, &_privacy.BackRequested, &_lobby.HubRequested})
         toHub->Listen([this] { OnlineHub(); });
@@ -60,10 +61,11 @@ void OnlineScreens::OnlineHub() {
 }
 
 void OnlineScreens::AddChoices(ui::Element& body) {
-    NetChoice(body, IconKind::Globe, Loc::T("ပွဲရှာမည်", "Find a game"),
-              Loc::T("အင်တာနက်မှ ကစားသမားများနှင့် ပွဲတိုတစ်ပွဲ — မြန်မာ စည်းမျဉ်း၊ အလှည့် တစ်ခု စက္ကန့် ၆၀။ လူ မပြည့်လျှင် bot ဖြည့်မည်။",
-                     "A quick game with players from anywhere — Myanmar rules, 60 seconds per turn. Bots fill empty seats."),
-              Tone::Primary, [this] { _lobby.OnlineQuick(); });
+    NetChoice(
+        body, IconKind::Globe, Loc::T("ပွဲရှာမည်", "Find a game"),
+        Loc::T("အင်တာနက်မှ ကစားသမားများနှင့် ပွဲတိုတစ်ပွဲ — မြန်မာ စည်းမျဉ်း၊ အလှည့် တစ်ခု စက္ကန့် ၆၀။ လူ မပြည့်လျှင် bot ဖြည့်မည်။",
+               "A quick game with players from anywhere — Myanmar rules, 60 seconds per turn. Bots fill empty seats."),
+        Tone::Primary, [this] { _lobby.OnlineQuick(); });
     NetChoice(body, IconKind::Flag, Loc::T("ကုဒ်ဖြင့် ပွဲဖွင့်မည်", "Host with a code"),
               Loc::T("သူငယ်ချင်းများအတွက် သီးသန့်ခန်း — \"ကစားမည်\" တွင် ရွေးထားသော စည်းမျဉ်းဖြင့်။ ပေါ်လာသော ကုဒ်ကို သူငယ်ချင်းထံ ပေးပါ။",
                      "A private room for friends, with the rules chosen under Play. Give them the code that appears."),

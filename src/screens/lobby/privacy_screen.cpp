@@ -59,9 +59,9 @@ void PrivacyScreen::AddFooter(ui::Element& card, bool asking) {
     _sheets.FooterButton(footer, asking ? Loc::T("မဖျက်တော့", "Keep it") : Loc::T("နောက်သို့", "Back"), Tone::Secondary,
                          IconKind::ChevronLeft, [this, asking] { asking ? Show(Mode::Inform) : BackRequested.Emit(); });
     if (!_services.Account().SignedIn()) return;
-    _sheets.FooterButton(footer, asking ? Loc::T("အပြီး ဖျက်မည်", "Delete for good") : Loc::T("အကောင့် ဖျက်မည်", "Delete account"),
-                         Tone::Danger, IconKind::Warning,
-                         [this, asking] { asking ? DeleteAccount() : Show(Mode::AskToDelete); });
+    _sheets.FooterButton(
+        footer, asking ? Loc::T("အပြီး ဖျက်မည်", "Delete for good") : Loc::T("အကောင့် ဖျက်မည်", "Delete account"),
+        Tone::Danger, IconKind::Warning, [this, asking] { asking ? DeleteAccount() : Show(Mode::AskToDelete); });
 }
 
 void PrivacyScreen::DeleteAccount() {

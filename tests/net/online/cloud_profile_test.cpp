@@ -18,7 +18,8 @@ struct CloudSync : testing::Test {
     /// As the hub does, after signing in.
     std::vector<Change> Sync(OnlineDevice& device) {
         std::vector<Change> changes;
-        const Subscription listening = device.services->Cloud().Changed.Connect([&](Change change) { changes.push_back(change); });
+        const Subscription listening =
+            device.services->Cloud().Changed.Connect([&](Change change) { changes.push_back(change); });
         device.services->Cloud().CloudSyncProfile();
         party.Pass(2);
         return changes;
@@ -66,8 +67,8 @@ TEST_F(CloudSync, ProgressMadeOnTwoDevicesAtOnceIsMerged) {
     Earn(phone, "a", 2);
     party.Pass(3);
 
-    EXPECT_THAT(InCloud(phone).challenges,
-                testing::UnorderedElementsAre(std::pair("a", 2), std::pair("b", 2), std::pair("c", 3), std::pair("d", 1)));
+    EXPECT_THAT(InCloud(phone).challenges, testing::UnorderedElementsAre(std::pair("a", 2), std::pair("b", 2),
+                                                                         std::pair("c", 3), std::pair("d", 1)));
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 

@@ -41,7 +41,7 @@ void TestApp::Launch() {
                                          .speakers = std::make_shared<platform::Mixer>(),
                                          .environment = _options.environment,
                                          .lan = _options.lan,
-.sockets = _options.sockets},
+                                         .sockets = _options.sockets},
                                  GameSettings{.seed = _options.seed});
     const auto capture = [this] {
         gfx::RenderTarget target(_options.width, _options.height, {.depthStencil = true});
