@@ -65,12 +65,6 @@ Task SmokeMatch(SelfCheck& check) {
         SmokeLog::Error("net online: no game — " + (screens.HubStatus().empty() ? "timeout" : screens.HubStatus()));
 }
 
-/// For a harness that goes on from the hub with clicks of its own.
-Task ReportRoomCode(const CurrentRoom& room) {
-    co_await Until([&room] { return static_cast<bool>(room); });
-    SmokeLog::Info("online: in room " + room.Info().code);
-}
-
 } // namespace
 
 std::optional<std::string> OnlineSmokeRole(const Environment& environment) {
@@ -97,10 +91,7 @@ Task SmokeOnline(SelfCheck& check) {
     screens.Privacy().OnlinePrivacy();
     co_await check.Capture("76-online-privacy");
     screens.OnlineHub();
-    if (role == "match")
-        co_await SmokeMatch(check);
-    else
-        co_await ReportRoomCode(check.game.app.online.Room());
+    if (role == "match") co_await SmokeMatch(check);
 }
 
 Task OnlineSmokeFault(SelfCheck& check) {

@@ -5,6 +5,7 @@
 #include "app/selfcheck/game_driver.hpp"
 #include "app/selfcheck/menu_driver.hpp"
 #include "app/selfcheck/net_check.hpp"
+#include "app/selfcheck/online_check.hpp"
 #include "app/selfcheck/table_passes.hpp"
 
 namespace quendari {
@@ -12,7 +13,9 @@ namespace quendari {
 SelfCheck::SelfCheck(QuendariGame& controller) : game(controller), _tasks(controller.app.scheduler) {}
 
 void SelfCheck::MenuShown() {
-    if (NetSmokeRole(game.app.environment))
+    if (OnlineSmokeRole(game.app.environment))
+        Start(SmokeOnline(*this));
+    else if (NetSmokeRole(game.app.environment))
         Start(SmokeNet(*this));
     else if (game.app.selfCheck.smokeResumePending)
         Start(SmokeResumeFromMenu(*this));
