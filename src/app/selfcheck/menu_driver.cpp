@@ -5,12 +5,11 @@
 #include "app/selfcheck/avatar_passes.hpp"
 #include "app/selfcheck/menu_passes.hpp"
 #include "app/selfcheck/self_check.hpp"
+#include "art/stage/board_stage.hpp"
 #include "base/text.hpp"
 #include "core/rules/enum_names.hpp"
 
 namespace quendari {
-
-class BoardStage;
 
 namespace {
 
@@ -55,7 +54,7 @@ Task LeaveToMenu(SelfCheck& check) {
 
 Task CountSurvivors(SelfCheck& check) {
     co_await Seconds(2);
-    const int stages = Counted<BoardStage>::Alive();
+    const int stages = BoardStage::LiveCount();
     const int games = Counted<QuendariGame>::Alive();
     const std::string census = Cat("stages=", stages, " games=", games, " turn=", TurnNumber(check));
     SmokeLog::Verdict(stages <= 1 && games == 1, "after-exit " + census, "after-exit leak " + census);

@@ -29,14 +29,15 @@ ui::Element& ColourBand(Colour colour, int houses) {
 
 ui::Element& GuideTile(Colour band, std::string name, std::string detail, int houses, bool mortgaged = false) {
     return Ui::Col()
-        .Size(92, 104)
+        .MinWidth(92)
+.Height(104)
         .MarginX(6)
         .Background(mortgaged ? Design::TileMortgaged : Design::Tile)
         .Radius(Design::RadiusSm)
         .Border(1, Design::TileLine)
         .Clip()
         .Add(ColourBand(band, houses))
-        .Add(MakeLabel(std::move(name), 15, Design::Ink).Centre().Wrap().MarginTop(10))
+        .Add(MakeLabel(std::move(name), 15, Design::Ink).Centre().Margin(10, 6, 0, 6))
         .Add(MakeLabel(std::move(detail), 12, Design::InkSoft).Centre().MarginTop(4));
 }
 

@@ -131,7 +131,7 @@ ui::Element& HomePage::MenuPanel() const {
     card.Add(GuideAndRecords(), HomeProfileChip(_profile, _menu.hooks.showRecords).MarginTop(_gap));
     if (_profile.games > 0) card.Add(LifetimeFigures());
 
-    ui::Element& holder = Design::Shadow(ui::Make().NoShrink(), 30, 0.7f, 10).Add(card);
+    ui::Element& holder = Design::Shadow(ui::Make().Name("menu-panel").NoShrink(), 30, 0.7f, 10).Add(card);
     if (_portrait) return holder.Width(std::min(_canvas.x - 2 * _sidePad, 580.0f)).MarginTop(40);
     return holder.Width(Clamp(0.33f * _canvas.x, 390, 580)).MarginLeft(_menu.Fit(24, 48));
 }
@@ -182,6 +182,7 @@ ui::Element& HomePage::QuickBar() const {
         _menu.Changing([&feedback = _feedback, sound](MenuSettings&) { feedback.SetSound(!sound); });
     const Insets safe = _menu.shell.SafeInsets();
     return Ui::Row()
+        .Name("quick-bar")
         .Absolute()
         .Top(std::max(_menu.Fit(12, 24), safe.top + 4))
         .Right(std::max(_menu.Fit(16, 32), safe.right + 8))
