@@ -1,16 +1,8 @@
 #!/usr/bin/env node
 // What a real window costs while nothing on it changes and the music plays.
-import fs from "node:fs";
 import { sleep, until } from "../../tests/e2e/kit/common.js";
 import { Display, Program } from "../../tests/e2e/kit/desktop.js";
 import { report, withCleanUp } from "../../tests/e2e/kit/report.js";
-
-const Seconds = 10;
-
-function cpuSeconds(pid) {
-  const threads = fs.readdirSync(`/proc/${pid}/task`);
-  return threads.reduce((sum, id) => sum + parseInt(fs.readFileSync(`/proc/${pid}/task/${id}/schedstat`)) / 1e9, 0);
-}
 
 await withCleanUp(async (t) => {
   const program = new Program(t, "tests/playground", { display: await Display.open(t, 900, 450) });
@@ -20,8 +12,6 @@ await withCleanUp(async (t) => {
   await sleep(1000);
 
   const { frames } = await describe();
-  const start = cpuSeconds(program.pid);
-  await sleep(Seconds * 1000);
-  report("idle window with music: processor", (100 * (cpuSeconds(program.pid) - start)) / Seconds, 2, "% of a core");
+  report("idle window with music: processor", await program.percentOfACore(10), 2, "% of a core");
   report("idle window with music: frames drawn", (await describe()).frames - frames, 0, "frames");
 });

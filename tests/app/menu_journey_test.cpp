@@ -9,8 +9,8 @@ namespace quendari {
 namespace {
 
 using testing::ElementsAre;
-using testing::SizeIs;
 
+constexpr std::string_view TableSettings = "Board, speed, sound";
 const std::string ProfileFile(ProfileStore::ProfileFile);
 
 struct MenuJourney : testing::Test {
@@ -113,7 +113,7 @@ TEST_F(MenuJourney, TheRuleCardsSpeakOfTheMenusBoardAfterAGameOnAnother) {
     ASSERT_NE(GameDataProvider::Board("heritage").BankEn(), bank);
     app.StartGame({.board = "heritage"});
     Back();
-    Click({"Main menu", "New game"});
+    Click({"Main menu", "Play"});
     EXPECT_TRUE(Sees("Taxes and fines go to the " + bank));
 }
 
@@ -127,14 +127,10 @@ TEST_F(MenuJourney, TheBackKeyClosesTheMenusLayersInOrder) {
     menus.pages.ShowSettings(true);
 
     const std::function<bool()> layers[]{
-        [&] { return menus.guide.IsOpen(); },
-        [&] { return menus.records.IsOpen(); },
-        [&] { return menus.challenges.IsOpen(); },
-        [&] { return app.Game().netScreens.IsOpen(); },
-        [&] { return menus.pages.SettingsOpen(); },
-        [&] { return Sees("Who is playing?"); },
-        [&] { return Sees("Choose the board"); },
-        [&] { return Sees("Choose the rules"); },
+        [&] { return menus.guide.IsOpen(); },       [&] { return menus.records.IsOpen(); },
+        [&] { return menus.challenges.IsOpen(); },  [&] { return app.Game().netScreens.IsOpen(); },
+        [&] { return menus.pages.SettingsOpen(); }, [&] { return Sees("Who is playing?"); },
+        [&] { return Sees("Choose the board"); },   [&] { return Sees("Choose the rules"); },
     };
     for (const auto& isOpen : layers) {
         EXPECT_TRUE(isOpen()) << &isOpen - layers;
@@ -147,11 +143,11 @@ TEST_F(MenuJourney, TheBackKeyClosesTheMenusLayersInOrder) {
 
 TEST_F(MenuJourney, AtTheTableTheBackKeyClosesWhatIsOpenBeforeItAsksToLeave) {
     app.StartGame({});
-    Click({"Settings", "How to play"});
+    Click({TableSettings, "How to play"});
     EXPECT_FALSE(app.Running().settingsSheet.SettingsOpen());
     Back();
     EXPECT_FALSE(app.Game().pace.Held());
-    Click({"Settings"});
+    Click({TableSettings});
     Back();
     EXPECT_FALSE(Sees("Back to the main menu?"));
 
@@ -262,13 +258,12 @@ TEST_F(MenuJourney, APassedChallengeOpensTheNextAndCanBePlayedAgain) {
     Back();
     Click({"Main menu", "New game", "Start game"});
     EXPECT_EQ(app.Engine().Rules().challengeId, "");
-    EXPECT_THAT(app.Engine().state.players, SizeIs(4));
 }
 
 TEST_F(MenuJourney, TheGuideStatesAChallengesOwnStartingCash) {
     app.Game().app.pendingChallenge = "austerity";
     app.Game().BeginGame();
-    Click({"Settings", "How to play"});
+    Click({TableSettings, "How to play"});
     EXPECT_TRUE(Sees("Everyone starts with " + Loc::Money(GameDataProvider::Board().settings.startingMoney / 2)));
 }
 

@@ -17,7 +17,13 @@ struct MenuScreens : testing::TestWithParam<std::tuple<View, Lang>> {
     MenuScreens() {
         app.Game().comfort.SetZoomLevel(view.zoomLevel);
         app.Game().menu.SetLanguage(std::get<Lang>(GetParam()));
-        app.Game().app.profiles.Replace({.games = 128, .wins = 64, .bestWorth = 12'345'000, .totalRent = 234'567'000, .unlocked = {"first_game", "hotel"}, .xp = 1890, .challenges = {{"first_steps", 2}}});
+        app.Game().app.profiles.Replace({.games = 128,
+                                         .wins = 64,
+                                         .bestWorth = 12'345'000,
+                                         .totalRent = 234'567'000,
+                                         .unlocked = {"first_game", "hotel"},
+                                         .xp = 1890,
+                                         .challenges = {{"first_steps", 2}}});
     }
 
     void Inspect(std::string_view name) {
@@ -31,7 +37,7 @@ struct MenuScreens : testing::TestWithParam<std::tuple<View, Lang>> {
         ui::Element& root = app.Game().shell.DocumentRoot();
         const Rect panel = root.FindNamed("menu-panel")->WorldBounds();
         const Rect bar = root.FindNamed("quick-bar")->WorldBounds();
-        EXPECT_TRUE(panel.y >= bar.Bottom() || panel.x >= bar.Right());
+        EXPECT_FALSE(panel.Overlaps(bar));
         EXPECT_LE(panel.Bottom(), app.Game().shell.CanvasSize().y);
     }
 
@@ -74,7 +80,8 @@ TEST_P(MenuScreens, AreLegibleAtTheEndOfAChallenge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuScreens,
-                         testing::Combine(testing::Values(View{1920, 1080, 0}, View{1920, 1080, 1}, View{1920, 1080, 2}, View{1920, 1080, 3}, View{844, 390, 3}, View{900, 1400, 0}),
+                         testing::Combine(testing::Values(View{1920, 1080, 0}, View{1920, 1080, 1}, View{1920, 1080, 2},
+                                                          View{1920, 1080, 3}, View{844, 390, 3}, View{900, 1400, 0}),
                                           testing::Values(Lang::Mm, Lang::En)));
 
 } // namespace

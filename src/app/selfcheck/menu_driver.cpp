@@ -54,7 +54,7 @@ Task LeaveToMenu(SelfCheck& check) {
 
 Task CountSurvivors(SelfCheck& check) {
     co_await Seconds(2);
-    const int stages = BoardStage::LiveCount();
+    const int stages = Counted<BoardStage>::Alive();
     const int games = Counted<QuendariGame>::Alive();
     const std::string census = Cat("stages=", stages, " games=", games, " turn=", TurnNumber(check));
     SmokeLog::Verdict(stages <= 1 && games == 1, "after-exit " + census, "after-exit leak " + census);

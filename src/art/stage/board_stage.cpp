@@ -21,8 +21,6 @@ constexpr float LeapArc = 0.55f * Cell;
 /// Springs and falling coins take no longer step than this, whatever the frame took.
 constexpr double LongestStep = 0.1;
 
-int liveStages = 0;
-
 ui::OffscreenOptions FaceOptions(int size, float units, Colour clear, int anisotropy) {
     return {size, size, static_cast<float>(size) / units, clear, {.mipmaps = true, .anisotropy = anisotropy}};
 }
@@ -52,16 +50,9 @@ BoardStage::BoardStage(ui::ScreenPanel& screen, const Scheduler& scheduler, cons
     _landmarks.active = _ring.active = false;
     _face.SetPointerMapping([this](Vec2 pixel) { return ScreenToPanel(pixel); });
     WireEvents();
-    ++liveStages;
 }
 
-BoardStage::~BoardStage() {
-    --liveStages;
-}
-
-int BoardStage::LiveCount() {
-    return liveStages;
-}
+BoardStage::~BoardStage() = default;
 
 void BoardStage::WireEvents() {
     _dice.Impact.Listen([this](int die, int hit) { DiceImpact.Emit(die, hit); });

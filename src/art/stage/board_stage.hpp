@@ -10,6 +10,7 @@
 #include "art/stage/stage_camera.hpp"
 #include "art/stage/stage_picture.hpp"
 #include "art/stage/stage_sizes.hpp"
+#include "base/counted.hpp"
 #include "core/player/cosmetics.hpp"
 #include "engine/ui/offscreen_panel.hpp"
 
@@ -37,9 +38,6 @@ public:
     /// Throws when the device cannot draw it. The screen and the scheduler outlive the stage.
     BoardStage(ui::ScreenPanel& screen, const Scheduler& scheduler, const StageOptions& options);
     ~BoardStage();
-
-    /// How many stages exist, for the self-check's hunt for leaks.
-    [[nodiscard]] static int LiveCount();
 
     Signal<int, int> DiceImpact; ///< Which die, and which of its four hits.
     Signal<Vec3> CoinLanded;
@@ -159,6 +157,7 @@ private:
     bool _modelsMoving = false;
     bool _cameraMoving = false;
     IdleBeat _idle;
+    Counted<BoardStage> _counted;
 };
 
 } // namespace quendari

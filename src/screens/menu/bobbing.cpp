@@ -12,32 +12,35 @@ constexpr float SecondsUntilRest = 12;
 constexpr float SettleSeconds = 1;
 
 struct Bobbing {
+    ui::Element& row;
     float time = 0;
-    float idle = 0;
     float strength = 0;
-    ui::Timer timer;
-    std::vector<Subscription> wakers;
+    ui::Timer motion = {};
+    ui::Timer untilRest = {};
+    std::vector<Subscription> wakers = {};
 
-    void Step(const ui::Element& row) {
+    void Step() {
         time += Tick;
-        idle += Tick;
-        strength = MoveTowards(strength, idle < SecondsUntilRest ? 1 : 0, Tick / SettleSeconds);
+        strength = MoveTowards(strength, untilRest.IsRunning() ? 1 : 0, Tick / SettleSeconds);
         for (int i = 0; i < row.ChildCount(); ++i)
             row.Child(i).Translate(0, strength * Height * std::sin(1.5f * time + 1.3f * static_cast<float>(i)));
-        if (strength == 0) timer.Pause();
+        if (strength == 0) motion.Pause();
     }
 
     void Wake() {
-        idle = 0;
-        if (!timer.IsRunning()) timer.Resume();
+        untilRest.Cancel();
+        untilRest = row.After(SecondsUntilRest, [] {});
+        motion.Resume();
     }
 };
 
 } // namespace
 
 void BobChildren(ui::Element& row, ui::Element& screen) {
-    const auto bobbing = std::make_shared<Bobbing>();
-    bobbing->timer = row.Every(Tick, [bobbing, &row] { bobbing->Step(row); });
+    // The row's timer owns the state, and the state owns its subscriptions to the screen.
+    const auto bobbing = std::make_shared<Bobbing>(Bobbing{row});
+    bobbing->motion = row.Every(Tick, [bobbing] { bobbing->Step(); });
+    bobbing->Wake();
     for (const auto stir : {ui::EventType::PointerMove, ui::EventType::PointerDown})
         bobbing->wakers.push_back(screen.Listen(
             stir, [&state = *bobbing] { state.Wake(); }, ui::Phase::Capture));

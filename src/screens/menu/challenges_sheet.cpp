@@ -22,6 +22,12 @@ ui::Element& Description(const Challenge& challenge, bool open) {
         .Add(Ui::Text(ChallengeSetup(challenge), 12, Design::TextFaint).Wrap());
 }
 
+ui::Element& NumberBadge(int number, bool open) {
+    ui::Element& badge = LevelBadge(number, 40);
+    if (!open) badge.Background(Design::Slate).Child(0).TextColour(Design::TextOnDark);
+    return badge;
+}
+
 ui::Element& LockedNote() {
     return Ui::Text(Loc::T("ရှေ့ပွဲ အောင်မှ", "Pass the previous one"), 12, Design::TextFaint)
         .Wrap()
@@ -49,17 +55,16 @@ ui::Element& ChallengesSheet::ChallengeCard(const Profile& profile, int index) {
     const Challenge& challenge = Challenges::All[index];
     const bool open = Progression::ChallengeOpen(profile, index);
     const int stars = profile.ChallengeStars(challenge.id);
-    ui::Element& card =
-        Ui::Card()
-            .Name(std::string(challenge.id))
-            .Row()
-            .AlignItems(ui::Align::Centre)
-            .MarginBottom(8)
-            .Padding(8, 12)
-            .Opacity(open ? 1 : 0.5f)
-            .Add(LevelBadge(index + 1, 40).MarginRight(12).Background(open ? Design::Gold : Design::Slate))
-            .Add(Description(challenge, open), StarRow(stars, _shell.Compact() ? 20 : 24).MarginX(12))
-            .Add(open ? PlayButton(challenge, stars > 0) : LockedNote());
+    ui::Element& card = Ui::Card()
+                            .Name(std::string(challenge.id))
+                            .Row()
+                            .AlignItems(ui::Align::Centre)
+                            .MarginBottom(8)
+                            .Padding(8, 12)
+                            .Opacity(open ? 1 : 0.5f)
+                            .Add(NumberBadge(index + 1, open).MarginRight(12))
+                            .Add(Description(challenge, open), StarRow(stars, _shell.Compact() ? 20 : 24).MarginX(12))
+                            .Add(open ? PlayButton(challenge, stars > 0) : LockedNote());
     return stars > 0 ? card.Border(1, Design::GoldSoft) : card;
 }
 

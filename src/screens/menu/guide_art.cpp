@@ -30,7 +30,7 @@ ui::Element& ColourBand(Colour colour, int houses) {
 ui::Element& GuideTile(Colour band, std::string name, std::string detail, int houses, bool mortgaged = false) {
     return Ui::Col()
         .MinWidth(92)
-.Height(104)
+        .Height(104)
         .MarginX(6)
         .Background(mortgaged ? Design::TileMortgaged : Design::Tile)
         .Radius(Design::RadiusSm)

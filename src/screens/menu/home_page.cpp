@@ -27,6 +27,19 @@ ui::Element& HomeStat(IconKind icon, std::string text) {
                                      Ui::Text(std::move(text), 14, Design::TextMuted));
 }
 
+/// On a phone, the panel with a saved game is as high as the screen. It is then drawn small enough to fit, and the
+/// quick bar steps aside to its left.
+void FitTallPanel(const ui::Element& page, ui::Element& panel, ui::Element& quickBar) {
+    constexpr float Clearance = 8;
+    const Rect bounds = panel.Bounds();
+    const float scale = std::min(1.0f, page.ContentRect().height / bounds.height);
+    panel.Origin(ui::Percent(100), ui::Percent(50)).Scale(scale);
+
+    const bool inTheWay = bounds.y < quickBar.Bounds().Bottom() + Clearance;
+    const float panelLeft = bounds.Right() - scale * bounds.width;
+    quickBar.Translate(inTheWay ? panelLeft - 2 * Clearance - quickBar.Bounds().Right() : 0, 0);
+}
+
 } // namespace
 
 HomePage::HomePage(const MenuContext& menu, const Profile& profile, const std::optional<GameSave>& savedGame,
@@ -53,7 +66,9 @@ void HomePage::BuildHome(ui::Element& menuRoot, bool animate) const {
         page.Row();
         Ui::Grow(titleColumn, 1.2f);
     }
-    menuRoot.Add(page, QuickBar());
+    ui::Element& quickBar = QuickBar();
+    menuRoot.Add(page, quickBar);
+    if (!_portrait) panel.OnGeometry([&page, &panel, &quickBar] { FitTallPanel(page, panel, quickBar); });
     BobChildren(seats, menuRoot);
 
     if (!animate) return;
@@ -107,7 +122,7 @@ ui::Element& HomePage::Character(int seat) const {
         .Add(Ui::Text(_menu.settings.SeatName(seat), Scaled(16, 22))
                  .Centre()
                  .MarginTop(6)
-                 .MaxWidth(badge + 28 + _gap)
+                 .MaxWidth(badge + 42)
                  .Ellipsis())
         .Add(Ui::Text(human ? Loc::T("လူ", "Human") : "Bot • " + StyleName(SeatStyles[seat]), Scaled(12, 14),
                       Design::TextFaint)

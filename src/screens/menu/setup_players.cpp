@@ -70,8 +70,9 @@ ui::Element& BotLevelRow(const MenuContext& menu) {
 } // namespace
 
 void BuildStepPlayers(ui::Element& body, const MenuContext& menu) {
-    ui::Element& cards = Ui::Row(ui::Align::Stretch).Gap(menu.Fit(8, 12));
-    for (int seat = 0; seat < Seats; ++seat) cards.Add(SeatCard(menu, seat));
+    ui::Element& cards = Ui::Row(ui::Align::Stretch).FlexWrap().Gap(menu.Fit(8, 12));
+    const bool twoByTwo = menu.shell.CanvasSize().x < menu.Fit(1000, 1400);
+    for (int seat = 0; seat < Seats; ++seat) cards.Add(SeatCard(menu, seat).Basis(ui::Percent(twoByTwo ? 40 : 0)));
     body.Add(
         Ui::SectionHeader(IconKind::Person, Loc::T("ဘယ်သူတွေ ကစားမလဲ", "Who is playing?"),
                           Loc::T("အနည်းဆုံး ၂ ဦး — ဖုန်းတစ်လုံးတည်း လက်ဆင့်ကမ်း ကစားနိုင်သည်", "At least 2 — pass one phone around")),

@@ -102,7 +102,7 @@ ui::Element* WorthChartBlock(const GameState& state, const GameStats& stats) {
                 .Add(MakeLabel(Loc::T("ပိုင်ဆိုင်မှု တန်ဖိုး — အပတ်အလိုက်", "Net worth by round"), 14, Design::TextMuted))
                 .Add(Ui::Row(ui::Align::Stretch)
                          .Height(190)
-                         .MarginTop(8)
+                         .MarginTop(12)
                          .Add(AxisLabels(*axis, state.board), ui::Make<Drawn>(std::move(chart)).Grow().MarginRight(8)))
                 .Add(Caption(), Legend(state));
 }

@@ -29,7 +29,8 @@ TEST(GameSummary, TheAxisSpansWholeStepsAndNeverGoesBelowZero) {
 }
 
 TEST(GameSummary, AxisLabelsAreMillionsOrLakhs) {
-    const std::tuple<Money, const char*, const char*> cases[]{{1'230'000, "1.23M", "၁၂.၃ သိန်း"}, {2'500'000, "2.5M", "၂၅ သိန်း"}, {10'000'000, "10M", "၁၀၀ သိန်း"}, {0, "0", "၀"}};
+    const std::tuple<Money, const char*, const char*> cases[]{
+        {1'230'000, "1.23M", "၁၂.၃ သိန်း"}, {2'500'000, "2.5M", "၂၅ သိန်း"}, {10'000'000, "10M", "၁၀၀ သိန်း"}, {0, "0", "၀"}};
     for (const auto& [amount, english, burmese] : cases) {
         Loc::SetLanguage(Lang::En);
         EXPECT_EQ(AxisMoney(amount, fixture::Board()), english);
@@ -42,9 +43,11 @@ TEST(GameSummary, AJackpotTakesThePlaceOfTheDoublesCard) {
     Loc::SetLanguage(Lang::En);
     const auto engine = fixture::NewGame();
     engine->stats.doubles = {1, 4};
-    EXPECT_THAT(BuildHighlights(engine->state, engine->stats), ElementsAre(FieldsAre("Most doubles", "B", "4 times", 1)));
+    EXPECT_THAT(BuildHighlights(engine->state, engine->stats),
+                ElementsAre(FieldsAre("Most doubles", "B", "4 times", 1)));
     engine->stats.jackpot = {50'000, 0};
-    EXPECT_THAT(BuildHighlights(engine->state, engine->stats), ElementsAre(FieldsAre("Biggest jackpot haul", "A", "50,000", 0)));
+    EXPECT_THAT(BuildHighlights(engine->state, engine->stats),
+                ElementsAre(FieldsAre("Biggest jackpot haul", "A", "50,000", 0)));
     Loc::SetLanguage(Lang::Mm);
 }
 

@@ -32,13 +32,15 @@ struct ProfileFile : testing::Test {
 TEST_F(ProfileFile, ANewPlayersFileHasItsFixedForm) {
     store.LoadProfile();
     store.SaveProfile();
-    EXPECT_EQ(storage.files[File], R"({"games":0,"wins":0,"bestWorth":0,"totalRent":0,"biggestRent":0,"jailVisits":0,"housesBuilt":0,)"
-                                   R"("unlocked":[],"xp":0,"xpSeeded":true,"dice":"ivory","mat":"lacquer","challenges":{}})");
+    EXPECT_EQ(storage.files[File],
+              R"({"games":0,"wins":0,"bestWorth":0,"totalRent":0,"biggestRent":0,"jailVisits":0,"housesBuilt":0,)"
+              R"("unlocked":[],"xp":0,"xpSeeded":true,"dice":"ivory","mat":"lacquer","challenges":{}})");
     EXPECT_EQ(uploads, 1);
 }
 
 TEST_F(ProfileFile, AnOldProfileIsRecoveredFromACutShortWriteAndPaidOnce) {
-    storage.files[File + ".tmp"] = R"({"games":5,"wins":2,"unlocked":["a","b","c"],"challenges":null,"extra":1,"dice":"jade","mat":"gilded"})";
+    storage.files[File + ".tmp"] =
+        R"({"games":5,"wins":2,"unlocked":["a","b","c"],"challenges":null,"extra":1,"dice":"jade","mat":"gilded"})";
     EXPECT_EQ(store.LoadProfile().xp, 560);
     EXPECT_EQ(Cosmetics::Dice.id, "jade");
     EXPECT_EQ(Cosmetics::Mat.id, "lacquer") << "not unlocked yet";
@@ -89,7 +91,8 @@ TEST_F(ProfileFile, TheSelfCheckLeavesThePlayersFileAlone) {
 }
 
 TEST(Profile, NumbersOutOfRangeStopAtTheLimit) {
-    Profile profile = Profile::FromJson(R"({"games":99999999999,"wins":-4,"xp":1e40,"challenges":{"collector":2147483647}})");
+    Profile profile =
+        Profile::FromJson(R"({"games":99999999999,"wins":-4,"xp":1e40,"challenges":{"collector":2147483647}})");
     EXPECT_EQ(profile.games, INT32_MAX);
     EXPECT_EQ(profile.wins, 0);
     EXPECT_EQ(Progression::TotalStars(profile), 3);
@@ -101,8 +104,14 @@ TEST(Profile, NumbersOutOfRangeStopAtTheLimit) {
 }
 
 TEST(Profile, MergingKeepsTheBestOfBothSides) {
-    const Profile local{.games = 12, .unlocked = {"veteran"}, .xp = 10, .mat = "jade", .challenges = {{"a", 1}, {"b", 3}}};
-    const Profile cloud{.games = 9, .unlocked = {"unknown", "first_win"}, .xp = 900, .dice = "teak", .mat = "red", .challenges = {{"c", 1}, {"a", 2}}};
+    const Profile local{
+        .games = 12, .unlocked = {"veteran"}, .xp = 10, .mat = "jade", .challenges = {{"a", 1}, {"b", 3}}};
+    const Profile cloud{.games = 9,
+                        .unlocked = {"unknown", "first_win"},
+                        .xp = 900,
+                        .dice = "teak",
+                        .mat = "red",
+                        .challenges = {{"c", 1}, {"a", 2}}};
     const Profile merged = MergeProfiles(local, cloud);
     EXPECT_EQ(merged.games, 12);
     EXPECT_EQ(merged.xp, 900);

@@ -28,7 +28,8 @@ std::unique_ptr<GameEngine> LostGame(std::string challengeId = {}) {
 }
 
 TEST_F(Progress, LevelsBeginAtTheirThresholds) {
-    for (const auto& [xp, level] : {std::pair(-5, 1), {99, 1}, {100, 2}, {4999, 11}, {5000, 12}}) EXPECT_EQ(LevelOf(xp), level) << xp;
+    for (const auto& [xp, level] : {std::pair(-5, 1), {99, 1}, {100, 2}, {4999, 11}, {5000, 12}})
+        EXPECT_EQ(LevelOf(xp), level) << xp;
     EXPECT_EQ(XpText(175), "175 / 250");
     EXPECT_EQ(LevelProgress(175), 0.5f);
     EXPECT_EQ(XpText(9000), "Top level");
@@ -38,7 +39,8 @@ TEST_F(Progress, LevelsBeginAtTheirThresholds) {
 TEST_F(Progress, AGameIsPaidLineByLineAndMayCrossTwoLevels) {
     Profile profile{.xp = 90};
     const XpGain gain = AwardXp(profile, {.won = true, .hardWin = true, .rounds = 80, .newAchievements = 1});
-    EXPECT_THAT(gain.lines, ElementsAre(Pair("Finished", 40), Pair("Win", 60), Pair("Rounds", 60), Pair("Achievements", 30), Pair("Hard bot", 30)));
+    EXPECT_THAT(gain.lines, ElementsAre(Pair("Finished", 40), Pair("Win", 60), Pair("Rounds", 60),
+                                        Pair("Achievements", 30), Pair("Hard bot", 30)));
     EXPECT_EQ(profile.xp, 310);
     EXPECT_THAT(gain.unlocks, ElementsAre("Teak dice", "Jade mat"));
 }
@@ -49,15 +51,27 @@ TEST_F(Progress, EachAchievementHasItsOwnCondition) {
     const auto win = [](Game e) { e.state.winner = 0, e.stats.jailVisits[0] = 1; };
     const std::pair<std::vector<std::string>, std::function<void(Game)>> cases[]{
         {{}, [](Game e) { e.stats.built[0] = 7, e.stats.jailVisits[0] = 2, e.stats.rentReceived[0] = 999'999; }},
-        {{}, [](Game e) { Give(e, 1, {Fir, Grove}, 5), Give(e, 0, {Ash, Ferry, Coach}); }},
+        {{},
+         [](Game e) {
+             Give(e, 1, {Fir, Grove}, 5), Give(e, 0, {Ash, Ferry, Coach});
+         }},
         {{}, [](Game e) { e.state.players[0].cash = 9'000'000, e.state.players[0].bankrupt = true; }},
         {{"first_win"}, win},
         {{"first_win", "clean"}, [](Game e) { e.state.winner = 0; }},
         {{"first_win", "hard_win"}, [&](Game e) { win(e), e.state.players[1].botLevel = BotLevel::Hard; }},
         {{"first_win", "last_standing"}, [&](Game e) { win(e), e.state.endedByRoundLimit = false; }},
-        {{"group", "hotel"}, [](Game e) { Give(e, 0, {Ash, Birch}, 5); }},
-        {{"group", "big_cities"}, [](Game e) { Give(e, 0, {Fir, Grove}, 4); }},
-        {{"transport"}, [](Game e) { Give(e, 0, {Ferry, Coach, Tram}); }},
+        {{"group", "hotel"},
+         [](Game e) {
+             Give(e, 0, {Ash, Birch}, 5);
+         }},
+        {{"group", "big_cities"},
+         [](Game e) {
+             Give(e, 0, {Fir, Grove}, 4);
+         }},
+        {{"transport"},
+         [](Game e) {
+             Give(e, 0, {Ferry, Coach, Tram});
+         }},
         {{"builder", "jailbird"}, [](Game e) { e.stats.built[0] = 8, e.stats.jailVisits[0] = 3; }},
         {{"jackpot", "landlord"}, [](Game e) { e.stats.jackpot[0] = 1, e.stats.rentReceived[0] = 1'000'000; }},
         {{"rich"}, [](Game e) { e.state.players[0].cash = 5'000'000; }},

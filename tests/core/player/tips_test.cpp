@@ -19,7 +19,8 @@ struct TipsOfAHuman : testing::Test {
     MemoryStorage storage;
     Preferences preferences{storage};
     Tips tips{&preferences};
-    Match match{GameSetup{.boardId = "myanmar", .rules = HouseRules::Myanmar(), .players = {{0, "Me"}, {1, "Bot", {}, true}}, .seed = 1}};
+    Match match{GameSetup{
+        .boardId = "myanmar", .rules = HouseRules::Myanmar(), .players = {{0, "Me"}, {1, "Bot", {}, true}}, .seed = 1}};
     GameState& state = match.Engine().state;
 };
 

@@ -4,7 +4,7 @@ import fs from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { promisify } from "node:util";
-import { Log, build, fieldsOf, temporaryFolder } from "./common.js";
+import { Log, build, fieldsOf, sleep, temporaryFolder } from "./common.js";
 import { Picture } from "./picture.js";
 
 const run = promisify(execFile);
@@ -45,6 +45,15 @@ export class Program {
   async describe(pattern = /turn=|engine=null/) {
     this.#process.kill("SIGUSR1");
     return fieldsOf(await this.log.next(pattern));
+  }
+
+  /** The processor time of all its threads during the next `seconds`. */
+  async percentOfACore(seconds) {
+    const tasks = `/proc/${this.pid}/task`;
+    const used = () => fs.readdirSync(tasks).reduce((sum, id) => sum + parseInt(fs.readFileSync(`${tasks}/${id}/schedstat`)) / 1e9, 0);
+    const start = used();
+    await sleep(seconds * 1000);
+    return (100 * (used() - start)) / seconds;
   }
 
   stop(signal = "SIGTERM") {
