@@ -32,6 +32,12 @@ export class Picture {
     return colours.size;
   }
 
+  /** The share of the colour values that are close to those of another picture of the same size. */
+  shareLike(other) {
+    const close = this.data.filter((value, at) => at % 4 < 3 && Math.abs(value - other.data[at]) < 24);
+    return close.length / (3 * this.width * this.height);
+  }
+
   save(file) {
     fs.writeFileSync(file, PNG.sync.write(this));
   }
