@@ -27,7 +27,10 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
     WireScenes();
     boardMode.SetBoardMode(game.display.WantsBoard3D(), false);
     presenter.RefreshAll();
-    if (!remote) autoSave.emplace(match, game.saves, game.app.scheduler, isNewGame);
+    if (remote)
+        netTrades.emplace(game.app.net, match, game.shell, deeds.tradeBuilder, deeds.incomingOffer, game.app.scheduler);
+    else
+        autoSave.emplace(match, game.saves, game.app.scheduler, isNewGame);
 }
 
 void RunningGame::WireTable() {

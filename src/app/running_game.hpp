@@ -4,6 +4,7 @@
 #include "core/match/auto_save.hpp"
 #include "core/match/match.hpp"
 #include "screens/deeds/deed_screens.hpp"
+#include "screens/lobby/net_trade_ask.hpp"
 #include "screens/scenes/cinematics.hpp"
 #include "screens/table/action_bar.hpp"
 #include "screens/table/board_mode.hpp"
@@ -37,6 +38,7 @@ public:
     Presenter presenter;
     ActionBar bar;
     DeedScreens deeds;
+    std::optional<NetTradeAsk> netTrades;
     SettingsSheet settingsSheet;
     std::optional<AutoSave> autoSave;
     GameLoop loop;

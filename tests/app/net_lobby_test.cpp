@@ -139,6 +139,7 @@ TEST(NetLobbyLayout, EverySheetFitsInBothLanguagesOnAPhoneAndADesktop) {
         for (const Lang language : {Lang::En, Lang::Mm}) {
             NetApp net({.width = width, .height = height});
             net.app.Game().menu.SetLanguage(language);
+            if (width < 1000) net.app.Game().comfort.SetZoomLevel(Count(ZoomLevels) - 1);
             const std::string variant = Cat(Loc::T("-mm-", "-en-"), width, ".png");
             const auto look = [&](std::string_view name) {
                 net.Ui().Wait(1);

@@ -120,5 +120,102 @@ TEST_F(NetTablePlay, ChatIsPacedAndOthersCanBeHidden) {
     EXPECT_FALSE(Ui().Sees("Bye"));
 }
 
+/// The app is a client that owns Hakha, and the host owns Mindat.
+struct NetTrades : NetTablePlay {
+    static constexpr int Hakha = 1;
+    static constexpr int Mindat = 3;
+
+    NetTrades() : host(JoinGame()) {
+        PlayToOwnTurn();
+        for (GameEngine* engine : {&app.Engine(), host.engine.get()}) {
+            engine->state.squares[Hakha].owner = 1;
+            engine->state.squares[Mindat].owner = 0;
+        }
+    }
+
+    void OfferHakha() {
+        app.Choose("Trade");
+        app.Choose("Hakha");
+        Propose();
+    }
+    void Propose() {
+        app.Choose("Propose");
+        Await("Waiting for Thura…");
+    }
+    void Answer(const GameAction& trade, const char* word) {
+        host.session->SendNote(1, NoteKind::Answer, trade, word);
+        Ui().Step(3);
+    }
+    void AskFor(const TradeOffer& offer) {
+        host.session->SendNote(1, NoteKind::Ask, GameAction::Of(offer));
+        Ui().Step(3);
+    }
+    const NetMessage& LastNote() { return host.notes.at(host.notes.size() - 1); }
+
+    NetDevice& host;
+};
+
+TEST_F(NetTrades, AnOfferIsRefusedThenAcceptedAndHappensOnBothDevices) {
+    OfferHakha();
+    const GameAction offer = LastNote().act.value();
+    Answer(offer, "no");
+    EXPECT_TRUE(Ui().Sees("Thura declined"));
+
+    Propose();
+    GameAction older = offer;
+    older.giveCash = 1;
+    Answer(older, "yes");
+    EXPECT_TRUE(Ui().Sees("Waiting for Thura…"));
+    Answer(offer, "yes");
+    app.AwaitHuman();
+    EXPECT_EQ(host.engine->state.squares[Hakha].owner, 0);
+    EXPECT_EQ(host.engine->StateHash(), app.Engine().StateHash());
+    EXPECT_TRUE(BarIsLive());
+}
+
+TEST_F(NetTrades, AnOfferIsWithdrawnByCancelBySilenceAndByTheTurnTimer) {
+    OfferHakha();
+    app.Choose("Cancel");
+    Ui().Step(2);
+    EXPECT_EQ(LastNote().name, "cancel");
+
+    Propose();
+    Await("No answer from Thura.", 91);
+    Ui().Step(2);
+    EXPECT_EQ(LastNote().name, "cancel");
+
+    Propose();
+    host.engine->EndTurn();
+    Await("Out of time");
+    Ui().Step(3);
+    EXPECT_EQ(LastNote().name, "cancel");
+    EXPECT_FALSE(app.Game().shell.PopupOpen());
+}
+
+TEST_F(NetTrades, AnIncomingOfferIsAnsweredOnceAndOnlyIfItIsPossible) {
+    const TradeOffer swap{0, 1, {Mindat}, {Hakha}, 0, 0};
+    for (const TradeOffer& impossible :
+         {TradeOffer{0, 1, {Hakha}, {}, 0, 0}, swap.Reversed(), TradeOffer{0, 1, {99}}}) {
+        host.notes.clear();
+        AskFor(impossible);
+        EXPECT_EQ(LastNote().text, "no");
+    }
+
+    host.notes.clear();
+    AskFor(swap);
+    EXPECT_FALSE(Ui().Find("Counter"));
+    host.session->SendNote(1, NoteKind::Cancel);
+    Ui().Step(3);
+    EXPECT_FALSE(app.Game().shell.PopupOpen());
+    EXPECT_TRUE(host.notes.empty());
+
+    AskFor(swap);
+    app.Choose("Accept");
+    Ui().Step(2);
+    EXPECT_EQ(LastNote().text, "yes");
+    EXPECT_EQ(LastNote().act, GameAction::Of(swap));
+    EXPECT_EQ(app.Engine().state.squares[Hakha].owner, 1) << "the asker carries it out";
+}
+
 } // namespace
 } // namespace quendari

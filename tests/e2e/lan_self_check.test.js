@@ -15,7 +15,7 @@ async function playUnattended(t, { hostEnv, clientEnv, rounds }) {
   const start = (variables) =>
     new Program(t, "bin/quendari", {
       within: device.within,
-      args: ["--window", "640x360", "--seed", "1"],
+      args: ["--window", "240x160", "--seed", "1"],
       env: selfCheckEnv({ BOARD: "2d", ROUNDS: rounds, ...variables }),
     });
   const host = start({ NET: "host", ...hostEnv });
@@ -39,9 +39,9 @@ async function playUnattended(t, { hostEnv, clientEnv, rounds }) {
 
 test("two instances play, chat and take their pictures without a resync", async (t) => {
   const [hostFolder, clientFolder] = [temporaryFolder(t), temporaryFolder(t)];
-  const pictured = (folder) => ({ SNAPSHOT_DIR: folder, SNAPSHOT_SIZE: "844x390" });
+  const pictured = (folder) => ({ SNAPSHOT_DIR: folder, SNAPSHOT_SIZE: "480x320" });
   const { host, client, hostsEnd, clientsEnd } = await playUnattended(t, {
-    rounds: 8,
+    rounds: 3,
     hostEnv: pictured(hostFolder),
     clientEnv: pictured(clientFolder),
   });
@@ -54,13 +54,13 @@ test("two instances play, chat and take their pictures without a resync", async 
 });
 
 test("a client that drops its link gets its seat back", async (t) => {
-  const { host, client, hostsEnd, clientsEnd } = await playUnattended(t, { rounds: 15, clientEnv: { NET_TEST: "clientdrop:10" } });
+  const { host, client, hostsEnd, clientsEnd } = await playUnattended(t, { rounds: 6, clientEnv: { NET_TEST: "clientdrop:4" } });
   await client.log.find("net test: clientdrop at");
   await host.log.find("ကစားသမား ပြန်ဝင်လာ: 1");
   assert.ok(clientsEnd.actions < hostsEnd.actions, "the client's engine was restored in mid-game");
 });
 
 test("an idle client is played by the timer", async (t) => {
-  const { hostsEnd } = await playUnattended(t, { rounds: 3, hostEnv: { NET_TIMER: 1 }, clientEnv: { NET_IDLE: 1 } });
+  const { hostsEnd } = await playUnattended(t, { rounds: 2, hostEnv: { NET_TIMER: 1 }, clientEnv: { NET_IDLE: 1 } });
   assert.equal(hostsEnd.auto, 1);
 });

@@ -32,7 +32,7 @@ Task IncomingOfferView::MaybeBotOffersTrade(int bot) {
     co_await Until([this] { return !_shell.PopupBlocks(); });
     OpenIncomingOffer(*offer, OfferNegotiation::CounterTries);
     co_await Until([this] { return !Waiting(); });
-    if (_showing.Held()) _shell.ClosePopup();
+    Close();
 
     ActivityLog& log = _match.Activity();
     if (!Accepted()) {
@@ -60,6 +60,10 @@ void IncomingOfferView::BeginCounter() {
 void IncomingOfferView::SendCounterOffer() {
     _talks.SendCounterOffer(_match, _cashAsked);
     if (!Accepted()) ShowIncomingOffer(_talks.countersLeft > 0 ? Mode::Counter : Mode::Offer);
+}
+
+void IncomingOfferView::Close() {
+    if (_showing.Held()) _shell.ClosePopup();
 }
 
 void IncomingOfferView::ShowIncomingOffer(Mode mode) {

@@ -27,6 +27,8 @@ public:
     /// The popup is up and nothing is decided. An offer that something else closed stays unanswered.
     bool Waiting() const { return _showing.Held() && _talks.answer == OfferNegotiation::Answer::Open; }
     bool Accepted() const { return _talks.answer == OfferNegotiation::Answer::Accepted; }
+    /// Leaves alone a popup that has taken the offer's place.
+    void Close();
     const OfferNegotiation& Talks() const { return _talks; }
 
     /// What the "Counter" and "Send counter" buttons do.

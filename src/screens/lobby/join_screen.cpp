@@ -32,7 +32,7 @@ void JoinScreen::NetRenderJoin(const std::string& status) {
         Loc::T("ပွဲဖွင့်သူနှင့် Wi-Fi / Hotspot တစ်ခုတည်း ချိတ်ထားပါ", "Be on the same Wi-Fi or hotspot as the host"));
     const std::string hint = Loc::T("ပွဲ မပေါ်လျှင် — ပွဲဖွင့်သူ၏ ဖုန်းတွင် ပြထားသော လိပ်စာကို ရိုက်ထည့်ပါ",
                                     "If no game shows up, type the address shown on the host's phone");
-    ui::Element& body = Ui::Col().Padding(0, 24, 16, 24).AddTo(card);
+    ui::Element& body = _sheets.Body(card, 16);
     body.Add(GameList(), Ui::Gap(0, 12), Ui::Text(hint, Design::TextCaption, Design::TextFaint).Wrap(), AddressRow());
     if (!status.empty()) body.Add(Ui::Text(status, Design::TextLabel, Design::Negative).Wrap().MarginTop(12));
 }

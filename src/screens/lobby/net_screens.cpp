@@ -132,7 +132,7 @@ void NetScreens::NetRenderLobby() {
     const bool host = session.IsHost();
     ui::Element& card = LobbySheet(host);
 
-    ui::Element& body = Ui::Col().Padding(0, 24, 12, 24).AddTo(card);
+    ui::Element& body = _sheets.Body(card, 12);
     body.Add(Ui::Text(session.RulesText(), Design::TextLabel, Design::GoldBright).Wrap(), TimerRow(session));
     if (host) body.Add(HostHint());
     body.Add(Ui::Gap(0, 8));

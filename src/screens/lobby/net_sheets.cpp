@@ -73,10 +73,17 @@ ui::TextField& NetField(std::string_view value, int maxLength) {
 }
 
 ui::Element& NetSheets::NetSheet(IconKind icon, std::string title, std::string subtitle) {
+    if (std::exchange(_title, title) != title || !IsOpen()) _scroll.Reset();
     CloseNetLayer();
     ui::Element& card = _shell.BeginSheet(_netLayer, SheetWidth, Design::Jade, false);
     _shell.ModalHeader(card, icon, std::move(title), std::move(subtitle), [this] { CloseRequested.Emit(); });
     return card;
+}
+
+ui::Element& NetSheets::Body(ui::Element& card, float paddingBelow) {
+    const float offset = _scroll ? _scroll->Offset() : 0;
+    _scroll = _shell.ModalScroll(card).ScrollTo(offset);
+    return Ui::Col().Padding(0, 24, paddingBelow, 24).AddTo(*_scroll);
 }
 
 void NetSheets::NetSeatRow(ui::Element& body, int seat, bool editable) const {

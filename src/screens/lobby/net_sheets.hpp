@@ -33,6 +33,8 @@ public:
     bool IsOpen() const { return _netLayer.IsOpen(); }
     /// Replaces whatever sheet is showing, and returns the new one's card with its header.
     ui::Element& NetSheet(IconKind icon, std::string title, std::string subtitle);
+    /// Adds a column that scrolls when the screen is too low for it. A redrawn sheet keeps its place.
+    ui::Element& Body(ui::Element& card, float paddingBelow);
     void CloseNetLayer() { _netLayer.Remove(); }
 
     /// Adds one seat of the session's lobby. An `editable` one has a button that cycles it.
@@ -47,6 +49,8 @@ private:
     const NetState& _net;
     const SeatIdentities& _identities;
     Sheet _netLayer;
+    std::string _title;
+    ui::Handle<ui::ScrollView> _scroll;
 };
 
 } // namespace quendari

@@ -3,7 +3,7 @@ import path from "node:path";
 import { temporaryFolder, until } from "./common.js";
 import { Display, Program } from "./desktop.js";
 
-const Size = [960, 540];
+const Size = [640, 360];
 
 /** English, fast and 2D, and past the guide and the tips. */
 export const Accustomed = { lang: 1, speed: 2, board3d: 0, cinematics: 0, tips: 0, "guide.seen": 1, sound: 0, music: 0 };
