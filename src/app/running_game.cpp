@@ -1,6 +1,7 @@
 #include "app/running_game.hpp"
 
 #include "app/quendari_game.hpp"
+#include "screens/table/calendar_sheet.hpp"
 
 namespace quendari {
 
@@ -13,10 +14,11 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
            .phone = game.app.device.isPhone,
            .cameraFollow = game.settings.cameraFollow,
            .rememberOrbitHint = !Smoke(game.app.environment)}),
+      effects({game.shell, view, boardMode, match, game.pace}, game.app.scheduler),
       cinematics({game.shell, match, game.pace, game.app.audio, game.app.haptics, game.snapshots}),
       walker(match, view.Board(), boardMode, feedback, game.pace, Smoke(game.app.environment)),
       presenter(match,
-                {view, boardMode, cinematics, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
+                {view, boardMode, effects, cinematics, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
       bar(view.Panel(), match, game.shell), deeds(match, game.shell, presenter, bar),
       settingsSheet(game.shell, game.pace, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
       loop(match, presenter, bar, game.pace, game.settings.botThinkTime, remote, game.app.scheduler) {
@@ -35,6 +37,7 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
 
 void RunningGame::WireTable() {
     presenter.refreshed.Listen([this] { bar.RefreshButtons(); });
+    view.Panel().OnRoundTapped.Listen([this] { ShowCalendarSheet(_game.shell, match); });
     view.Panel().OnSettingsTapped.Listen([this] { settingsSheet.ShowSettings(); });
     settingsSheet.hooks.is3D = [this] { return boardMode.Is3D(); };
     settingsSheet.hooks.setBoardMode = [this](bool threeD) { boardMode.SetBoardMode(threeD, true); };

@@ -7,6 +7,7 @@
 #include "screens/lobby/net_trade_ask.hpp"
 #include "screens/scenes/cinematics.hpp"
 #include "screens/table/action_bar.hpp"
+#include "screens/table/board_effects.hpp"
 #include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
 #include "screens/table/game_loop.hpp"
@@ -33,6 +34,7 @@ public:
     Feedback feedback;
     TableView view;
     BoardMode boardMode;
+    BoardEffects effects;
     Cinematics cinematics;
     Walker walker;
     Presenter presenter;

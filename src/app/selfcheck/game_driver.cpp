@@ -2,6 +2,7 @@
 
 #include "app/quendari_game.hpp"
 #include "app/selfcheck/deed_passes.hpp"
+#include "app/selfcheck/festival_passes.hpp"
 #include "app/selfcheck/self_check.hpp"
 #include "app/selfcheck/stage_passes.hpp"
 #include "app/selfcheck/table_passes.hpp"
@@ -17,6 +18,8 @@ Task SmokeExercise(SelfCheck& check) {
         co_await check.game.app.audio.ExportWav(check.game.snapshots.Folder() + "/sounds");
     }
     co_await SmokeDeeds(check);
+    co_await SmokeFestivals(check);
+    co_await SmokeBoardFx(check);
     co_await SmokeAvatarsClose(check);
     if (check.SnapshotsOn()) co_await SmokeRaiseCash(check);
     co_await SmokeViewSwitch(check);

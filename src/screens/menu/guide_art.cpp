@@ -6,6 +6,7 @@
 #include "core/player/seats.hpp"
 #include "core/rules/game_state.hpp"
 #include "screens/menu/menu_parts.hpp"
+#include "screens/table/festival_words.hpp"
 
 namespace quendari {
 namespace {
@@ -130,6 +131,15 @@ void ArtDebt(ui::Element& well) {
     well.Add(GuideTile(Blue, city, Loc::T("လခ ရ", "earns rent"), 1), GuideArrow());
     well.Add(GuideTile(Blue, city, Loc::T("ပေါင်ထား", "mortgaged"), 0, true), GuideArrow());
     well.Add(DarkChip(Design::Jade, Loc::Format("{0}မှ ငွေ ရ", "Cash from {0}", BankWord())));
+}
+
+void ArtFestivals(ui::Element& well) {
+    well.FlexWrap().AlignContent(ui::Align::Centre);
+    for (const Festival festival :
+         {Festival::Flood, Festival::Thadingyut, Festival::Harvest, Festival::Tabaung, Festival::Thingyan}) {
+        const Colour ink = festival == Festival::Thadingyut ? Design::Ink : Design::TextOnDark;
+        well.Add(GuideChip(FestivalColour(festival), ink, Loc::T(Calendar::Name(festival))).MarginY(4));
+    }
 }
 
 } // namespace quendari

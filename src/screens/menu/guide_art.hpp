@@ -13,5 +13,6 @@ void ArtProperty(ui::Element& well);
 void ArtSpecial(ui::Element& well);
 void ArtJail(ui::Element& well);
 void ArtDebt(ui::Element& well);
+void ArtFestivals(ui::Element& well);
 
 } // namespace quendari

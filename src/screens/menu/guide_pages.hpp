@@ -20,7 +20,7 @@ struct GuidePage {
     std::function<void(ui::Element& well)> art;
 };
 
-/// The pages that every game has, for these rules and with the selected board's numbers and words.
+/// The guide for these rules and with the selected board's numbers and words.
 std::vector<GuidePage> BuildGuidePages(const HouseRules& rules);
 
 } // namespace quendari

@@ -19,10 +19,7 @@ ui::Element& PageDots(int page, int pageCount) {
 } // namespace
 
 std::vector<GuidePage> GuideSheet::Pages() const {
-    const HouseRules rules = _rules();
-    std::vector<GuidePage> pages = BuildGuidePages(rules);
-    if (rules.festivals && festivalPage) pages.push_back(festivalPage());
-    return pages;
+    return BuildGuidePages(_rules());
 }
 
 void GuideSheet::ShowGuide(int page) {

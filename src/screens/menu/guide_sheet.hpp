@@ -15,9 +15,6 @@ public:
     GuideSheet(Shell& shell, Pace& pace, std::function<HouseRules()> rules)
         : _shell(shell), _pace(pace), _rules(std::move(rules)) {}
 
-    /// The last page, in games with festivals.
-    std::function<GuidePage()> festivalPage;
-
     /// A page that does not exist gives the nearest one.
     void ShowGuide(int page = 0);
     void CloseGuide() { _sheet.Close(); }

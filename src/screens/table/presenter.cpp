@@ -4,6 +4,7 @@
 #include "core/match/match.hpp"
 #include "core/player/game_settings.hpp"
 #include "screens/diagnostics/snapshots.hpp"
+#include "screens/table/board_effects.hpp"
 #include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
 #include "screens/table/pace.hpp"
@@ -43,6 +44,7 @@ void Presenter::DrainEventsImmediately() {
     const std::vector<LogEntry> events = _match.TakePendingEvents();
     for (const LogEntry& event : events) Announce(event);
     SyncViewWithEngine(true);
+    for (const LogEntry& event : events) _hands.effects.BoardFx(event);
 }
 
 void Presenter::Announce(const LogEntry& event) {
@@ -76,6 +78,7 @@ Task Presenter::ShowRoll(const LogEntry& event) {
     }
     board.EventBanner().ShowBanner(event);
     ApplySnapshot(event, Except::Positions);
+    if (event.die1 == event.die2) _hands.effects.DoublesFx();
 }
 
 Task Presenter::ShowMove(const LogEntry& event) {
@@ -142,6 +145,7 @@ Task Presenter::ShowOther(const LogEntry& event) {
     }
     _hands.boardMode.Effects3D(event);
     ApplySnapshot(event);
+    _hands.effects.BoardFx(event);
 
     if (event.kind == Kind::Buy && WantsPicture("06-buy")) co_await _hands.snapshots.Capture("06-buy");
     if (event.kind == Kind::Payment && event.other >= 0 && WantsPicture("07-rent-paid"))

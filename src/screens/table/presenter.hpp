@@ -6,6 +6,7 @@
 
 namespace quendari {
 
+class BoardEffects;
 class BoardMode;
 class Cinematics;
 class Feedback;
@@ -26,6 +27,7 @@ public:
     struct Stagehands {
         TableView& view;
         BoardMode& boardMode;
+        BoardEffects& effects;
         Cinematics& cinematics;
         Walker& walker;
         Feedback& feedback;

@@ -5,6 +5,7 @@
 #include "core/data/loc.hpp"
 #include "core/match/match.hpp"
 #include "core/player/rule_flags.hpp"
+#include "screens/table/festival_words.hpp"
 #include "screens/table/table_texts.hpp"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ ui::Element& SidePanel::BuildRoundPill() {
     _roundFill = ui::Make().Absolute().Left(0).Bottom(0).Height(4).Background(Design::Lacquer).IgnorePointer();
     _headerTurn = Ui::Text("", 14, Design::Ink).Bold().Centre().IgnorePointer();
     return Ui::Grow(Ui::Col())
-        .Tooltip(_match.State().rules.festivals ? Loc::T("ပြက္ခဒိန် ကြည့်ရန်", "Open the calendar") : "")
+        .Tooltip(FestivalsOn(_match) ? Loc::T("ပြက္ခဒိန် ကြည့်ရန်", "Open the calendar") : "")
         .Height(HeaderButtonHeight)
         .MarginX(8)
         .CentreChildren()
@@ -115,7 +116,7 @@ void SidePanel::RefreshRound() {
     const GameState& state = _match.State();
     const int limit = state.rules.roundLimit;
     const std::string progress = ProgressText(state.turnNumber, state.round, state.rules.roundLimit);
-    _headerTurn->Text(roundLabel ? roundLabel(progress) : progress);
+    _headerTurn->Text(RoundLabel(_match, progress));
     _roundFill->Width(ui::Percent(limit > 0 ? 100 * Clamp01(static_cast<float>(state.round) / limit) : 0));
 }
 

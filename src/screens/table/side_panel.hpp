@@ -35,9 +35,6 @@ public:
     /// Sizes the action bar's buttons, and gives the main one the first line to itself.
     void ScaleButtons();
 
-    /// May put something before the round's text, such as its month.
-    std::function<std::string(std::string roundText)> roundLabel;
-
     Signal<> OnBackTapped;
     Signal<> OnRoundTapped;
     Signal<> OnSettingsTapped;

@@ -22,6 +22,7 @@ int BundleCount(Money amount, Money bundle) {
 
 void StageMoney::Effects3D(const LogEntry& event) {
     using Kind = GameEventKind;
+    if (event.kind == Kind::Festival) return FestivalMoney3D(event);
     if (!HasIndex(_match.View().cash, event.player)) return;
     const Vec3 tray = BoardStage::CashPoint(event.player);
     switch (event.kind) {
@@ -61,6 +62,15 @@ void StageMoney::Paid(const LogEntry& event) {
         Stream(Bank(), tray, CashChange(event));
     else
         PaidIn(event);
+}
+
+void StageMoney::FestivalMoney3D(const LogEntry& event) {
+    const std::vector<Money>& shown = _match.View().cash;
+    const bool richestPays = event.festival == Festival::Thadingyut && HasIndex(shown, event.other);
+    const Vec3 source = richestPays ? BoardStage::CashPoint(event.other) : Bank();
+    for (int player = 0; player < std::min(Count(shown), Count(event.cash)); ++player)
+        if (const Money gain = event.cash[player] - shown[player]; gain > 0)
+            Stream(source, BoardStage::CashPoint(player), gain);
 }
 
 void StageMoney::PaidIn(const LogEntry& event) {

@@ -22,7 +22,7 @@ class StageMoney {
 public:
     StageMoney(BoardStage& stage, const Match& match, const Pace& pace) : _stage(stage), _match(match), _pace(pace) {}
 
-    /// Also flies the fine of a player who leaves jail.
+    /// Also flies the fine of a player who leaves jail, and a festival's payouts.
     void Effects3D(const LogEntry& event);
     /// Banknotes for `amount`, or coins on a board that has none.
     void Stream(Vec3 from, Vec3 to, Money amount);
@@ -33,6 +33,7 @@ public:
 private:
     void Bought(const LogEntry& event);
     void Paid(const LogEntry& event);
+    void FestivalMoney3D(const LogEntry& event);
     /// Streams what the event took from its player to the pot, if that grew, or else to the bank.
     void PaidIn(const LogEntry& event);
     [[nodiscard]] Money CashChange(const LogEntry& event) const;

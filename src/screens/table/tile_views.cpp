@@ -61,6 +61,7 @@ void TileViews::RefreshTiles() {
     for (int square = 0; square < Count(_tiles); ++square)
         if (_tiles[square].ownable) RefreshOwnable(square);
     RefreshPot();
+    _flood.RefreshFestivalMarks(_match, _tiles);
 }
 
 void TileViews::RefreshOwnable(int square) {

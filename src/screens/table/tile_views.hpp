@@ -2,6 +2,7 @@
 
 #include "base/task.hpp"
 #include "screens/table/board_scale.hpp"
+#include "screens/table/flood_marks.hpp"
 #include "screens/table/tile.hpp"
 
 namespace quendari {
@@ -48,6 +49,7 @@ private:
     const BoardScale& _scale;
     const Pace& _pace;
     std::vector<Tile> _tiles;
+    FloodMarks _flood;
     std::vector<float> _glow; ///< By square: how far a flash has turned it to gold.
     int _hovered = -1;
     int _highlighted = -1;
