@@ -17,8 +17,8 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
       effects({game.shell, view, boardMode, match, game.pace}, game.app.scheduler),
       cinematics({game.shell, match, game.pace, game.app.audio, game.app.haptics, game.snapshots}),
       walker(match, view.Board(), boardMode, feedback, game.pace, Smoke(game.app.environment)),
-      presenter(match,
-                {view, boardMode, effects, cinematics, walker, feedback, game.pace, game.settings, game.shell, game.snapshots}),
+      presenter(match, {view, boardMode, effects, cinematics, walker, feedback, game.pace, game.settings, game.shell,
+                        game.snapshots}),
       bar(view.Panel(), match, game.shell), deeds(match, game.shell, presenter, bar),
       settingsSheet(game.shell, game.pace, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
       loop(match, presenter, bar, game.pace, game.settings.botThinkTime, remote, game.app.scheduler) {

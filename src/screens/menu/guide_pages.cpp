@@ -169,17 +169,18 @@ GuidePage DebtPage() {
 
 GuidePage FestivalGuidePage() {
     const auto effect = [](Festival festival) { return FestivalEffect(festival, When::ThatRound); };
-    return {Loc::T("ရာသီပွဲတော်များ", "Seasonal festivals"),
-            {
-                Loc::T("အပတ် တစ်ပတ်ကို မြန်မာ တစ်လ ယူသည်။ အပေါ်ညာရှိ အပတ် ကြေးပြားကို နှိပ်လျှင် ပြက္ခဒိန် ကြည့်နိုင်သည်။",
-                       "Each round is one Myanmar month. Tap the round plaque at the top right to open the calendar."),
-                Loc::Format("တန်ခူးလ သင်္ကြန် — {0}။ တပေါင်း ဘုရားပွဲ — {1}။", "Thingyan (Tagu) — {0}. Tabaung pagoda fair — {1}.",
-                            effect(Festival::Thingyan), effect(Festival::Tabaung)),
-                Loc::Format("ဝါဆိုလ မိုးရာသီ ရေကြီး — {0}။", "Monsoon flood (Waso) — {0}.", effect(Festival::Flood)),
-                Loc::Format("သီတင်းကျွတ် — {0}။ ပြာသိုလ ကောက်သစ်စားပွဲ — {1}။", "Thadingyut — {0}. Harvest festival (Pyatho) — {1}.",
-                            effect(Festival::Thadingyut), effect(Festival::Harvest)),
-            },
-            ArtFestivals};
+    return {
+        Loc::T("ရာသီပွဲတော်များ", "Seasonal festivals"),
+        {
+            Loc::T("အပတ် တစ်ပတ်ကို မြန်မာ တစ်လ ယူသည်။ အပေါ်ညာရှိ အပတ် ကြေးပြားကို နှိပ်လျှင် ပြက္ခဒိန် ကြည့်နိုင်သည်။",
+                   "Each round is one Myanmar month. Tap the round plaque at the top right to open the calendar."),
+            Loc::Format("တန်ခူးလ သင်္ကြန် — {0}။ တပေါင်း ဘုရားပွဲ — {1}။", "Thingyan (Tagu) — {0}. Tabaung pagoda fair — {1}.",
+                        effect(Festival::Thingyan), effect(Festival::Tabaung)),
+            Loc::Format("ဝါဆိုလ မိုးရာသီ ရေကြီး — {0}။", "Monsoon flood (Waso) — {0}.", effect(Festival::Flood)),
+            Loc::Format("သီတင်းကျွတ် — {0}။ ပြာသိုလ ကောက်သစ်စားပွဲ — {1}။", "Thadingyut — {0}. Harvest festival (Pyatho) — {1}.",
+                        effect(Festival::Thadingyut), effect(Festival::Harvest)),
+        },
+        ArtFestivals};
 }
 
 } // namespace
@@ -187,7 +188,7 @@ GuidePage FestivalGuidePage() {
 std::vector<GuidePage> BuildGuidePages(const HouseRules& rules) {
     const SettingsDef& board = GameDataProvider::Board().settings;
     std::vector<GuidePage> pages{GoalPage(rules, board),           TurnPage(board), PropertyPage(rules),
-            SpecialSquaresPage(rules, board), JailPage(board), DebtPage()};
+                                 SpecialSquaresPage(rules, board), JailPage(board), DebtPage()};
     if (rules.festivals) pages.push_back(FestivalGuidePage());
     return pages;
 }

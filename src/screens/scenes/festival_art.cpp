@@ -136,7 +136,8 @@ void RiceEar(Sketch& sketch, float lean) {
 }
 
 void DrawHarvest(Sketch& sketch) {
-    for (int stalk = -3; stalk <= 3; ++stalk) sketch.From(Waist).Line({0.5f + 0.045f * stalk, 0.97f}).Stroke(Straw, 0.03f);
+    for (int stalk = -3; stalk <= 3; ++stalk)
+        sketch.From(Waist).Line({0.5f + 0.045f * stalk, 0.97f}).Stroke(Straw, 0.03f);
     for (int ear = -4; ear <= 4; ++ear) RiceEar(sketch, static_cast<float>(ear));
     sketch.Quad({0.42f, 0.58f}, {0.58f, 0.58f}, {0.57f, 0.67f}, {0.43f, 0.67f}, {0.74f, 0.24f, 0.18f});
 }
