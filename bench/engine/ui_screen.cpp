@@ -1,32 +1,10 @@
 // What a screen of 2,000 elements costs before any drawing.
 
+#include "allocations.hpp"
 #include "base/text.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/screen_panel.hpp"
 #include "report.hpp"
-
-#include <cstdlib>
-
-namespace {
-
-std::size_t allocations = 0;
-
-} // namespace
-
-// Counts allocations. Were these inlined, the compiler would take malloc and delete for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    operator delete(memory);
-}
 
 namespace quendari {
 namespace {
@@ -74,10 +52,10 @@ void Measure() {
         return true;
     });
     screen.Update(FrameSeconds);
-    const std::size_t allocationsBefore = allocations;
+    const std::size_t allocationsBefore = bench::allocations;
     for (int frame = 0; frame < Runs; ++frame) screen.Update(FrameSeconds);
     bench::Report("Allocations in a frame that moves and fades it",
-                  static_cast<double>(allocations - allocationsBefore) / Runs, 0, "");
+                  static_cast<double>(bench::allocations - allocationsBefore) / Runs, 0, "");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void main() {
 )glsl";
 
 constexpr const char* PassDown = "void main() { oColour = vec4(Box(1.0), 1.0); }";
-constexpr const char* PassUp = "void main() { oColour = vec4(Box(0.5), 0.0); }";
+constexpr const char* PassUp = "void main() { oColour = vec4(0.7 * Box(0.5), 0.0); }";
 constexpr const char* PassCopy = "void main() { oColour = vec4(texture(_MainTex, vUv).rgb, 1.0); }";
 
 constexpr const char* PassFinal = R"glsl(
@@ -56,9 +56,10 @@ void main() {
     // An S-curve that is as steep as the contrast at mid grey, and leaves the lacquer's blacks and the paper's whites
     // their detail.
     colour = clamp(colour, 0.0, 1.0);
-    colour = mix(colour, smoothstep(0.0, 1.0, colour), 2.0 * (_Grade.y - 1.0));
+    colour = mix(colour, smoothstep(0.0, 1.0, colour), 2.0 * (_Grade.y - 1.0) * smoothstep(0.05, 0.35, luma));
 
-    colour *= 1.0 - _Grade.z * smoothstep(0.35, 0.78, length(vUv - 0.5));
+    // The edges fall off towards amber, as lamplight does; plain grey would make the paper look dirty.
+    colour *= 1.0 - vec3(0.85, 1.0, 1.25) * _Grade.z * smoothstep(0.35, 0.78, length(vUv - 0.5));
 
     // Half a step of noise keeps the dark table's long gradients free of bands.
     float noise = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
@@ -117,8 +118,7 @@ void BoardPost::Bloom(gfx::Texture& picture) {
 
 void BoardPost::Composite(gfx::Texture& picture, gfx::Surface& target) {
     if (!EnsureShader()) return Copy(picture, target);
-    // Every level has been added to the first, which is therefore as many times too bright.
-    const float intensity = _chain.empty() ? 0 : bloomIntensity * 2 / static_cast<float>(_chain.size() + 1);
+    const float intensity = _chain.empty() ? 0 : bloomIntensity;
     _final.Draw(target, {{"_MainTex", picture}, {"_BloomTex", _chain.empty() ? picture : *_chain[0]->ColourTexture()}},
                 {{"_BloomTint", Uniform(bloomTint.WithAlpha(intensity))},
                  {"_ShadowTint", Uniform(shadowTint)},

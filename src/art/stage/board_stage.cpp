@@ -22,6 +22,7 @@ constexpr float LeapArc = 0.55f * Cell;
 constexpr double LongestStep = 0.1;
 
 ui::OffscreenOptions FaceOptions(int size, float units, Colour clear, int anisotropy) {
+    if (size > gfx::MaxTextureSize()) throw std::runtime_error(Cat("the device has no textures of ", size, " pixels"));
     return {size, size, static_cast<float>(size) / units, clear, {.mipmaps = true, .anisotropy = anisotropy}};
 }
 

@@ -33,6 +33,14 @@ gfx::TexturePtr Lacquerwork(const MatTheme& theme, int size) {
     return painted;
 }
 
+/// Two gilt lines round the slab's sides, which would otherwise be lost against a dark mat.
+void AddGilding(gfx::Node& stage) {
+    constexpr float Side = BoardWorld + 0.012f;
+    MeshBuilder lines;
+    lines.AddWalls({0, BoardThickness - 0.05f, 0}, {Side, 0.05f, Side}).AddWalls({0, 0.09f, 0}, {Side, 0.022f, Side});
+    Add(stage, lines.Build("Gilding"), Lit(Design::Gold, 0.7f, {}, 0.4f));
+}
+
 } // namespace
 
 void AddScenery(gfx::Node& stage, const MatTheme& theme, const gfx::TexturePtr& face) {
@@ -43,6 +51,7 @@ void AddScenery(gfx::Node& stage, const MatTheme& theme, const gfx::TexturePtr& 
     Add(stage, OpenBox(BoardWorld, BoardThickness, BoardWorld, "BoardFrame"), Lit(Design::BoardFrameEdge, 0.45f))
         .castShadows = true;
     Add(stage, FlatQuad(BoardWorld, BoardWorld, "BoardFace"), Lit(Colour::White, 0.18f, face)).position.y = SurfaceY;
+    AddGilding(stage);
 }
 
 } // namespace quendari

@@ -52,6 +52,12 @@ void SetSampling(const TextureOptions& options) {
 
 } // namespace
 
+int MaxTextureSize() {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
 Texture::Texture(int width, int height, PixelFormat format, TextureOptions options, Image image)
     : _width(width), _height(height), _format(format), _options(options), _image(std::move(image)) {
     assert(width > 0 && height > 0);

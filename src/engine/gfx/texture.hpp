@@ -25,6 +25,9 @@ struct TextureOptions {
     int anisotropy = 1; ///< Used with mipmaps, as far as the device can.
 };
 
+/// The longest side that the current context allows a texture; 0 without a context.
+[[nodiscard]] int MaxTextureSize();
+
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -131,7 +131,7 @@ float Room(vec3 direction) {
 
 void main() {
     float glossiness = vSurface.x, metallic = vSurface.y, rimStrength = vSurface.z;
-    vec3 albedo = vColourAndTextured.rgb * mix(vec3(1.0), texture(uTexture, vUv).rgb, vColourAndTextured.a);
+    vec3 albedo = vColourAndTextured.rgb * mix(vec3(1.0), texture(uTexture, vUv, Sharpening).rgb, vColourAndTextured.a);
     vec3 normal = vNormal / max(length(vNormal), 1e-6);
     vec3 toEye = normalize(uEye.xyz - vPosition * uEye.w);
     float sunlight = Sunlight(vPosition, normal, dot(normal, uToLight[0]), vSurface.w);
