@@ -1,3 +1,4 @@
+#include "art/models/stage_props.hpp"
 #include "art/stage/board_stage.hpp"
 #include "screens/table/board_places.hpp"
 #include "screens/table/stage_money.hpp"
@@ -126,6 +127,20 @@ TEST_F(Board3D, ATurnThrowsTheDiceWalksThePieceAndFliesTheDeed) {
     EXPECT_EQ(Shown().Camera().FocusedPiece(), -1);
 }
 
+TEST_F(Board3D, ARollMadeIn2DLiesOnThe3DBoardAfterwards) {
+    Start();
+    Mode().SetBoardMode(false, false);
+    fixture::LoadDice(app.Engine(), 6, 4);
+    app.Choose("Roll dice");
+    Mode().SetBoardMode(true, false);
+    std::vector<int> faces;
+    Shown().Scene().ForEachShown(Mat4{1}, [&](const gfx::Node& node, const Mat4&) {
+        for (int value = 1; value <= 6 && node.mesh->Source().Name() == "Die"; ++value)
+            if ((node.rotation * StageKit::DieNormal(value)).y > 0.99f) faces.push_back(value);
+    });
+    EXPECT_THAT(faces, ElementsAre(6, 4));
+}
+
 TEST_F(Board3D, AResumedGameShowsItsBuildingsAndNoBankruptPiece) {
     Start(
         [](GameEngine& engine) {
@@ -222,13 +237,13 @@ TEST_F(Board3D, AHundredSwitchesInMidRollLeakNothingAndLoseNothing) {
     app.Ui().Wait(3);
 
     EXPECT_EQ(inventory(), before);
-    EXPECT_EQ(BoardStage::LiveCount(), 1);
+    EXPECT_EQ(Counted<BoardStage>::Alive(), 1);
     EXPECT_TRUE(PieceStandsOn(0, 11));
     EXPECT_EQ(CountShown("House"), 6);
     EXPECT_EQ(Mode().CheckBoardPicking(), "view=3d pick=ok");
     app.Game().RestartGame(true);
     app.Ui().Step();
-    EXPECT_EQ(BoardStage::LiveCount(), 0);
+    EXPECT_EQ(Counted<BoardStage>::Alive(), 0);
 }
 
 TEST_F(Board3D, AStageThatCannotBeBuiltLeavesAPlayable2DGame) {

@@ -223,6 +223,11 @@ Task BoardStage::RollDice(int a, int b, Vec3 landA, Vec3 landB, float duration) 
     return _dice.Roll(a, b, landA, landB, duration);
 }
 
+void BoardStage::LayDice(int a, int b, Vec3 landA, Vec3 landB) {
+    _dice.Lay(a, b, landA, landB);
+    Rearranged();
+}
+
 void BoardStage::SetDiceVisible(bool on) {
     _dice.SetVisible(on);
     Rearranged();

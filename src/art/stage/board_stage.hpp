@@ -103,6 +103,7 @@ public:
 
     /// The stage must outlive the task.
     Task RollDice(int a, int b, Vec3 landA, Vec3 landB, float duration);
+    void LayDice(int a, int b, Vec3 landA, Vec3 landB);
     void SetDiceVisible(bool on);
     void CoinStream(Vec3 from, Vec3 to, int count, float duration, float maxArc, bool notes);
     void CoinBurst(Vec3 at, int count) { _fx.Burst(at, count); }

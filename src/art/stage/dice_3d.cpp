@@ -78,6 +78,13 @@ Task Dice3D::Roll(int a, int b, Vec3 landA, Vec3 landB, float duration) {
     }
 }
 
+void Dice3D::Lay(int a, int b, Vec3 landA, Vec3 landB) {
+    _everRolled = true;
+    ApplyVisibility();
+    Pose(0, Plan(a, landA, gfx::Forward, 0), 1);
+    Pose(1, Plan(b, landB, gfx::Forward, 0), 1);
+}
+
 Dice3D::Throw Dice3D::Plan(int value, Vec3 land, Vec3 direction, float delay) {
     const Quat faceUp = gfx::FromToRotation(StageKit::DieNormal(Clamp(value, 1, 6)), gfx::Up);
     const Quat resting = Stage::Yaw(_random.Range(-35, 35)) * faceUp;

@@ -23,6 +23,8 @@ public:
 
     /// Takes a twentieth longer than `duration`, since the second die leaves later. The dice must outlive the task.
     Task Roll(int a, int b, Vec3 landA, Vec3 landB, float duration);
+    /// Lays the dice down as such a throw would leave them.
+    void Lay(int a, int b, Vec3 landA, Vec3 landB);
     void SetVisible(bool on);
     [[nodiscard]] bool IsRolling() const { return _rolling.Held(); }
 

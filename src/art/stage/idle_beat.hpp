@@ -4,6 +4,7 @@
 #include "base/maths.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace quendari {
 
@@ -12,9 +13,10 @@ namespace quendari {
 class IdleBeat {
 public:
     static constexpr double Shortest = 1.0 / 15;
-    static constexpr double Longest = 1;
-    /// The share of the time that idle frames may take.
-    static constexpr double Duty = 0.25;
+    static constexpr double Longest = 3;
+    /// The share of the time that idle frames may take, not counting one wait for the display in each.
+    static constexpr double Duty = 0.1;
+    static constexpr double DisplayWait = 1.0 / 60;
 
     /// A frame was drawn after the update at `now`.
     void Drew(double now) {
@@ -24,8 +26,9 @@ public:
 
     /// Call in every update. The one that follows a drawn frame is asked for at once, and so tells what it cost.
     void Update(double now) {
-        if (_timing) _interval = Clamp((now - _drawnAt) / Duty, Shortest, Longest);
-        _timing = false;
+        if (!std::exchange(_timing, false)) return;
+        // It grows by steps, so that one stumble does not make the figures hold their breath.
+        _interval = Clamp((now - _drawnAt - DisplayWait) / Duty, Shortest, std::min(3 * _interval, Longest));
     }
 
     [[nodiscard]] bool IsDue(double now) const { return now - _drawnAt >= _interval - 0.001; }

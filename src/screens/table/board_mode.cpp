@@ -74,9 +74,20 @@ void BoardMode::SetBoardMode(bool threeD, bool remember) {
     if (_board3D) _board3D->stage.SetActive(threeD);
     _viewControls.Show(threeD);
     FocusCamera(-1);
-    if (!threeD) return _table.view.ShowBoard2D();
-    BuildBanknote3D(_board3D->stage.NoteRoot());
-    _table.view.ShowBoard3D(_board3D->stage.BoardRoot(), Stage::Units);
+    if (threeD)
+        ShowStage();
+    else
+        _table.view.ShowBoard2D();
+}
+
+void BoardMode::ShowStage() {
+    BoardStage& stage = _board3D->stage;
+    BuildBanknote3D(stage.NoteRoot());
+    _table.view.ShowBoard3D(stage.BoardRoot(), Stage::Units);
+    if (const auto roll = std::exchange(_rolledIn2D, std::nullopt)) {
+        const std::array<Vec3, 2> landing = DiceLanding();
+        stage.LayDice(roll->first, roll->second, landing[0], landing[1]);
+    }
 }
 
 void BoardMode::BuildStage() {
@@ -121,11 +132,22 @@ void BoardMode::Effects3D(const LogEntry& event) {
     if (Is3D()) _board3D->money.Effects3D(event);
 }
 
+Task BoardMode::RollDice(int a, int b, bool animate) {
+    DiceView& dice = _table.view.Board().Dice();
+    dice.SetValues(a, b);
+    if (Is3D()) {
+        co_await RollDice3D(a, b, animate);
+        co_return;
+    }
+    _rolledIn2D.emplace(a, b);
+    dice.timeScale = _table.pace.Scaled(1, 0.35f);
+    if (animate) co_await dice.Roll(a, b);
+}
+
 Task BoardMode::RollDice3D(int a, int b, bool animate) {
-    if (!Is3D()) co_return;
     const std::array<Vec3, 2> landing = DiceLanding();
     const float duration = animate ? _table.pace.Scaled(0.95f, 0.35f) : 0.02f;
-    co_await _board3D->stage.RollDice(a, b, landing[0], landing[1], duration);
+    return _board3D->stage.RollDice(a, b, landing[0], landing[1], duration);
 }
 
 void BoardMode::SetDiceVisible(bool on) {

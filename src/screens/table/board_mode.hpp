@@ -69,7 +69,8 @@ public:
     [[nodiscard]] bool BoardClickSuppressed() const;
     /// Before the event's snapshot reaches the shown state.
     void Effects3D(const LogEntry& event);
-    Task RollDice3D(int a, int b, bool animate);
+    /// Shows a roll on the board that is up. The other board's dice lie the same way when it is next shown.
+    Task RollDice(int a, int b, bool animate);
     void SetDiceVisible(bool on);
     /// Where the two dice come to rest: on the place of the 2D ones.
     [[nodiscard]] std::array<Vec3, 2> DiceLanding() const;
@@ -91,6 +92,8 @@ private:
 
     void BuildStage();
     void WireStageFeedback(BoardStage& stage);
+    void ShowStage();
+    Task RollDice3D(int a, int b, bool animate);
     void FrameCamera();
     [[nodiscard]] int BoardTextureSize() const;
 
@@ -98,6 +101,7 @@ private:
     BoardModeOptions _options;
     ViewControls _viewControls;
     std::unique_ptr<Board3D> _board3D;
+    std::optional<std::pair<int, int>> _rolledIn2D;
     Subscription _effectsChanged;
 };
 

@@ -67,15 +67,7 @@ Task Presenter::Show(const LogEntry& event) {
 Task Presenter::ShowRoll(const LogEntry& event) {
     BoardView& board = _hands.view.Board();
     board.EventBanner().ShowBanner(event, Loc::T("အန်စာ လှိမ့်နေသည်…", "rolling…"));
-    if (_hands.boardMode.Is3D()) {
-        board.Dice().SetValues(event.die1, event.die2);
-        co_await _hands.boardMode.RollDice3D(event.die1, event.die2, _hands.settings.animateDice);
-    } else if (_hands.settings.animateDice) {
-        board.Dice().timeScale = _hands.pace.Scaled(1, 0.35f);
-        co_await board.Dice().Roll(event.die1, event.die2);
-    } else {
-        board.Dice().SetValues(event.die1, event.die2);
-    }
+    co_await _hands.boardMode.RollDice(event.die1, event.die2, _hands.settings.animateDice);
     board.EventBanner().ShowBanner(event);
     ApplySnapshot(event, Except::Positions);
     if (event.die1 == event.die2) _hands.effects.DoublesFx();

@@ -249,18 +249,24 @@ TEST_F(StageModels, CoinsStandInForNotesAndABurstIsHeardOnlyAsItFirstComesDown) 
     EXPECT_EQ(heard, 3 + 12);
 }
 
-TEST(IdleBeat, LeavesADeviceAsleepForMostOfTheTimeHoweverSlowItIs) {
-    for (const auto& [frameCost, interval] : {std::pair{0.002, 1.0 / 15}, {0.1, 0.4}, {0.6, 1.0}}) {
-        IdleBeat beat;
-        EXPECT_TRUE(beat.IsDue(7));
-        beat.Drew(7);
-        EXPECT_EQ(beat.SecondsUntilWake(7), 0);
-        const double now = 7 + frameCost;
-        beat.Update(now);
-        EXPECT_FALSE(beat.IsDue(now));
-        EXPECT_NEAR(now + beat.SecondsUntilWake(now), 7 + interval, 1e-9);
-        EXPECT_TRUE(beat.IsDue(now + beat.SecondsUntilWake(now)));
-    }
+TEST(IdleBeat, LetsASlowDeviceSleepAndShrugsOffOneStumble) {
+    IdleBeat beat;
+    double now = 7;
+    const auto intervalAfter = [&](double frameCost) {
+        EXPECT_TRUE(beat.IsDue(now));
+        beat.Drew(now);
+        EXPECT_EQ(beat.SecondsUntilWake(now), 0);
+        beat.Update(now + frameCost);
+        const double interval = frameCost + beat.SecondsUntilWake(now + frameCost);
+        EXPECT_FALSE(beat.IsDue(now + interval - 0.01));
+        now += interval;
+        return interval;
+    };
+    EXPECT_NEAR(intervalAfter(1.0 / 60), 1.0 / 15, 1e-9);
+    EXPECT_NEAR(intervalAfter(0.15), 0.2, 1e-9);
+    EXPECT_NEAR(intervalAfter(0.002), 1.0 / 15, 1e-9);
+    for (int frame = 0; frame < 3; ++frame) intervalAfter(0.15);
+    EXPECT_NEAR(intervalAfter(0.15), 4.0 / 3, 1e-9);
 }
 
 } // namespace

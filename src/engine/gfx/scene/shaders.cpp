@@ -102,6 +102,7 @@ uniform vec3 uToLight[3];
 uniform vec3 uLightColour[3];
 uniform vec3 uAmbient[3]; // Sky, equator, ground.
 
+const float Sharpening = -0.5; // In mipmap levels: blending two of them softens small print.
 const vec3 Warmth = vec3(1.0, 0.9, 0.74);
 const vec3 Bounce = vec3(0.15, 0.115, 0.06); // What the lit table throws back into the shade.
 
