@@ -50,7 +50,8 @@ struct Board3D : testing::Test {
 TEST_F(Board3D, TapsOpenTheDeedUnderThemAtEveryOrbit) {
     Start();
     std::vector<int> tapped;
-    const Subscription taps = app.Running().view.Board().Tiles().OnTapped.Connect([&](int at) { tapped.push_back(at); });
+    const Subscription taps =
+        app.Running().view.Board().Tiles().OnTapped.Connect([&](int at) { tapped.push_back(at); });
     for (const OrbitView view : {OrbitView{0, 54, 1}, {150, 40, 1.4f}, {-90, 88, 1.2f}}) {
         Shown().Camera().SetOrbit(view.yaw, view.pitch, view.zoom);
         app.Ui().Wait(1);
@@ -93,8 +94,8 @@ TEST_F(Board3D, GesturesMoveTheCameraWithoutClickingAndTheButtonBringsItBack) {
     EXPECT_FALSE(app.Ui().Sees("Reset view") || app.Ui().Sees("Drag the board"));
 
     app.Running().settingsSheet.ShowSettings();
-    app.Ui().Drag({40, 200}, {200, 300});
     app.Ui().Wheel({40, 200}, 3);
+    app.Ui().Drag({40, 200}, {200, 300});
     EXPECT_FALSE(Shown().Camera().ViewChanged());
 }
 
@@ -106,7 +107,7 @@ TEST_F(Board3DInSelfCheck, LeavesTheOrbitHintForThePlayer) {
     app.StartGame({.humans = 0});
     Shown().Camera().SetOrbit(150, 40, 1);
     app.Ui().Step(2);
-    EXPECT_TRUE(app.Ui().Sees("Reset view"));
+    EXPECT_TRUE(app.Ui().Sees(Loc::T("မြင်ကွင်း ပြန်ညှိ", "Reset view")));
     EXPECT_FALSE(Saved().GetSwitch("quendari.orbitHint", false));
 }
 
@@ -201,7 +202,8 @@ TEST_F(Board3D, MoneyFliesToWhoeverGetsIt) {
 }
 
 TEST(StageMoney, CountsCoinsAndBundles) {
-    for (const auto& [amount, coins] : {std::pair<Money, int>{-5, 3}, {1000, 3}, {10'000, 4}, {100'000, 8}, {1'000'000, 10}, {INT64_MAX, 12}})
+    for (const auto& [amount, coins] :
+         {std::pair<Money, int>{-5, 3}, {1000, 3}, {10'000, 4}, {100'000, 8}, {1'000'000, 10}, {INT64_MAX, 12}})
         EXPECT_EQ(CoinCount(amount, 1), coins) << amount;
     EXPECT_EQ(CoinCount(200, 0.001), CoinCount(200'000, 1));
     for (const auto& [amount, bundles] : {std::pair<Money, int>{0, 0}, {1, 1}, {149, 1}, {150, 2}, {INT64_MAX, 24}})

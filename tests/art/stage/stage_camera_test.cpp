@@ -118,7 +118,8 @@ protected:
 };
 
 TEST_F(OrbitInputTest, APressThatHardlyMovesStaysATap) {
-    for (const auto& [height, moved, drags] : {std::tuple{500.f, 7.f, false}, {500, 8, true}, {1080, 12, false}, {1080, 13, true}}) {
+    for (const auto& [height, moved, drags] :
+         {std::tuple{500.f, 7.f, false}, {500, 8, true}, {1080, 12, false}, {1080, 13, true}}) {
         for (const int pointer : {platform::MousePointerId, 1}) {
             screen.y = height;
             Drag(pointer, {400, 200}, {400 + moved, 200});

@@ -110,7 +110,9 @@ TEST_F(StageModels, APieceIsPlacedThenHopsLandsOnceAndTurnsBackToTheCamera) {
     std::vector<float> landings;
     piece.Landed.Listen([&](float arc) { landings.push_back(arc); });
     const auto tick = [&] { return piece.Tick(Viewer, Frame); };
-    const auto faces = [&] { return Vec3{Shown("Body").at(0)->WorldMatrix() * Vec4{0, 0, -1, 0}} / Stage::PieceHeight; };
+    const auto faces = [&] {
+        return Vec3{Shown("Body").at(0)->WorldMatrix() * Vec4{0, 0, -1, 0}} / Stage::PieceHeight;
+    };
 
     piece.MoveTo({-2, 0, 0}, 5, 1);
     EXPECT_EQ(piece.Position(), (Vec3{-2, Stage::SurfaceY, 0}));
@@ -188,7 +190,8 @@ TEST_F(StageModels, TraysSpreadTheirBundlesOverThreePiles) {
     notes.SetBank({-3, 0, 4});
     notes.SetBank({3, 0, 1});
     EXPECT_LT(glm::distance(*notes.BankTop(), {-5.6f, 0.025f + Stage::Cell / 2, 4}), 1e-5);
-    EXPECT_LT(glm::distance(Banknotes3D::Top(3), {5.6f, 0.025f + 0.32f * Stage::Cell, 2.7f - 2.3f * Stage::Cell}), 1e-5);
+    EXPECT_LT(glm::distance(Banknotes3D::Top(3), {5.6f, 0.025f + 0.32f * Stage::Cell, 2.7f - 2.3f * Stage::Cell}),
+              1e-5);
 }
 
 TEST_F(StageModels, ADeedIsMissingFromItsFanUntilItsCardHasFlownThere) {
