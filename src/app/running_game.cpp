@@ -16,9 +16,10 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
            .rememberOrbitHint = !Smoke(game.app.environment)}),
       effects({game.shell, view, boardMode, match, game.pace}, game.app.scheduler),
       cinematics({game.shell, match, game.pace, game.app.audio, game.app.haptics, game.snapshots}),
+      jail({match, view.Board(), boardMode, feedback, game.pace}, game.app.scheduler),
       walker(match, view.Board(), boardMode, feedback, game.pace, Smoke(game.app.environment)),
-      presenter(match, {view, boardMode, effects, cinematics, walker, feedback, game.pace, game.settings, game.shell,
-                        game.snapshots}),
+      presenter(match, {view, boardMode, effects, cinematics, jail, walker, feedback, game.pace, game.settings,
+                        game.shell, game.snapshots}),
       bar(view.Panel(), match, game.shell), deeds(match, game.shell, presenter, bar),
       settingsSheet(game.shell, game.pace, {game.display, game.comfort, game.app.feedbackSettings, game.app.haptics}),
       loop(match, presenter, bar, game.pace, game.settings.botThinkTime, remote, game.app.scheduler) {
@@ -56,7 +57,7 @@ void RunningGame::WireFeedback() {
     feedback.table.animateDice = [this] { return _game.settings.animateDice; };
     feedback.table.speedFactor = [this] { return _game.pace.SpeedFactor(); };
     feedback.humanTurnStarted.Listen([this](int player) { view.TurnToast(player); });
-    loop.gameOver.Listen([this] { feedback.GameOverFeedback(match.State().winner, false); });
+    loop.gameOver.Listen([this] { feedback.GameOverFeedback(match.State().winner, cinematics.winCelebrated); });
     view.Board().Card().OnMoment.Listen([&audio = _game.app.audio](CardOverlay::Moment moment) {
         switch (moment) {
         case CardOverlay::Moment::Drawn: return audio.Play(Sfx::Card, 0.75f);
@@ -69,6 +70,13 @@ void RunningGame::WireFeedback() {
 void RunningGame::WireScenes() {
     feedback.table.momentsOn = [this] { return cinematics.CinematicsOn(); };
     _game.menus.back.Add(BackLayer::Scene, cinematics, &Cinematics::Playing, &Cinematics::Skip);
+    CardOverlay& card = view.Board().Card();
+    card.flipCardIn = [this](DeckLook deck, bool full) { return cardFlip.FlipCardIn(std::move(deck), full); };
+    card.beforeReading = [this] { return cinematics.TakeShot("05-card"); };
+    walker.jailed.Listen([this](int player) {
+        jail.JailBoardSounds(player);
+        jail.LockUp();
+    });
 }
 
 } // namespace quendari

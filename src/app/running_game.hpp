@@ -5,7 +5,9 @@
 #include "core/match/match.hpp"
 #include "screens/deeds/deed_screens.hpp"
 #include "screens/lobby/net_trade_ask.hpp"
+#include "screens/scenes/card_flip.hpp"
 #include "screens/scenes/cinematics.hpp"
+#include "screens/scenes/jail_effects.hpp"
 #include "screens/table/action_bar.hpp"
 #include "screens/table/board_effects.hpp"
 #include "screens/table/board_mode.hpp"
@@ -36,6 +38,8 @@ public:
     BoardMode boardMode;
     BoardEffects effects;
     Cinematics cinematics;
+    CardFlip cardFlip{cinematics, view.Board().Card()};
+    JailEffects jail;
     Walker walker;
     Presenter presenter;
     ActionBar bar;

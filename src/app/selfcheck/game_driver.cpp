@@ -3,6 +3,7 @@
 #include "app/quendari_game.hpp"
 #include "app/selfcheck/deed_passes.hpp"
 #include "app/selfcheck/festival_passes.hpp"
+#include "app/selfcheck/scene_passes.hpp"
 #include "app/selfcheck/self_check.hpp"
 #include "app/selfcheck/stage_passes.hpp"
 #include "app/selfcheck/table_passes.hpp"
@@ -18,6 +19,8 @@ Task SmokeExercise(SelfCheck& check) {
         co_await check.game.app.audio.ExportWav(check.game.snapshots.Folder() + "/sounds");
     }
     co_await SmokeDeeds(check);
+    co_await SmokeJailScenes(check);
+    co_await SmokeMomentScenes(check);
     co_await SmokeFestivals(check);
     co_await SmokeBoardFx(check);
     co_await SmokeAvatarsClose(check);

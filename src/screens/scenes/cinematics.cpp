@@ -55,16 +55,14 @@ Task Cinematics::RunScene(Scene& scene, bool full) {
         RenderOut(scene, t);
         for (const Beat& beat : scene.beats)
             if (last < beat.at && beat.at <= t) beat.action();
-        if (table.snapshots.On()) co_await TakeShots(scene.shots, last, t);
+        for (const Shot& shot : scene.shots)
+            if (last < shot.at && shot.at <= t) co_await TakeShot(shot.name);
         last = t;
     }
 }
 
-Task Cinematics::TakeShots(const std::vector<Shot>& shots, float after, float upTo) {
-    if (table.shell.PopupOpen()) co_return;
-    for (const Shot& shot : shots)
-        if (after < shot.at && shot.at <= upTo && table.snapshots.FirstTime(shot.name))
-            co_await table.snapshots.Capture(shot.name);
+Task Cinematics::TakeShot(std::string name) {
+    if (!table.shell.PopupOpen() && table.snapshots.FirstTime(name)) co_await table.snapshots.Capture(name);
 }
 
 void Cinematics::RenderOut(const Scene& scene, float t) {

@@ -44,6 +44,8 @@ public:
     const Surroundings table;
     /// For particles and the like. It has nothing to do with the game's dice.
     StageRandom random;
+    /// The win scene has had its fanfare, so the end of the game needs none.
+    bool winCelebrated = false;
 
     [[nodiscard]] bool CinematicsOn() const;
     /// Whether scenes are on and `player` is one of the game's.
@@ -59,8 +61,8 @@ public:
     Task RunScene(Scene& scene, bool full);
     /// Jumps to the scene's last picture, which then fades out. The beats before it are dropped.
     void Skip() { _cineSkip = true; }
-    /// Takes the shots in (`after`, `upTo`] that this run has not taken yet, unless a popup covers them.
-    Task TakeShots(const std::vector<Shot>& shots, float after, float upTo);
+    /// For the self-check: takes a picture that it does not have yet, unless a popup is in the way.
+    Task TakeShot(std::string name);
 
     [[nodiscard]] Beat Sound(float at, Sfx sfx, float gain, float pitch = 1) const;
     /// One of a quick series, such as a reel locking: its pitch is drawn from a range.

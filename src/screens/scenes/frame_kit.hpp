@@ -26,6 +26,9 @@ struct Frame {
 /// The pieces that scenes are built from. Those that take a `parent` are added to it, absolutely placed.
 namespace quendari::FrameKit {
 
+/// The side of the textures of sirens, lamps and other glows.
+inline constexpr int GlowPixels = 128;
+
 struct FrameLook {
     /// The panel's size, in scene units.
     float width = 1, height = 1;

@@ -46,6 +46,7 @@ Task CardOverlay::ShowCard(LogEntry drawn, std::optional<bool> forceFull) {
     co_await entrance;
     OnMoment.Emit(Moment::Placed);
 
+    if (beforeReading) co_await beforeReading();
     co_await _pace.Wait(ReadingSeconds);
 
     OnMoment.Emit(Moment::TakenAway);

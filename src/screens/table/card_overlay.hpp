@@ -33,6 +33,8 @@ public:
 
     /// The card's entrance while cinematic moments are on. It leaves the card upright and both it and the veil opaque.
     std::function<Task(DeckLook deck, bool full)> flipCardIn;
+    /// Holds the card up just after its entrance, for the self-check's picture.
+    std::function<Task()> beforeReading;
     /// For the sounds. `Placed` comes when either entrance has ended.
     Signal<Moment> OnMoment;
 

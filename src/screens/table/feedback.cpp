@@ -153,13 +153,26 @@ void Feedback::Traded(int player, int partner) {
 void Feedback::WentBankrupt(int player) {
     if (table.momentsOn()) return;
     Sound(Sfx::Bankrupt, 0.8f);
-    if (table.is3D()) Sound(Sfx::Topple, 0.7f, {.after = 0.72f, .pan = PanOf(player)});
+    PieceToppled(player);
     VibrateFor(player, Vibration::Warning);
 }
 
 void Feedback::HopLanded(int player) {
     Sound(Sfx::Tock, 0.45f, {.gap = 0.02f, .pan = PanOf(player)});
     VibrateFor(player, Vibration::Tick);
+}
+
+void Feedback::CellLocked(int player, float delay) {
+    Sound(Sfx::Jail, 0.9f, {.after = delay, .pan = PanOf(player)});
+    VibrateFor(player, Vibration::Heavy);
+}
+
+void Feedback::BarsRattled() {
+    Sound(Sfx::Jail, 0.3f, {.pitch = 1.25f});
+}
+
+void Feedback::PieceToppled(int player) {
+    if (table.is3D()) Sound(Sfx::Topple, 0.7f, {.after = 0.72f, .pan = PanOf(player)});
 }
 
 void Feedback::GameOverFeedback(int winner, bool winCelebrated) {

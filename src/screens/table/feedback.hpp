@@ -45,6 +45,11 @@ public:
     /// For every presented event, animated or not.
     void Play(const LogEntry& e);
     void HopLanded(int player);
+    /// The cell's door shuts behind the player, `delay` seconds from now.
+    void CellLocked(int player, float delay);
+    void BarsRattled();
+    /// A bankrupt's piece begins to fall over. Silent on the 2D board.
+    void PieceToppled(int player);
     void GameOverFeedback(int winner, bool winCelebrated);
 
     /// The moments of the 3D board. `screenX` is where it happened, from -1 (left) to 1.

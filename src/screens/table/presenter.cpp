@@ -4,6 +4,12 @@
 #include "core/match/match.hpp"
 #include "core/player/game_settings.hpp"
 #include "screens/diagnostics/snapshots.hpp"
+#include "screens/scenes/bankrupt_scene.hpp"
+#include "screens/scenes/festival_scene.hpp"
+#include "screens/scenes/jackpot_scene.hpp"
+#include "screens/scenes/jail_effects.hpp"
+#include "screens/scenes/jail_scene.hpp"
+#include "screens/scenes/win_scene.hpp"
 #include "screens/table/board_effects.hpp"
 #include "screens/table/board_mode.hpp"
 #include "screens/table/feedback.hpp"
@@ -101,7 +107,10 @@ Task Presenter::ShowCard(const LogEntry& event) {
 Task Presenter::ShowGoToJail(const LogEntry& event) {
     BoardView& board = _hands.view.Board();
     board.EventBanner().ShowBanner(event);
-    co_await _hands.pace.Wait(0.5f);
+    if (_hands.pace.Cinematics())
+        co_await PlayJailScene(_hands.cinematics, event, false);
+    else
+        co_await _hands.pace.Wait(0.5f);
     if (event.player >= 0) co_await _hands.walker.WalkToJail(event.player, event.steps);
     board.Tiles().HighlightTile(_match.JailIndex());
     board.MapLanded(_match.JailIndex(), event.player);
@@ -117,16 +126,18 @@ Task Presenter::ShowInJail(const LogEntry& event) {
     board.EventBanner().ShowBanner(event);
     board.Tiles().HighlightTile(_match.JailIndex());
     ApplySnapshot(event);
+    _hands.jail.RattleBars(event.player);
     co_return;
 }
 
 Task Presenter::ShowLeaveJail(const LogEntry& event) {
     BoardView& board = _hands.view.Board();
     board.EventBanner().ShowBanner(event);
+    co_await PlayJailScene(_hands.cinematics, event, true);
     board.Tiles().HighlightTile(_match.JailIndex());
     _hands.boardMode.Effects3D(event);
     ApplySnapshot(event);
-    co_return;
+    _hands.jail.OpenCell();
 }
 
 Task Presenter::ShowOther(const LogEntry& event) {
@@ -135,13 +146,23 @@ Task Presenter::ShowOther(const LogEntry& event) {
         board.EventBanner().ShowBanner(event);
         if (event.square >= 0) board.Tiles().HighlightTile(event.square);
     }
+    co_await PlayScene(event);
     _hands.boardMode.Effects3D(event);
     ApplySnapshot(event);
+    // Without scenes this sound has come with the event's others.
+    if (event.kind == Kind::Bankrupt && _hands.pace.Cinematics()) _hands.feedback.PieceToppled(event.player);
     _hands.effects.BoardFx(event);
 
     if (event.kind == Kind::Buy && WantsPicture("06-buy")) co_await _hands.snapshots.Capture("06-buy");
     if (event.kind == Kind::Payment && event.other >= 0 && WantsPicture("07-rent-paid"))
         co_await _hands.snapshots.Capture("07-rent-paid");
+}
+
+Task Presenter::PlayScene(const LogEntry& event) {
+    if (event.kind == Kind::Bankrupt) co_await PlayBankruptScene(_hands.cinematics, event);
+    if (event.kind == Kind::FreeParking) co_await PlayJackpotScene(_hands.cinematics, event);
+    if (event.kind == Kind::Festival) co_await PlayFestivalScene(_hands.cinematics, event);
+    if (event.kind == Kind::Win) co_await PlayWinScene(_hands.cinematics, _hands.boardMode, event);
 }
 
 bool Presenter::WantsPicture(const std::string& name) {

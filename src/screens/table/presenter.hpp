@@ -10,6 +10,7 @@ class BoardEffects;
 class BoardMode;
 class Cinematics;
 class Feedback;
+class JailEffects;
 class Match;
 class Pace;
 class Shell;
@@ -29,6 +30,7 @@ public:
         BoardMode& boardMode;
         BoardEffects& effects;
         Cinematics& cinematics;
+        JailEffects& jail;
         Walker& walker;
         Feedback& feedback;
         const Pace& pace;
@@ -63,6 +65,8 @@ private:
     Task ShowInJail(const LogEntry& event);
     Task ShowLeaveJail(const LogEntry& event);
     Task ShowOther(const LogEntry& event);
+    /// Ends at once for an event that has none, and while scenes are off.
+    Task PlayScene(const LogEntry& event);
 
     void ApplySnapshot(const LogEntry& event, Except except = Except::Nothing);
     void ShowCash(int player, Money cash);

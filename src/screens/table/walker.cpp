@@ -52,6 +52,7 @@ Task Walker::WalkToJail(int player, int steps) {
     view.inJail[player] = true;
     view.jailTurns[player] = 0;
     _mode.FocusCamera(player);
+    jailed.Emit(player);
     _board.PlayerTokens().PlaceAllTokens(player, _pace.JailEntryTime() * 0.75f);
 }
 

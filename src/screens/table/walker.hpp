@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signal.hpp"
 #include "base/task.hpp"
 
 namespace quendari {
@@ -16,6 +17,9 @@ class Walker {
 public:
     /// With `logLongWalks`, each walk that is long or goes backwards leaves a self-check line.
     Walker(Match& match, BoardView& board, BoardMode& mode, Feedback& feedback, const Pace& pace, bool logLongWalks);
+
+    /// A player's walk has reached the cell, and their token is about to hop in.
+    Signal<int> jailed;
 
     /// Negative `steps` walk backwards.
     Task WalkToken(int player, int target, int steps);
