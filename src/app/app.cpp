@@ -49,15 +49,22 @@ void App::Resize() {
 }
 
 void App::SetPaused(bool paused) {
-    _context.scheduler.SetPaused(paused);
+    _hidden = paused;
+    PauseIfHidden();
     _context.audio.SetHidden(paused);
     if (paused) _game->SaveProgress();
+}
+
+/// Other people are waiting on a network game, so that goes on out of sight.
+void App::PauseIfHidden() {
+    _context.scheduler.SetPaused(_hidden && !_context.net.NetGame());
 }
 
 void App::Update(double elapsed) {
     _game->FrameUpdate();
     _context.scheduler.Tick(elapsed);
     _game->netHooks.NetUpdate();
+    PauseIfHidden();
     if (_context.pendingRestart) ReplaceController();
     _context.screen.Update(elapsed);
     _game->LateUpdate();

@@ -27,11 +27,13 @@ public:
 private:
     void Resize();
     void SetPaused(bool paused);
+    void PauseIfHidden();
     void ReplaceController();
 
     AppHost _host;
     AppContext _context;
     std::unique_ptr<QuendariGame> _game;
+    bool _hidden = false;
 };
 
 } // namespace quendari

@@ -52,6 +52,13 @@ TEST_F(NetTablePlay, ABotFinishesTheTurnOfAGuestWhoLeaves) {
     EXPECT_TRUE(BarIsLive());
 }
 
+TEST_F(NetTablePlay, AMinimisedHostDoesNotFreezeTheOthers) {
+    NetDevice& aye = HostGame();
+    PlayToOwnTurn();
+    Ui().Send(platform::PauseEvent{});
+    EXPECT_TRUE(Ui().WaitUntil([&] { return aye.engine->Actor() == 1; }, 200));
+}
+
 TEST_F(NetTablePlay, AClientThatLosesItsHostIsBlockedUntilItHasRejoined) {
     NetDevice& host = JoinGame();
     PlayToOwnTurn();

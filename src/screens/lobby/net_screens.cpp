@@ -210,7 +210,7 @@ void NetScreens::NetJoin(std::string_view typed) {
 }
 
 void NetScreens::ShowEnd(const std::string& message, bool wasOnline) {
-    if (wasOnline)
+    if (wasOnline || !_net.LanSupported())
         _online->ShowEnd(message);
     else
         _join.NetRenderJoin(message);

@@ -113,7 +113,7 @@ void OnlineLobby::OnlineRenderLobby() {
     const bool isPublic = _services.Room().IsPublic();
 
     ui::Element& card = LobbySheet(host);
-    ui::Element& body = Ui::Col().Padding(0, 24, 12, 24).AddTo(card);
+    ui::Element& body = _screens.Sheets().Body(card, 12);
     if (isPublic) body.Add(CountLine());
     const std::string rules = Cat(session->RulesText(), "  •  ", NetTimerText(session->TurnSeconds()));
     body.Add(Ui::Text(rules, Design::TextLabel, Design::GoldBright).Wrap(), Ui::Gap(0, 8));

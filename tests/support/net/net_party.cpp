@@ -51,9 +51,10 @@ void NetParty::Settle() {
 }
 
 void NetParty::PlayToTurnOf(int player) {
+    constexpr int LongestRound = 1000;
     const GameEngine& game = *devices[0].engine;
-    while (game.Actor() != player || game.state.phase != Phase::AwaitRoll) {
-        if (game.state.phase == Phase::GameOver) throw std::logic_error("the game ended before that turn");
+    for (int decisions = 0; game.Actor() != player || game.state.phase != Phase::AwaitRoll; ++decisions) {
+        if (decisions > LongestRound) throw std::runtime_error("that turn never came");
         for (NetDevice& device : devices) device.Play();
         Settle();
     }
