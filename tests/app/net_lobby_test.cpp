@@ -155,6 +155,9 @@ TEST(NetLobbyLayout, EverySheetFitsInBothLanguagesOnAPhoneAndADesktop) {
             net.Screens().NetJoinScreen();
             net.Screens().NetJoin("10.0.0");
             look("join");
+            const auto silentHost = net.party.network.Host("10.0.0.5");
+            net.Screens().NetJoin("10.0.0.5");
+            look("connecting");
             net.party[0].session->SetRulesText(net.Screens().NetRulesText());
             net.Screens().NetJoin(NetParty::AddressOf(0));
             look("waiting");
@@ -167,6 +170,8 @@ TEST(NetLobbyLayout, EverySheetFitsInBothLanguagesOnAPhoneAndADesktop) {
             look("chat");
             net.Ui().Click(Loc::T("စကား", "Chat"));
             net.Ui().Wait(3);
+            net.app.Running().deeds.tradeBuilder.askRemote({.from = 1, .to = 0});
+            look("asking");
             net.party.links[0]->Dispose();
             look("lost");
             net.Session().GiveUp();
