@@ -52,9 +52,16 @@ void TableMenus::WireExits() {
 /// The result is recorded by the very action that ends the game. The table is still seconds behind then, and in those
 /// seconds the player may leave, or the app may be closed or killed.
 void TableMenus::WireResult() {
-    _recorder.RecordGameResult();
-    _actions = _table.match.Engine().OnAction.Connect([this](const GameAction&) { _recorder.RecordGameResult(); });
+    RecordIfOver();
+    _actions = _table.match.Engine().OnAction.Connect([this](const GameAction&) { RecordIfOver(); });
     _table.loop.gameOver.Listen([this] { ShowGameOver(); });
+}
+
+void TableMenus::RecordIfOver() {
+    if (!_table.match.IsOver()) return;
+    _recorder.RecordGameResult();
+    // The save goes at once too, or the last turn could be continued and won a second time.
+    if (_table.autoSave) _table.autoSave->Flush();
 }
 
 void TableMenus::AnnounceChallenge(const Challenge& challenge) {

@@ -26,6 +26,7 @@ private:
     void WireGuideAndTips();
     void WireExits();
     void WireResult();
+    void RecordIfOver();
     void AnnounceChallenge(const Challenge& challenge);
     void ShowGameOver();
 

@@ -46,6 +46,7 @@ struct MenuJourney : testing::Test {
             engine.state.phase = Phase::AwaitEndTurn;
             engine.state.players[0].cash *= 2;
         });
+        app.Game().saves.WriteSave(app.Running().match.CaptureSave());
     }
 
     TestApp app;

@@ -81,7 +81,8 @@ TEST_P(MenuScreens, AreLegibleAtTheEndOfAChallenge) {
 
 INSTANTIATE_TEST_SUITE_P(, MenuScreens,
                          testing::Combine(testing::Values(View{1920, 1080, 0}, View{1920, 1080, 1}, View{1920, 1080, 2},
-                                                          View{1920, 1080, 3}, View{844, 390, 3}, View{900, 1400, 0}),
+                                                          View{1920, 1080, 3}, View{844, 390, 3}, View{900, 1400, 0},
+                                                          View{390, 844, 3}),
                                           testing::Values(Lang::Mm, Lang::En)));
 
 } // namespace

@@ -74,12 +74,14 @@ ui::Element& GameOverScreen::Header() const {
 }
 
 ui::Element& GameOverScreen::Standings() const {
-    ui::Element& ranking = Ui::Grow(Ui::Col()).Name("ranking").JustifyContent(ui::Justify::Centre);
+    constexpr float LeastHalf = 340;
+    ui::Element& ranking = Ui::Col().Grow().Basis(LeastHalf).JustifyContent(ui::Justify::Centre);
     for (const int player : GameSummary::Ranking(_match.State()))
         ranking.Add(RankRow(ranking.ChildCount() + 1, player));
 
-    ui::Element& row = Ui::Row(ui::Align::Stretch).Add(ranking);
-    if (ui::Element* chart = WorthChartBlock(_match.State(), _match.Engine().stats)) return row.Add(*chart);
+    ui::Element& row = Ui::Row(ui::Align::Stretch).FlexWrap().Add(ranking);
+    if (ui::Element* chart = WorthChartBlock(_match.State(), _match.Engine().stats))
+        return row.Add(chart->Basis(LeastHalf));
     ranking.Grow(0).Basis(520);
     return row.JustifyContent(ui::Justify::Centre);
 }

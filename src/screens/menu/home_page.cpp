@@ -17,6 +17,8 @@
 namespace quendari {
 namespace {
 
+constexpr float Clearance = 8;
+
 ui::Element& Glow() {
     static const gfx::TexturePtr glow = Ornament::Glow(256, Design::BackdropGlow);
     return ui::Make().Fill().IgnorePointer().Image(glow);
@@ -30,7 +32,7 @@ ui::Element& HomeStat(IconKind icon, std::string text) {
 /// On a phone, the panel with a saved game is as high as the screen. It is then drawn small enough to fit, and the
 /// quick bar steps aside to its left.
 void FitTallPanel(const ui::Element& page, ui::Element& panel, ui::Element& quickBar) {
-    constexpr float Clearance = 8;
+
     const Rect bounds = panel.Bounds();
     const float scale = std::min(1.0f, page.ContentRect().height / bounds.height);
     panel.Origin(ui::Percent(100), ui::Percent(50)).Scale(scale);
@@ -38,6 +40,13 @@ void FitTallPanel(const ui::Element& page, ui::Element& panel, ui::Element& quic
     const bool inTheWay = bounds.y < quickBar.Bounds().Bottom() + Clearance;
     const float panelLeft = bounds.Right() - scale * bounds.width;
     quickBar.Translate(inTheWay ? panelLeft - 2 * Clearance - quickBar.Bounds().Right() : 0, 0);
+}
+
+/// An upright page is centred, so keeping its panel a quick bar's height from the bottom keeps its title below that
+/// bar.
+void FitUprightPage(ui::Element& page, const ui::Element& panel, const ui::Element& quickBar) {
+    const float middle = page.Bounds().height / 2;
+    page.Scale(std::min(1.0f, (middle - quickBar.Bounds().Bottom() - Clearance) / (panel.Bounds().Bottom() - middle)));
 }
 
 } // namespace
@@ -68,7 +77,10 @@ void HomePage::BuildHome(ui::Element& menuRoot, bool animate) const {
     }
     ui::Element& quickBar = QuickBar();
     menuRoot.Add(page, quickBar);
-    if (!_portrait) panel.OnGeometry([&page, &panel, &quickBar] { FitTallPanel(page, panel, quickBar); });
+    if (_portrait)
+        panel.OnGeometry([&page, &panel, &quickBar] { FitUprightPage(page, panel, quickBar); });
+    else
+        panel.OnGeometry([&page, &panel, &quickBar] { FitTallPanel(page, panel, quickBar); });
     BobChildren(seats, menuRoot);
 
     if (!animate) return;
@@ -119,11 +131,7 @@ ui::Element& HomePage::Character(int seat) const {
         .Width(badge + 28)
         .MarginX(_menu.Fit(8, 12))
         .Add(SeatBadge(_menu.settings, seat, badge, false, [&hooks = _menu.hooks, seat] { hooks.editSeat(seat); }))
-        .Add(Ui::Text(_menu.settings.SeatName(seat), Scaled(16, 22))
-                 .Centre()
-                 .MarginTop(6)
-                 .MaxWidth(badge + 42)
-                 .Ellipsis())
+        .Add(Ui::Text(_menu.settings.SeatName(seat), Scaled(15, 22)).Centre().MarginTop(6).Width(badge + 42).Ellipsis())
         .Add(Ui::Text(human ? Loc::T("လူ", "Human") : "Bot • " + StyleName(SeatStyles[seat]), Scaled(12, 14),
                       Design::TextFaint)
                  .Centre());

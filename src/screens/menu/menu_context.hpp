@@ -32,8 +32,10 @@ struct MenuContext {
     std::function<void(MenuPage page, int step)> go;
     Ui::Action openSettings;
 
-    /// The first size on a low canvas, else the second.
-    float Fit(float compact, float normal) const { return shell.Compact() ? compact : normal; }
+    /// A phone held upright, which only a browser allows.
+    bool Narrow() const { return shell.CanvasSize().x < 800; }
+    /// The first size on a small canvas, else the second.
+    float Fit(float compact, float normal) const { return shell.Compact() || Narrow() ? compact : normal; }
 
     /// A handler that changes a setting and then draws the page again.
     template <class Change>

@@ -14,9 +14,11 @@ namespace {
 constexpr float SheetWidth = 1040;
 
 ui::Element& StatTiles(const Profile& profile, bool compact) {
-    ui::Element& row = Ui::Row(ui::Align::Stretch).Gap(8).MarginBottom(16);
+    ui::Element& row = Ui::Row(ui::Align::Stretch).FlexWrap().Gap(8).MarginBottom(16);
     const auto addTile = [&row, compact](IconKind icon, std::string value, LocText label) {
-        row.Add(Ui::Grow(Ui::Card())
+        row.Add(Ui::Card()
+                    .Grow()
+                    .Basis(140)
                     .Padding(8, 12)
                     .Add(Ui::Row().Add(MakeIcon(icon, 18, Design::GoldSoft).MarginRight(6),
                                        Ui::Text(Loc::T(label), 12, Design::TextMuted)))

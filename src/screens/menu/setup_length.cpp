@@ -17,7 +17,7 @@ constexpr std::array<LocText, RoundChoices.size()> RoundNotes{{
 ui::Element& BoardTile(const MenuContext& menu, const BoardInfo& board) {
     const bool chosen = board.id == menu.settings.menuBoard;
     const ChoiceInk ink(chosen);
-    return ChoiceCard(chosen, menu.Changing([&board](MenuSettings& settings) { settings.menuBoard = board.id; }))
+    return ChoiceCard(chosen, 300, menu.Changing([&board](MenuSettings& settings) { settings.menuBoard = board.id; }))
         .Padding(menu.Fit(8, 12), menu.Fit(12, 16))
         .Row()
         .AlignItems(ui::Align::Centre)
@@ -28,7 +28,7 @@ ui::Element& BoardTile(const MenuContext& menu, const BoardInfo& board) {
 }
 
 void BuildBoardPicker(ui::Element& body, const MenuContext& menu) {
-    ui::Element& tiles = Ui::Row(ui::Align::Stretch).Gap(menu.Fit(12, 16)).MarginBottom(menu.Fit(12, 24));
+    ui::Element& tiles = Ui::Row(ui::Align::Stretch).FlexWrap().Gap(menu.Fit(12, 16)).MarginBottom(menu.Fit(12, 24));
     for (const BoardInfo& board : GameDataProvider::Boards) tiles.Add(BoardTile(menu, board));
     body.Add(Ui::SectionHeader(
                  IconKind::MapPin, Loc::T("ဘုတ်ပြင် ရွေးပါ", "Choose the board"),
@@ -39,7 +39,7 @@ void BuildBoardPicker(ui::Element& body, const MenuContext& menu) {
 ui::Element& LengthTile(const MenuContext& menu, IconKind icon, std::string title, std::string note, bool on,
                         Ui::Action pick) {
     const ChoiceInk ink(on);
-    return ChoiceCard(on, std::move(pick))
+    return ChoiceCard(on, menu.Fit(130, 150), std::move(pick))
         .Padding(menu.Fit(8, 16), 8)
         .MinHeight(menu.Fit(104, 190))
         .CentreChildren()
@@ -95,7 +95,7 @@ ui::Element& ExplanationNote(const MenuContext& menu) {
 
 void BuildStepLength(ui::Element& body, const MenuContext& menu) {
     BuildBoardPicker(body, menu);
-    ui::Element& tiles = Ui::Row(ui::Align::Stretch).Gap(menu.Fit(8, 12)).Add(QuickTile(menu));
+    ui::Element& tiles = Ui::Row(ui::Align::Stretch).FlexWrap().Gap(menu.Fit(8, 12)).Add(QuickTile(menu));
     for (int i = 0; i < Count(RoundChoices); ++i) tiles.Add(RoundsTile(menu, RoundChoices[i], RoundNotes[i]));
     body.Add(Ui::SectionHeader(IconKind::Clock, Loc::T("ပွဲ ဘယ်လောက် ရှည်မလဲ", "How long should the game be?")), tiles,
              ExplanationNote(menu));

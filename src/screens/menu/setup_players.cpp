@@ -21,7 +21,8 @@ ui::Element& KindPicker(const MenuContext& menu, int seat) {
         [seat](MenuSettings& settings, int index) { settings.seats[seat] = static_cast<SeatKind>(index); });
     return Ui::Segmented({Loc::T("လူ", "Human"), "Bot", Loc::T("မပါ", "Off")}, static_cast<int>(kind), pick,
                          menu.Fit(48, 56), menu.Fit(14, 16), needed ? static_cast<int>(SeatKind::Off) : -1,
-                         {IconKind::Person, IconKind::Bot, IconKind::Close});
+                         menu.Narrow() ? std::vector<IconKind>{}
+                                       : std::vector{IconKind::Person, IconKind::Bot, IconKind::Close});
 }
 
 ui::Element& SeatCard(const MenuContext& menu, int seat) {
@@ -57,13 +58,18 @@ ui::Element& BotLevelRow(const MenuContext& menu) {
         Ui::Segmented({BotLevelName(Levels[0]), BotLevelName(Levels[1]), BotLevelName(Levels[2])}, selected, pick, 52);
 
     return Ui::Row()
+        .FlexWrap()
         .MarginTop(menu.Fit(12, 24))
         .Add(MakeIcon(IconKind::Bot, 24, Design::Gold).MarginRight(8))
-        .Add(Ui::Grow(Ui::Col())
+        .Add(Ui::Col()
+                 .Grow()
+                 .Basis(280)
+                 .MarginY(4)
                  .Add(Ui::Text(Loc::T("Bot အဆင့်", "Bot level"), 18, Design::Gold).Bold())
-                 .Add(Ui::Text(
-                     Loc::T("bot အားလုံး အတွက် — ခက်လေ ဝယ်/ဆောက် ပိုတော်လေ", "For every bot — harder bots buy and build smarter"),
-                     12, Design::TextFaint)))
+                 .Add(Ui::Text(Loc::T("bot အားလုံး အတွက် — ခက်လေ ဝယ်/ဆောက် ပိုတော်လေ",
+                                      "For every bot — harder bots buy and build smarter"),
+                               12, Design::TextFaint)
+                          .Wrap()))
         .Add(picker.Width(menu.Fit(340, 420)).Enabled(anyBot).Opacity(anyBot ? 1 : 0.4f));
 }
 

@@ -41,12 +41,13 @@ ui::Element& RuleCard(const MenuContext& menu, RuleSet set, LocText tag) {
             .Add(Radio(chosen).MarginRight(12))
             .Add(Ui::Grow(Ui::Text(RulesTitle(set), menu.Fit(20, 28), ink.title)).Bold().Wrap())
             .Add(Ui::Badge(Loc::T(tag), Colour::Black.WithAlpha(0.3f), chosen ? Design::Gold : Design::TextMuted));
-    SafeButton& card = ChoiceCard(chosen, menu.Changing([set](MenuSettings& settings) { settings.menuRules = set; }))
-                           .Padding(menu.Fit(12, 24), menu.Fit(16, 32))
-                           .JustifyContent(ui::Justify::Start)
-                           .AlignItems(ui::Align::Stretch)
-                           .TextAlign(ui::Anchor::UpperLeft)
-                           .Add(head.With(Motion::Inert), Ui::Divider(menu.Fit(8, 12)));
+    SafeButton& card =
+        ChoiceCard(chosen, 420, menu.Changing([set](MenuSettings& settings) { settings.menuRules = set; }))
+            .Padding(menu.Fit(12, 24), menu.Fit(16, 32))
+            .JustifyContent(ui::Justify::Start)
+            .AlignItems(ui::Align::Stretch)
+            .TextAlign(ui::Anchor::UpperLeft)
+            .Add(head.With(Motion::Inert), Ui::Divider(menu.Fit(8, 12)));
     for (std::string& bullet : Bullets(set))
         card.Add(Ui::Row(ui::Align::Start)
                      .MarginBottom(menu.Fit(2, 10))
@@ -72,7 +73,7 @@ ui::Element& CustomiseHeading(const MenuContext& menu) {
                                .Margin(menu.Fit(4, 12), 0, menu.Fit(4, 8), 0)
                                .Add(MakeIcon(IconKind::Edit, 18, ink).MarginRight(8))
                                .Add(Ui::Text(Loc::T("စိတ်ကြိုက် ပြောင်းရန်", "Customise"), 16, ink, customised))
-                               .Add(Ui::Text(note, 14, Design::TextFaint).Grow().MarginLeft(12));
+                               .Add(Ui::Grow(Ui::Text(note, 14, Design::TextFaint)).Wrap().MarginLeft(12));
     if (!customised) return heading;
 
     const auto reset =
@@ -98,6 +99,7 @@ void BuildStepRules(ui::Element& body, const MenuContext& menu) {
     body.Add(Ui::SectionHeader(IconKind::Rules, Loc::T("စည်းမျဉ်း ရွေးပါ", "Choose the rules"),
                                Loc::T("ရွေးချယ်မှုများကို မှတ်ထားမည်", "Your choices are remembered")));
     body.Add(Ui::Row(ui::Align::Stretch)
+                 .FlexWrap()
                  .Gap(menu.Fit(12, 16))
                  .Add(RuleCard(menu, RuleSet::Myanmar, {"အိမ်မှာ ကစားကြသည့် ပုံစံ", "How it's played at home"}))
                  .Add(RuleCard(menu, RuleSet::Standard, {"ဂန္ထဝင် ပုံစံ", "Classic style"})));

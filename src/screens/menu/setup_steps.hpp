@@ -20,9 +20,9 @@ struct ChoiceInk {
     Colour text;
 };
 
-/// One of several cards that share a row, of which one is chosen.
-inline SafeButton& ChoiceCard(bool chosen, Ui::Action pick) {
-    SafeButton& card = Ui::Grow(Ui::BareButton(std::move(pick))).Wrap();
+/// One of several cards that share a row, of which one is chosen. The row wraps before they get narrower than `least`.
+inline SafeButton& ChoiceCard(bool chosen, float least, Ui::Action pick) {
+    SafeButton& card = Ui::BareButton(std::move(pick)).Grow().Basis(least).Wrap();
     Design::Timber(card, Design::PanelRaised, Design::RadiusLg, 2);
     if (chosen) return card.Background(Design::CardActive).BorderColour(Design::Gold);
     return card.With(Ui::Hover, Design::PanelRaised, Design::Card);

@@ -43,6 +43,7 @@ ui::Element& SetupWizard::Header() const {
     const std::vector<std::string> steps{Loc::T("စည်းမျဉ်း", "Rules"), Loc::T("ဘုတ်နှင့် အရှည်", "Board & length"),
                                          Loc::T("ကစားသမား", "Players")};
     return Ui::Row()
+        .FlexWrap()
         .NoShrink()
         .MarginBottom(menu.Fit(8, 16))
         .Add(Ui::IconButton(
@@ -65,8 +66,9 @@ ui::Element& SetupWizard::Body() const {
 }
 
 ui::Element& SetupWizard::Footer() const {
-    ui::Element& footer = Ui::Row().NoShrink().MarginTop(_menu.Fit(8, 16));
-    footer.Add(Ui::Grow(SetupSummary(_menu, _menu.Fit(14, 16))).MarginRight(16));
+    ui::Element& footer = Ui::Row().FlexWrap(_menu.Narrow()).NoShrink().MarginTop(_menu.Fit(8, 16));
+    SafeLabel& summary = Ui::Grow(SetupSummary(_menu, _menu.Fit(14, 16)));
+    footer.Add(_menu.Narrow() ? summary.Basis(ui::Percent(100)).MarginBottom(8) : summary.MarginRight(16));
     if (_step > 0) footer.Add(StepButton({"နောက်သို့", "Back"}, IconKind::ChevronLeft, _step - 1));
     if (_step < SetupSteps - 1)
         footer.Add(StepButton({"ရှေ့သို့", "Next"}, IconKind::ChevronRight, _step + 1).MarginLeft(8));
@@ -75,6 +77,7 @@ ui::Element& SetupWizard::Footer() const {
     return footer.Add(Ui::Button(Loc::T("စတင်မည်", "Start game"), _menu.hooks.startGame, Tone::Primary, _menu.Fit(52, 60),
                                  IconKind::Play, 22)
                           .MinWidth(_menu.Fit(220, 280))
+                          .Grow(_menu.Narrow() ? 1 : 0)
                           .MarginLeft(12)
                           .Enabled(ready)
                           .Opacity(ready ? 1 : 0.45f));
@@ -82,7 +85,7 @@ ui::Element& SetupWizard::Footer() const {
 
 SafeButton& SetupWizard::StepButton(LocText label, IconKind icon, int step) const {
     const auto go = [&menu = _menu, step] { menu.go(MenuPage::Setup, step); };
-    return Ui::Button(Loc::T(label), go, Tone::Secondary, _menu.Fit(52, 60), icon).MinWidth(150);
+    return Ui::Button(Loc::T(label), go, Tone::Secondary, _menu.Fit(52, 60), icon).MinWidth(_menu.Narrow() ? 0 : 150);
 }
 
 } // namespace quendari

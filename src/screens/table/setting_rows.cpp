@@ -12,13 +12,13 @@ namespace quendari {
 namespace {
 
 ui::Element& Column(std::string heading) {
-    return Ui::Grow(Ui::Col()).Add(Ui::SectionHeader(IconKind::None, std::move(heading), {}, 18));
+    return Ui::Col().Grow().Basis(400).Add(Ui::SectionHeader(IconKind::None, std::move(heading), {}, 18));
 }
 
 } // namespace
 
 ui::Element& SettingRows::Columns(ui::Element& left, ui::Element& right, float paddingBottom) {
-    return Ui::Row(ui::Align::Start).Padding(0, 24, paddingBottom, 24).Add(left, Ui::Gap(32), right);
+    return Ui::Row(ui::Align::Start).Padding(0, 24, paddingBottom, 24).FlexWrap().Gap(32).Add(left, right);
 }
 
 ui::Element& SettingRows::BoardColumn() {
