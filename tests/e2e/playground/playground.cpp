@@ -9,7 +9,6 @@
 #include "base/storage.hpp"
 #include "base/text.hpp"
 #include "engine/gfx/canvas.hpp"
-#include "engine/gfx/gl_object.hpp"
 #include "engine/gfx/render_target.hpp"
 #include "engine/platform/main_loop.hpp"
 #include "engine/platform/system.hpp"
@@ -41,7 +40,6 @@ public:
         if (std::holds_alternative<platform::ResizeEvent>(event)) {
             _panel.Resize(_window->Metrics().width, _window->Metrics().height);
         }
-        if (std::holds_alternative<platform::ContextLostEvent>(event)) gfx::ForgetContext();
         if (std::holds_alternative<platform::DescribeEvent>(event)) Log::Info(Describe());
         if (std::holds_alternative<platform::BackEvent>(event)) Log::Info("back");
         if (std::holds_alternative<platform::PauseEvent>(event)) Log::Info("pause");
