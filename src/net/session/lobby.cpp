@@ -30,7 +30,7 @@ std::string Lobby::NameFor(int seat, std::string_view wanted) const {
     std::string name = NameFilter::Clean(wanted);
     if (name.empty()) name = Cat(Loc::T("ကစားသမား ", "Player "), Loc::Number(seat + 1));
     const bool inUse = std::any_of(_seats.begin(), _seats.end(), [&](const LobbySeat& s) { return s.name == name; });
-    return inUse ? Cat(name, ' ', Loc::Number(seat + 1)) : name;
+    return inUse ? Cat(name, ' ', seat + 1) : name;
 }
 
 bool Lobby::Release(int peer) {

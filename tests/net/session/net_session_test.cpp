@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(NetLobby, SeatsAndNamesReachEveryoneAndTheBeacon) {
-    Loc::SetLanguage(Lang::En);
+    Loc::SetLanguage(Lang::Mm);
     NetParty party;
     party[0].session->SetTurnSeconds(90);
     party[0].session->SetRulesText("Standard rules");
@@ -24,12 +24,11 @@ TEST(NetLobby, SeatsAndNamesReachEveryoneAndTheBeacon) {
     for (const NetDevice& device : party.devices) {
         EXPECT_EQ(device.session->Seat(0).name, "Thura");
         EXPECT_EQ(device.session->Seat(1).name, "Thura 2");
-        EXPECT_EQ(device.session->Seat(2).name, "Player 3");
+        EXPECT_EQ(device.session->Seat(2).name, "ကစားသမား ၃");
         EXPECT_EQ(device.session->Seat(3), LobbySeat{LobbySeat::Bot});
         EXPECT_EQ(device.session->TurnSeconds(), 90);
         EXPECT_EQ(device.session->RulesText(), "Standard rules");
     }
-    Loc::SetLanguage(Lang::Mm);
 }
 
 TEST(NetLobby, EveryWayOfNotGettingInHasItsReason) {
