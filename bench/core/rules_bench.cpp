@@ -96,7 +96,7 @@ void ReportAll(const char* self) {
     bench::Report("Round 600 against round 10, Myanmar rules", cost(MyanmarLate) / cost(MyanmarEarly), 1.2, "times");
     bench::Report("Round 600 against round 10, international rules", cost(StandardLate) / cost(StandardEarly), 1.2,
                   "times");
-    // Late actions are more often rents, which log more events. This compares like with like.
+    // An early turn also has purchases and bids, cheap actions that lower its average. This compares like with like.
     bench::Report("Round 600 against the same moves without their history",
                   cost(StandardLate) / cost(StandardLateAfresh), 1.2, "times");
 }

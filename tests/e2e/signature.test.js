@@ -35,6 +35,7 @@ test("a trace runs from the start to the end, and both builds write the same sav
   const [start, ...actions] = trace.trimEnd().split("\n").map((line) => JSON.parse(line));
   assert.equal(start.act, null);
   assert.ok(actions.every(({ act, hash }) => Number.isInteger(act.kind) && Number.isInteger(hash)));
+  assert.ok(actions.every(({ save }) => save.botTradeTurn === null), "a replay cannot know the bots' memory");
   assert.equal(actions.at(-1).save.phase, "GameOver");
   assert.ok(run(browser, options) === trace, "the browser build's trace differs");
 });

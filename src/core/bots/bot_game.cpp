@@ -52,10 +52,4 @@ void BotGame::PlayToEnd() {
     }
 }
 
-GameSave BotGame::CaptureSave() const {
-    std::vector<int> tradeTurns;
-    for (const BotBrain& brain : _brains) tradeTurns.push_back(brain.LastTradeTurn());
-    return _engine->CaptureSave(std::move(tradeTurns), std::vector<int>(_brains.size(), -1));
-}
-
 } // namespace quendari

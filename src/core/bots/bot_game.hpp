@@ -28,8 +28,6 @@ public:
     bool Step();
     /// Needs a round limit: careful bots can outlast each other for ever.
     void PlayToEnd();
-    /// The game together with the bots' memory.
-    GameSave CaptureSave() const;
 
 private:
     std::unique_ptr<GameEngine> _engine;

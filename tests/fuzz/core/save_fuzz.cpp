@@ -34,7 +34,7 @@ std::vector<Json> RealSaves() {
             const unsigned phase = 1u << static_cast<int>(state.phase);
             if (state.round < SettledRound || (seen & phase)) continue;
             seen |= phase;
-            saves.push_back(Json::Parse(game.CaptureSave().ToJson()));
+            saves.push_back(Json::Parse(game.Engine().CaptureSave().ToJson()));
         }
     }
     return saves;
@@ -88,7 +88,7 @@ void PlayOn(std::unique_ptr<GameEngine> restored) {
         if (game.Step() && engine.ActionCount() == done) std::abort();
         if (step % 4 == 0) engine.Apply(fixture::RandomAction(rng, engine.state));
     }
-    game.CaptureSave().ToJson();
+    engine.CaptureSave().ToJson();
 }
 
 } // namespace
