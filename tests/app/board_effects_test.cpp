@@ -60,16 +60,23 @@ TEST_F(BoardEffectsTest, EachEventStampsItsSquareAndLeavesTheTableAsItWas) {
     }
 }
 
-TEST_F(BoardEffectsTest, WhatHasNoPlaceIsLeftOutAndALongBadgeStaysOnTheScreen) {
+TEST_F(BoardEffectsTest, WhatHasNoPlaceIsLeftOut) {
     app.StartGame({});
     Effects().BoardFx({.player = 0, .kind = Kind::Buy, .square = -1});
     Effects().BoardFx({.player = 0, .kind = Kind::Mortgage, .square = 40});
     Effects().BoardFx({.player = 2, .kind = Kind::Rent, .square = Hakha});
     EXPECT_EQ(Layer().ChildCount(), 0);
+}
 
-    Effects().BoardFx({.player = 0, .kind = Kind::Rent, .square = LeftSide, .amount = 9'000'000'000'000'000'000});
+TEST(BoardEffectsUpright, ABadgeOnTheBoardsEdgeStaysOnTheScreen) {
+    TestApp app({.width = 1080, .height = 1920});
+    app.StartGame({});
+    BoardEffects& effects = app.Running().effects;
+    effects.BoardFx({.player = 0, .kind = Kind::Rent, .square = LeftSide, .amount = 1'200'000'000});
     app.Ui().Wait(0.35);
-    EXPECT_GE(Layer().Find<ui::Label>()->WorldBounds().x, 0);
+    const Rect text = app.Ui().Get("RENT −1,200,000,000").WorldBounds();
+    ASSERT_GT(text.width / 2, effects.TileScreen(LeftSide)->x);
+    EXPECT_GE(text.x, 0);
 }
 
 TEST_F(BoardEffectsTest, PlayShowsThemAndTheyLetTapsThrough) {

@@ -1,4 +1,5 @@
 #include "art/stage/board_stage.hpp"
+#include "screens/scenes/festival_scene.hpp"
 #include "support/app/test_app.hpp"
 #include "support/core/fixture_board.hpp"
 
@@ -87,6 +88,32 @@ TEST_F(Festivals, TheRichestPlayersGiftFliesFromTrayToTrayOnThe3DBoard) {
     ASSERT_THAT(landed, testing::Not(IsEmpty()));
     for (const Vec3 at : landed) EXPECT_LT(glm::distance(at, BoardStage::CashPoint(1)), Stage::Cell);
     EXPECT_TRUE(app.Ui().Sees("Thadingyut  •  Round 6/60"));
+}
+
+TEST_F(Festivals, TheSceneNamesThePayerOrTheGroupWhenTheEventDoes) {
+    app.StartGame({.rules = RuleSet::Myanmar});
+    app.Game().display.SetCinematics(true, false);
+    const GroupDef& group = app.Engine().state.board.groups[2];
+    const std::pair<LogEntry, std::string> cases[] = {
+        {{.amount = 7, .other = 0, .festival = Festival::Thadingyut}, "You, the richest, give everyone else 7 Ks"},
+        {{.other = 2, .festival = Festival::Thadingyut}, "The richest player gives everyone else"},
+        {{.festival = Festival::Flood, .floodGroup = group.id}, group.nameEn + " is flooded"},
+        {{.festival = Festival::Flood, .floodGroup = "nowhere"}, "One colour set floods — no rent there this round"},
+    };
+    for (const auto& [event, text] : cases) {
+        TaskScope scene(app.Program().Context().scheduler);
+        scene.Start(PlayFestivalScene(app.Running().cinematics, event));
+        app.Ui().Wait(0.6);
+        EXPECT_TRUE(app.Ui().Sees(text)) << text;
+    }
+}
+
+TEST_F(Festivals, ATableOfBotsGetsTheShortScene) {
+    app.StartGame({.humans = 0, .rules = RuleSet::Myanmar});
+    app.Game().display.SetCinematics(true, false);
+    ASSERT_TRUE(app.Ui().WaitUntil([&] { return app.Ui().Sees("Month of"); }, 600));
+    app.Ui().Wait(1.1 * app.Game().pace.SpeedFactor());
+    EXPECT_FALSE(app.Running().cinematics.Playing());
 }
 
 } // namespace

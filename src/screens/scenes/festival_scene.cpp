@@ -3,6 +3,7 @@
 #include "art/kit/drawn.hpp"
 #include "base/text.hpp"
 #include "core/data/loc.hpp"
+#include "core/data/second_person.hpp"
 #include "core/match/match.hpp"
 #include "core/rules/enum_names.hpp"
 #include "screens/scenes/cinematics.hpp"
@@ -59,7 +60,7 @@ public:
     FestivalScene(Cinematics& cinematics, const LogEntry& event, bool full)
         : _f(OpenFrame(cinematics, {.width = 1.5f, .stripe = FestivalColour(event.festival)})),
           _festival(event.festival) {
-        BuildFestival(EffectText(cinematics.table.match.State(), event));
+        BuildFestival(InSecondPerson(EffectText(cinematics.table.match.State(), event)));
         for (int i = 0; i < (full ? 30 : 14); ++i) AddBit(cinematics.random);
 
         panel = _f.panel;
