@@ -89,8 +89,7 @@ void Kit::Add(M m, const Mesh& unit, const Mat4& transform) {
 }
 
 void Kit::Plate(M m) {
-    // A hair smaller than the rivers and roads that end at its edges, so that their sides do not flicker through its
-    // own.
+    // A hair smaller than the rivers and roads that end at its edges, whose sides would flicker through its own.
     constexpr double Hair = 0.0004;
     Box(m, Vec3{0}, {1 - Hair, G, 0.45 - Hair});
 }

@@ -53,7 +53,7 @@ void Curls(Kit& kit, bool covered) {
 void GaungBaung(Kit& kit) {
     constexpr Turn Tilt{.pitch = -8};
     kit.Cyl(M::Hat, ByHead(0, 0.07, 0.01), 0.253, 0.085, Tilt);
-    kit.Ball(M::Hat, ByHead(0, 0.155, 0.02), {0.225, 0.105, 0.215}, Tilt);
+    kit.Ball(M::Hat, ByHead(0, 0.155, 0.02), {0.225, 0.07, 0.215}, Tilt);
     for (int i = 0; i < 3; ++i) kit.Cyl(M::Trim, ByHead(0, 0.085 + 0.026 * i, 0.008 - 0.0036 * i), 0.256, 0.004, Tilt);
     kit.Ball(M::Hat, ByHead(-0.21, 0.12, -0.03), {0.075, 0.035, 0.045}, {.yaw = 20, .roll = 35});
     kit.Ball(M::Hat, ByHead(-0.27, 0.155, -0.04), {0.05, 0.03, 0.04}, {.yaw = 20, .roll = 50});
@@ -66,9 +66,9 @@ void Khamauk(Kit& kit) {
 }
 
 void Cap(Kit& kit) {
-    kit.HiBall(M::Hat, ByHead(0, 0.07, 0.02), {0.26, 0.19, 0.249});
-    kit.Ball(M::Hat, ByHead(0, 0.085, -0.2), {0.16, 0.016, 0.12}, {.pitch = -8});
-    kit.Ball(M::White, ByHead(0, 0.258, 0.02), {0.022, 0.012, 0.022});
+    kit.HiBall(M::Hat, ByHead(0, 0.07, 0.01), {0.255, 0.19, 0.239});
+    kit.Ball(M::Hat, ByHead(0, 0.085, -0.2), {0.16, 0.016, 0.12}, {.pitch = 8});
+    kit.Ball(M::White, ByHead(0, 0.255, 0.01), {0.022, 0.012, 0.022});
 }
 
 void Padauk(Kit& kit) {

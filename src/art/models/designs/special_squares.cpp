@@ -74,7 +74,6 @@ void GoToJail(Kit& k) {
 
     for (double x : {0.06, 0.44}) k.Box(Metal, {x, G, -0.16}, {0.02, 0.09, 0.02});
     for (int i = 0; i < 6; ++i) k.Box(Stripe(i), {0.0833 + 0.0567 * i, 0.115, -0.16}, {0.0567, 0.025, 0.015});
-    k.Rod(Metal, {0.39, 0.12, -0.16}, {0.44, 0.12, -0.16}, 0.005);
 }
 
 /// An international terminal with a plane on its apron.
