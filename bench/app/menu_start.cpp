@@ -21,7 +21,8 @@ namespace {
     if (menu) {
         app = std::make_unique<App>(AppHost{.window = window,
                                             .storage = std::make_shared<FolderStorage>(dataFolder),
-                                            .speakers = platform::AudioOut::Open()},
+                                            .speakers = platform::AudioOut::Open(),
+                                            .sockets = WebSockets::OfPlatform(platform::WakeMainLoop)},
                                     GameSettings{});
         app->Context().audio.Warm();
         app->Context().audio.StartMusic();
@@ -30,7 +31,7 @@ namespace {
     } else {
         gfx::WindowSurface(window->Metrics().width, window->Metrics().height).Clear(Colour::Black);
     }
-    window->Present();
+    (void)gfx::WindowSurface(1, 1).ReadBack(); // Waits until the frame is drawn.
     _exit(0);
 }
 

@@ -26,7 +26,7 @@ public:
             ui.Drag(Anywhere(), Anywhere(), pointer, 3);
         else if (whim < 87)
             ui.Wheel(Anywhere(), static_cast<float>(Below(7) - 3));
-        else if (whim < 91)
+        else if (whim < 91 || _app.Game().menus.avatarEditor.IsOpen()) // Waiting there would render every frame.
             ui.Back();
         else
             ui.Step(Below(120));
