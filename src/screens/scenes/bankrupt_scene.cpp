@@ -186,7 +186,8 @@ private:
             bank ? ui::Make().Size(0.038f * s).Background(Design::Gold).Rotate(45).MarginRight(0.02f * s)
                  : PortraitBadge(_match, creditor, _chipSize.x, _gap);
         _chipsTarget = Ui::Row().At(0, top).Width(_f.pw).CentreChildren().AddTo(*panel);
-        _chipsTarget->Add(MakeLabel(lead, 0.045f * s, Design::TextMuted), emblem,
+        // The spaces that end a line take no room, hence the margin.
+        _chipsTarget->Add(MakeLabel(lead, 0.045f * s, Design::TextMuted).MarginRight(0.024f * s), emblem,
                           MakeLabel(name, 0.05f * s, Design::TextOnDark));
     }
 

@@ -54,7 +54,7 @@ Task CardFlip::FlipCardIn(DeckLook deck, bool full) {
 void CardFlip::EnsureCardBack() {
     if (_cardBack) return;
     _cardBackEmblem = ui::Make().Size(34).NoShrink().Rotate(45).MarginBottom(16);
-    _cardBackTitle = MakeLabel("", 22, Design::Ink).Bold().Centre();
+    _cardBackTitle = MakeLabel("", 22, Design::Ink).Bold().Centre().Padding(0, 10).Radius(Design::RadiusMd);
     auto& frame = ui::Make().Fill(10).Radius(Design::RadiusMd).Border(2, Colour::White.WithAlpha(0.55f));
     frame.CentreChildren().Add(*_cardBackEmblem, *_cardBackTitle);
     _cardBack = ui::Make().Name("card back").Fill().TiledImage(FrameKit::CardPattern(), 56, 56).Add(frame);
@@ -64,7 +64,8 @@ void CardFlip::EnsureCardBack() {
 void CardFlip::DressBack(const DeckLook& deck) {
     const Colour ink = deck.lottery ? Design::Ink : Colour::White;
     _cardBack->Background(deck.colour);
-    _cardBackTitle->Text(deck.name).TextColour(ink);
+    // White letters cannot be read on the white lattice, so the title covers it.
+    _cardBackTitle->Text(deck.name).TextColour(ink).Background(deck.colour);
     _cardBackEmblem->Background(deck.lottery ? Design::Lacquer : Design::Gold).Border(3, ink);
 }
 

@@ -1,6 +1,6 @@
 #include "screens/scenes/trophy.hpp"
 
-#include "art/kit/drawn.hpp"
+#include "art/kit/sketch.hpp"
 
 namespace quendari {
 namespace {
@@ -10,95 +10,56 @@ constexpr Colour DarkGold{0.72f, 0.5f, 0.14f};
 constexpr Colour Teak{0.36f, 0.22f, 0.12f};
 constexpr Colour Ivory{0.98f, 0.95f, 0.86f};
 
-/// Paints in shares of a rectangle's sides; widths and radii are shares of its width.
-struct Pen {
-    gfx::Painter& painter;
-    Rect rect;
-
-    Vec2 At(Vec2 share) const { return {rect.x + share.x * rect.width, rect.y + share.y * rect.height}; }
-
-    void Begin(Vec2 from) const {
-        painter.BeginPath();
-        painter.MoveTo(At(from));
-    }
-    void Line(Vec2 to) const { painter.LineTo(At(to)); }
-    void Curve(Vec2 control1, Vec2 control2, Vec2 to) const {
-        painter.BezierCurveTo(At(control1), At(control2), At(to));
-    }
-    void Fill(Colour colour) const {
-        painter.fillColour = colour;
-        painter.Fill();
-    }
-    void Stroke(Colour colour, float width) const {
-        painter.strokeColour = colour;
-        painter.lineWidth = width * rect.width;
-        painter.Stroke();
-    }
-
-    /// A trapezium around the middle line.
-    void Slab(float top, float topWidth, float bottom, float bottomWidth, Colour colour) const {
-        Begin({0.5f - topWidth / 2, top});
-        Line({0.5f + topWidth / 2, top});
-        Line({0.5f + bottomWidth / 2, bottom});
-        Line({0.5f - bottomWidth / 2, bottom});
-        painter.ClosePath();
-        Fill(colour);
-    }
-    void Disc(float radius, Colour colour) const {
-        TraceCircle(painter, At(TrophyGemCentre), radius * rect.width);
-        Fill(colour);
-    }
-};
-
-void Handles(const Pen& pen) {
-    for (const float side : {-1.0f, 1.0f}) {
-        pen.Begin({0.5f + 0.3f * side, 0.1f});
-        pen.Curve({0.5f + 0.52f * side, 0.1f}, {0.5f + 0.5f * side, 0.4f}, {0.5f + 0.2f * side, 0.42f});
-        pen.Stroke(DarkGold, 0.055f);
-    }
+/// Turns a share of the trophy's width into the share of its height that a Sketch measures in.
+constexpr float OfWidth(float share) {
+    return share * TrophySize.x / TrophySize.y;
 }
 
-void Cup(const Pen& pen) {
-    pen.Begin({0.16f, 0.04f});
-    pen.Line({0.84f, 0.04f});
-    pen.Curve({0.84f, 0.42f}, {0.66f, 0.56f}, {0.56f, 0.6f});
-    pen.Line({0.44f, 0.6f});
-    pen.Curve({0.34f, 0.56f}, {0.16f, 0.42f}, {0.16f, 0.04f});
-    pen.painter.ClosePath();
-    pen.Fill(BrightGold);
-    pen.Slab(0.02f, 0.72f, 0.07f, 0.72f, DarkGold);
+void Handles(Sketch& sketch) {
+    for (const float side : {-1.0f, 1.0f})
+        sketch.From({0.5f + 0.3f * side, 0.1f})
+            .Curve({0.5f + 0.52f * side, 0.1f}, {0.5f + 0.5f * side, 0.4f}, {0.5f + 0.2f * side, 0.42f})
+            .Stroke(DarkGold, OfWidth(0.055f));
 }
 
-void StemAndPlinth(const Pen& pen) {
-    pen.Slab(0.6f, 0.1f, 0.76f, 0.16f, BrightGold);
-    pen.Slab(0.76f, 0.4f, 0.82f, 0.48f, BrightGold);
-    pen.Slab(0.82f, 0.56f, 0.99f, 0.56f, Teak);
-    pen.Slab(0.86f, 0.56f, 0.88f, 0.56f, DarkGold);
+void Cup(Sketch& sketch) {
+    sketch.From({0.16f, 0.04f})
+        .Line({0.84f, 0.04f})
+        .Curve({0.84f, 0.42f}, {0.66f, 0.56f}, {0.56f, 0.6f})
+        .Line({0.44f, 0.6f})
+        .Curve({0.34f, 0.56f}, {0.16f, 0.42f}, {0.16f, 0.04f})
+        .Fill(BrightGold);
+    sketch.Box({0.14f, 0.02f}, {0.86f, 0.07f}, DarkGold);
 }
 
-void Gloss(const Pen& pen) {
-    pen.Begin({0.27f, 0.11f});
-    pen.Curve({0.27f, 0.32f}, {0.34f, 0.44f}, {0.42f, 0.5f});
-    pen.Stroke({1, 1, 1, 0.45f}, 0.035f);
+void StemAndPlinth(Sketch& sketch) {
+    sketch.Quad({0.45f, 0.6f}, {0.55f, 0.6f}, {0.58f, 0.76f}, {0.42f, 0.76f}, BrightGold);
+    sketch.Quad({0.3f, 0.76f}, {0.7f, 0.76f}, {0.74f, 0.82f}, {0.26f, 0.82f}, BrightGold);
+    sketch.Box({0.22f, 0.82f}, {0.78f, 0.99f}, Teak);
+    sketch.Box({0.22f, 0.86f}, {0.78f, 0.88f}, DarkGold);
 }
 
-void Medallion(const Pen& pen, Colour gem) {
-    pen.Disc(0.15f, Ivory);
-    pen.Stroke(DarkGold, 0.022f);
-    pen.Disc(TrophyGemRadius, gem);
+void Gloss(Sketch& sketch) {
+    sketch.From({0.27f, 0.11f})
+        .Curve({0.27f, 0.32f}, {0.34f, 0.44f}, {0.42f, 0.5f})
+        .Stroke(Colour::White.WithAlpha(0.45f), OfWidth(0.035f));
+}
+
+void Medallion(Sketch& sketch, Colour gem) {
+    sketch.Disc(TrophyGemCentre, OfWidth(0.15f), Ivory);
+    sketch.Ring(TrophyGemCentre, OfWidth(0.15f), DarkGold, OfWidth(0.022f));
+    sketch.Disc(TrophyGemCentre, OfWidth(TrophyGemRadius), gem);
 }
 
 } // namespace
 
 void DrawTrophy(gfx::Painter& painter, Rect rect, Colour gem) {
-    painter.lineCap = gfx::LineCap::Round;
-    painter.lineJoin = gfx::LineJoin::Round;
-    const Pen pen{painter, rect};
-    Handles(pen);
-    Cup(pen);
-    StemAndPlinth(pen);
-    Gloss(pen);
-    Medallion(pen, gem);
+    Sketch sketch(painter, rect);
+    Handles(sketch);
+    Cup(sketch);
+    StemAndPlinth(sketch);
+    Gloss(sketch);
+    Medallion(sketch, gem);
 }
 
 } // namespace quendari

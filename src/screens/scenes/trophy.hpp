@@ -4,6 +4,8 @@
 
 namespace quendari {
 
+/// In scene units.
+inline constexpr Vec2 TrophySize{0.5f, 0.58f};
 /// The middle of the gem, in shares of the trophy's sides, and its radius as a share of the width.
 inline constexpr Vec2 TrophyGemCentre{0.5f, 0.3f};
 inline constexpr float TrophyGemRadius = 0.125f;

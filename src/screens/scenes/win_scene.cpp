@@ -110,7 +110,7 @@ private:
     }
 
     void BuildTrophy(const Match& match, int winner) {
-        const Vec2 size{0.5f * s, 0.58f * s};
+        const Vec2 size = TrophySize * s;
         _trophy = ui::Make<Drawn>(
             [gem = match.PlayerColour(winner)](gfx::Painter& painter, Rect rect) { DrawTrophy(painter, rect, gem); });
         _trophy->At((_width - size.x) / 2, _centreLine - 0.55f * size.y).Size(size.x, size.y).AddTo(*panel);
