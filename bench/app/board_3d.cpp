@@ -52,7 +52,7 @@ private:
     }
 
     TestApp& _app;
-    gfx::RenderTarget _window{1920, 1080};
+    gfx::RenderTarget _window{640, 360}; ///< Small, since nothing that is measured depends on its size.
 };
 
 void MeasureTurn(TestApp& app) {
@@ -86,6 +86,7 @@ void MeasureWaiting(TestApp& app) {
 int main() {
     using namespace quendari;
     TestApp app;
+    app.Game().settings.boardTextureSize = 512;
     app.Game().display.RememberBoard3D(true);
     app.StartGame({.humans = 4, .players = 4}, LateGame);
     MeasureTurn(app);

@@ -15,6 +15,8 @@ gfx::Lighting WarmLight() {
     lighting.lights[0] = {gfx::Euler(52, 28, 0), {1, 0.94f, 0.84f}, 0.86f};
     // The sun is behind the player, so it is this lamp across the table that the lacquer mirrors.
     lighting.lights[1] = {gfx::Euler(50, 168, 0), {1, 0.9f, 0.76f}, 0.2f};
+    // A low fill from the player's side keeps faces and the fronts of dice from going dull beside the bright board.
+    lighting.lights[2] = {gfx::Euler(8, -20, 0), {1, 0.97f, 0.94f}, 0.17f};
     lighting.ambient = {
         .sky = {0.37f, 0.39f, 0.44f}, .equator = {0.36f, 0.34f, 0.32f}, .ground = {0.17f, 0.13f, 0.11f}};
     lighting.shadows = gfx::Shadows{.centre = {0, Stage::SurfaceY, 0}, .radius = ShadowRadius, .strength = 0.74f};
