@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
+#include "base/colour.hpp"
 #include "base/text.hpp"
 #include "core/data/game_data_provider.hpp"
 #include "core/data/myanmar_outline.hpp"
@@ -9,6 +11,9 @@
 
 namespace quendari::fixture {
 namespace {
+
+using testing::Ge;
+using testing::Le;
 
 struct Shipped {
     std::string_view id;
@@ -57,11 +62,52 @@ TEST_P(ShippedData, TheRingIsTheOneThatViewsAndModelsExpect) {
     EXPECT_EQ(board.groups[7].color, "#3373CC");
     EXPECT_EQ(board.squares[4].brackets.at(0).percent, 0);
     EXPECT_GT(board.squares[38].perHouse, 0);
+    EXPECT_GT(board.squares[38].perHotel, 0);
     EXPECT_EQ(board.settings.startingMoney, board.Scaled(1'500'000));
     EXPECT_EQ(board.settings.goSalary, board.Scaled(200'000));
     EXPECT_EQ(board.settings.jailFine, board.Scaled(50'000));
     EXPECT_EQ(board.RoyalEra() && board.CoinMoney(), GetParam().id == "heritage");
     EXPECT_EQ(Loc::Currency(), board.CoinMoney() ? "coins" : "Ks");
+}
+
+TEST_P(ShippedData, OnlyTheRoyalBoardHasWordsAndMoneyOfItsOwn) {
+    const bool royal = GetParam().id == "heritage";
+    const BoardFile plain;
+    EXPECT_EQ(board.MoneyScale(), royal ? 0.001 : 1.0);
+    EXPECT_EQ(board.currency.symbolMm, royal ? "အသပြာ" : "ကျပ်");
+    EXPECT_EQ(board.currency.symbolEn, royal ? "coins" : "Ks");
+    const std::pair<std::string, std::string> words[] = {
+        {board.HotelMm(), plain.HotelMm()},
+        {board.HotelEn(), plain.HotelEn()},
+        {board.BankMm(), plain.BankMm()},
+        {board.BankEn(), plain.BankEn()},
+        {board.JailMm(), plain.JailMm()},
+        {board.TransportsMm(), plain.TransportsMm()},
+        {board.UtilityFeeMm(), plain.UtilityFeeMm()},
+        {board.UtilityFeeEn(), plain.UtilityFeeEn()},
+    };
+    for (const auto& [own, usual] : words) EXPECT_EQ(own != usual, royal) << usual;
+    const SettingsDef usual;
+    EXPECT_EQ(
+        std::tuple(board.settings.maxHouses, board.settings.maxHotels, board.settings.doublesToJail,
+                   board.settings.maxJailTurns, board.settings.doublesDamping),
+        std::tuple(usual.maxHouses, usual.maxHotels, usual.doublesToJail, usual.maxJailTurns, usual.doublesDamping));
+}
+
+/// The contrast of white text on a colour, as the web's accessibility guidelines measure it.
+double WhiteTextContrast(std::string_view hex) {
+    const Colour colour = Colour::Parse(hex).value();
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    return 1.05 / (luminance + 0.05);
+}
+
+TEST_P(ShippedData, TilesAreLegible) {
+    for (const GroupDef& group : board.groups) EXPECT_GE(WhiteTextContrast(group.color), 4.0) << group.id;
+    constexpr std::size_t LongestLine = 9;
+    for (const SquareDef& square : board.squares) {
+        for (const std::string_view line : Split(square.TileEn(), '\n')) EXPECT_LE(line.size(), LongestLine) << line;
+    }
 }
 
 TEST_P(ShippedData, CitiesLieOnTheMapAndGrowDearer) {
@@ -98,6 +144,15 @@ TEST_P(ShippedData, CardsUseEveryActionAndStateTheirAmounts) {
         }
     }
     EXPECT_EQ(actions.size(), 11u);
+
+    for (const auto* deck : {&cards.chance, &cards.chest}) EXPECT_THAT(deck->size(), testing::AllOf(Ge(14u), Le(18u)));
+    const auto moves = std::count_if(cards.chance.begin(), cards.chance.end(), [](const CardDef& card) {
+        const CardAction action = card.Action();
+        return action == CardAction::MoveTo || action == CardAction::MoveBy || action == CardAction::MoveToNearest ||
+               action == CardAction::GoToJail;
+    });
+    EXPECT_THAT(static_cast<double>(moves) / static_cast<double>(cards.chance.size()),
+                testing::AllOf(Ge(0.5), Le(0.7)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ShippedData, testing::ValuesIn(Boards),
@@ -115,6 +170,13 @@ TEST(MyanmarOutline, TheBoundsAreThoseOfThePoints) {
     }
     EXPECT_THAT((std::array{*axes[0].begin(), *axes[0].rbegin(), *axes[1].begin(), *axes[1].rbegin()}),
                 ElementsAre(MinLon, MaxLon, MinLat, MaxLat));
+
+    std::size_t islands = 0;
+    for (const std::span<const float> ring : std::span(Polygons).subspan(1)) {
+        EXPECT_TRUE(ring.size() >= 6 && ring.size() % 2 == 0);
+        islands += ring.size();
+    }
+    EXPECT_GT(Polygons[0].size(), islands) << "the mainland comes first";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "support/core/rules_test.hpp"
 
@@ -12,6 +13,17 @@ TEST(Rng, SeedsGiveTheSameDiceEverywhere) {
         for (int i = 0; i < 10; ++i) dice += std::to_string(rng.Die());
         EXPECT_EQ(dice, expected);
     }
+}
+
+TEST(Rng, ShufflesAndFractionsAreItsOwnOnEveryDevice) {
+    std::array<int, 10> cards{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Rng(0).Shuffle(cards);
+    EXPECT_THAT(cards, ElementsAre(0, 6, 4, 3, 1, 2, 7, 9, 5, 8));
+    Rng rng(1);
+    EXPECT_EQ(rng.NextDouble(), 0.3946724931250869);
+    EXPECT_EQ(rng.Next(1000), 147) << "a fraction takes two draws";
+    EXPECT_THAT(Rng(-1).State(), ElementsAre(2951840192u, 1940994978u, 323015604u, 1629504261u))
+        << "a seed is taken as 32 unsigned bits";
 }
 
 TEST(Rng, NothingIsDrawnWithoutAChoiceAndBadStatesAreRefused) {

@@ -62,6 +62,16 @@ TEST_F(Commands, TheHashSeesMoneyButNotNames) {
     EXPECT_NE(game->StateHash(), before);
 }
 
+TEST(StateHash, IsTheSameNumberForEveryPeer) {
+    // Worked out by hand from the protocol: two seats before the start, and the generator after both decks of six
+    // cards were shuffled, chance first.
+    GameEngine engine(Board(), Cards(), 5);
+    engine.AddPlayer("A", true);
+    engine.AddPlayer("B", false);
+    EXPECT_THAT(engine.rng.State(), ElementsAre(1091915454u, 2442706160u, 330236001u, 2880308663u));
+    EXPECT_EQ(engine.StateHash(), 0x50F507F8u);
+}
+
 TEST(GameActionJson, ListsTravelOnlyWithATrade) {
     EXPECT_EQ(ToJson(GameAction::Of(ActionKind::Bid, -1, 60'000)).Dump(),
               R"({"kind":3,"square":-1,"amount":60000,"from":-1,"to":-1,"giveCash":0,"receiveCash":0})");

@@ -85,6 +85,19 @@ TEST_F(TurnFlow, TheSecondFailedAttemptForcesTheFine) {
     EXPECT_EQ(Gain(0), -50'000);
 }
 
+TEST_F(TurnFlow, AnyLimitBelowTwoForcesTheFineAtOnce) {
+    for (const int limit : {1, 0, -3}) {
+        BoardFile board = Board();
+        board.settings.maxJailTurns = limit;
+        game = NewGame(2, HouseRules::Standard(), Cards(), board);
+        JailFirstSeat();
+        Roll(*game, 1, 3);
+        EXPECT_EQ(Last(Event::Info).en, "Failed attempt 1 of 1 — must pay the fine.") << limit;
+        EXPECT_FALSE(Seat(0).inJail);
+        game.reset();
+    }
+}
+
 TEST_F(TurnFlow, AForcedFinePaidAsADebtReleasesAndMoves) {
     JailFirstSeat();
     Give(*game, 0, {Birch});
