@@ -111,6 +111,14 @@ Money BotBrain::CashReserve() const {
     return bots::CashReserve(State(), _level, _style, _me);
 }
 
+Money BotBrain::BuildReserve() const {
+    return CashReserve() * bots::TraitsOf(_style).buildReservePercent / 100;
+}
+
+double BotBrain::BidCeilingFactor() const {
+    return bots::TraitsOf(_level).bidFactor * bots::TraitsOf(_style).bidFactor;
+}
+
 Money BotBrain::SpareCash() const {
     return Me().cash - CashReserve();
 }
@@ -133,6 +141,10 @@ std::vector<int> BotBrain::Ranked(std::vector<int> squares, Order order) {
     std::sort(keyed.begin(), keyed.end());
     std::transform(keyed.begin(), keyed.end(), squares.begin(), [](const auto& key) { return std::get<2>(key); });
     return squares;
+}
+
+std::vector<int> BotBrain::RankedForLiquidation() {
+    return Ranked(State().OwnedBy(_me), Order::CheapestFirst);
 }
 
 bool BotBrain::Trades() const {
@@ -177,7 +189,7 @@ int BotBrain::BestBuildingSite() const {
     double bestScore = 0;
     for (const SquareState& city : state.squares) {
         if (city.owner != _me || city.HasHotel() || !_engine->CanBuildHouse(_me, city.index)) continue;
-        if (!budget) budget = Me().cash - CashReserve() * bots::TraitsOf(_style).buildReservePercent / 100;
+        if (!budget) budget = Me().cash - BuildReserve();
         if (state.board.GroupOf(city.index)->houseCost > *budget || HoardsHouses(state, _level, city)) continue;
         if (const double score = bots::BuildScore(state, _level, city.index); score > bestScore) {
             best = city.index;
@@ -205,8 +217,7 @@ bool BotBrain::WantsToBuy(int square) {
 void BotBrain::DecideAuction() {
     if (_engine->auctionCurrentBidder != _me) return;
     const int square = _engine->auctionSquare;
-    const double eagerness = bots::TraitsOf(_level).bidFactor * bots::TraitsOf(_style).bidFactor;
-    const auto worthBidding = static_cast<Money>(eagerness * static_cast<double>(EstimateValue(square)));
+    const auto worthBidding = static_cast<Money>(BidCeilingFactor() * static_cast<double>(EstimateValue(square)));
     const Money ceiling = std::min(worthBidding, Me().cash - CashReserve() / 2);
     const Money step = std::max(State().board.Scaled(SmallestBidStep), State().Def(square).price / BidStepsInPrice);
     const Money bid = _engine->auctionHighBid + step;
@@ -234,7 +245,7 @@ void BotBrain::HandleDebt() {
 }
 
 void BotBrain::MortgageUpTo(Money debt) {
-    for (const int square : Ranked(State().OwnedBy(_me), Order::CheapestFirst)) {
+    for (const int square : RankedForLiquidation()) {
         if (Me().cash >= debt) return;
         _engine->Mortgage(square);
     }
@@ -243,7 +254,7 @@ void BotBrain::MortgageUpTo(Money debt) {
 /// True when it sold anything.
 bool BotBrain::SellBuildingsUpTo(Money debt) {
     bool sold = false;
-    for (const int square : Ranked(State().OwnedBy(_me), Order::CheapestFirst)) {
+    for (const int square : RankedForLiquidation()) {
         while (Me().cash < debt && _engine->SellHouse(square)) sold = true;
     }
     return sold;

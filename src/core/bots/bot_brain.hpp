@@ -42,9 +42,15 @@ private:
     const PlayerState& Me() const;
     double Whim();
     Money CashReserve() const;
+    /// What it keeps back when building.
+    Money BuildReserve() const;
+    /// How far beyond its estimate of a square it bids.
+    double BidCeilingFactor() const;
     Money SpareCash() const;
     Money EstimateValue(int square);
     std::vector<int> Ranked(std::vector<int> squares, Order order);
+    /// Its squares in the order it gives them up: loose ones first, then the cheapest.
+    std::vector<int> RankedForLiquidation();
 
     bool Trades() const;
     void TryTrade();

@@ -16,25 +16,32 @@ Money TradePrice(const GameState& state, int square) {
     return state.Def(square).price + state.BuildingsCost(square);
 }
 
-int OwnerAfter(const GameState& state, const TradeOffer& offer, int square) {
-    if (std::find(offer.give.begin(), offer.give.end(), square) != offer.give.end()) return offer.to;
-    if (std::find(offer.receive.begin(), offer.receive.end(), square) != offer.receive.end()) return offer.from;
+/// Without an offer, the owner now.
+int OwnerAfter(const GameState& state, const TradeOffer* offer, int square) {
+    if (offer && std::find(offer->give.begin(), offer->give.end(), square) != offer->give.end()) return offer->to;
+    if (offer && std::find(offer->receive.begin(), offer->receive.end(), square) != offer->receive.end()) {
+        return offer->from;
+    }
     return state.squares[square].owner;
 }
 
-/// How many more whole groups the seat has after the trade than before it.
-int WholeGroupsGained(const GameState& state, int player, const TradeOffer& offer) {
-    int gained = 0;
+/// The groups whose every city the seat holds once the offer is carried out; without an offer, now.
+int WholeGroupCount(const GameState& state, int player, const TradeOffer* offer) {
+    int count = 0;
     for (int square = 0; square < state.BoardSize(); ++square) {
         const std::vector<int>& cities = state.board.SquaresInGroupOf(square);
         if (cities.empty() || cities.front() != square) continue;
-        if (state.OwnsWholeGroupOf(player, square)) --gained;
         if (std::all_of(cities.begin(), cities.end(),
                         [&](int city) { return OwnerAfter(state, offer, city) == player; })) {
-            ++gained;
+            ++count;
         }
     }
-    return gained;
+    return count;
+}
+
+/// Positive when the trade completes groups for the seat, negative when it breaks them.
+int WholeGroupsGained(const GameState& state, int player, const TradeOffer& offer) {
+    return WholeGroupCount(state, player, &offer) - WholeGroupCount(state, player, nullptr);
 }
 
 /// What `offer.from` gets less what it gives, as `judge` values the squares.
@@ -97,6 +104,11 @@ bool RespondentAccepts(const GameState& state, const TradeOffer& offer, BotLevel
     return margin * static_cast<double>(std::max<Money>(1, basis)) < gain;
 }
 
+bool Acceptable(const GameEngine& engine, const TradeOffer& offer, BotLevel proposer, BotLevel respondent) {
+    return ProposerGains(engine.state, offer, proposer) && engine.CanExecuteTrade(offer) &&
+           RespondentAccepts(engine.state, offer, respondent);
+}
+
 std::optional<TradeOffer> FindBeneficialTrade(const GameEngine& engine, Trader proposer, Trader respondent,
                                               Money budget) {
     const GameState& state = engine.state;
@@ -109,10 +121,7 @@ std::optional<TradeOffer> FindBeneficialTrade(const GameEngine& engine, Trader p
     std::stable_sort(spare.begin(), spare.end(), [&](int a, int b) { return value(a) < value(b); });
     for (const int square : wanted) {
         for (const TradeOffer& offer : OffersFor(state, proposer, square, spare, budget)) {
-            if (ProposerGains(state, offer, proposer.level) && RespondentAccepts(state, offer, respondent.level) &&
-                engine.CanExecuteTrade(offer)) {
-                return offer;
-            }
+            if (Acceptable(engine, offer, proposer.level, respondent.level)) return offer;
         }
     }
     return std::nullopt;

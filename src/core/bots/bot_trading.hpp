@@ -18,6 +18,9 @@ bool ProposerGains(const GameState& state, const TradeOffer& offer, BotLevel lev
 /// True when the trade breaks none of the groups of `offer.to`, and pays it the margin that its level asks.
 bool RespondentAccepts(const GameState& state, const TradeOffer& offer, BotLevel level);
 
+/// True when the proposer gains, the engine allows the trade and the respondent takes it.
+bool Acceptable(const GameEngine& engine, const TradeOffer& offer, BotLevel proposer, BotLevel respondent);
+
 /// The first legal trade that suits both sides, swaps before cash, spending at most `budget`.
 std::optional<TradeOffer> FindBeneficialTrade(const GameEngine& engine, Trader proposer, Trader respondent,
                                               Money budget);

@@ -74,7 +74,7 @@ bool CanUnmortgage(const Game& game, int playerIndex, int square) {
     return own && own->mortgaged && SpendableCash(game, playerIndex) >= game.state.Def(square).UnmortgageCost();
 }
 
-bool BuildHouse(Game& game, int square) {
+bool BuildHouseCore(Game& game, int square) {
     GameState& state = game.state;
     if (!CanBuildHouse(game, state.current, square)) return false;
     SquareState& city = state.squares[square];
@@ -92,7 +92,7 @@ bool BuildHouse(Game& game, int square) {
     return true;
 }
 
-bool SellHouse(Game& game, int square) {
+bool SellHouseCore(Game& game, int square) {
     GameState& state = game.state;
     if (!CanSellHouse(state, state.current, square)) return false;
     SquareState& city = state.squares[square];
@@ -110,7 +110,7 @@ bool SellHouse(Game& game, int square) {
     return true;
 }
 
-bool Mortgage(Game& game, int square) {
+bool MortgageCore(Game& game, int square) {
     GameState& state = game.state;
     if (!CanMortgage(state, state.current, square)) return false;
     const Money loan = state.Def(square).mortgage;
@@ -120,7 +120,7 @@ bool Mortgage(Game& game, int square) {
     return true;
 }
 
-bool Unmortgage(Game& game, int square) {
+bool UnmortgageCore(Game& game, int square) {
     GameState& state = game.state;
     if (!CanUnmortgage(game, state.current, square)) return false;
     const Money cost = state.Def(square).UnmortgageCost();

@@ -11,9 +11,9 @@ bool CanSellHouse(const GameState& state, int playerIndex, int square);
 bool CanMortgage(const GameState& state, int playerIndex, int square);
 bool CanUnmortgage(const Game& game, int playerIndex, int square);
 
-bool BuildHouse(Game& game, int square);
-bool SellHouse(Game& game, int square);
-bool Mortgage(Game& game, int square);
-bool Unmortgage(Game& game, int square);
+bool BuildHouseCore(Game& game, int square);
+bool SellHouseCore(Game& game, int square);
+bool MortgageCore(Game& game, int square);
+bool UnmortgageCore(Game& game, int square);
 
 } // namespace quendari::rules

@@ -109,25 +109,26 @@ void GameEngine::DeclareBankruptcy() {
 
 bool GameEngine::BuildHouse(int square) {
     return Run(GameAction::Of(ActionKind::BuildHouse, square),
-               [&](Game& game) { return rules::BuildHouse(game, square); });
+               [&](Game& game) { return rules::BuildHouseCore(game, square); });
 }
 
 bool GameEngine::SellHouse(int square) {
     return Run(GameAction::Of(ActionKind::SellHouse, square),
-               [&](Game& game) { return rules::SellHouse(game, square); });
+               [&](Game& game) { return rules::SellHouseCore(game, square); });
 }
 
 bool GameEngine::Mortgage(int square) {
-    return Run(GameAction::Of(ActionKind::Mortgage, square), [&](Game& game) { return rules::Mortgage(game, square); });
+    return Run(GameAction::Of(ActionKind::Mortgage, square),
+               [&](Game& game) { return rules::MortgageCore(game, square); });
 }
 
 bool GameEngine::Unmortgage(int square) {
     return Run(GameAction::Of(ActionKind::Unmortgage, square),
-               [&](Game& game) { return rules::Unmortgage(game, square); });
+               [&](Game& game) { return rules::UnmortgageCore(game, square); });
 }
 
 bool GameEngine::ExecuteTrade(const TradeOffer& offer) {
-    return Run(GameAction::Of(offer), [&](Game& game) { return rules::ExecuteTrade(game, offer); });
+    return Run(GameAction::Of(offer), [&](Game& game) { return rules::ExecuteTradeCore(game, offer); });
 }
 
 bool GameEngine::Apply(const GameAction& action) {

@@ -14,7 +14,7 @@ bool GroupHasBuildings(const GameState& state, int square) {
     return std::any_of(cities.begin(), cities.end(), [&](int city) { return state.squares[city].houses > 0; });
 }
 
-Refusal CheckSquare(const GameState& state, int square, int expectedOwner) {
+Refusal ValidTradeSquare(const GameState& state, int square, int expectedOwner) {
     if (!state.board.HasSquare(square)) {
         return Loc::Format("ကွက် {0} မရှိပါ။", "Square {0} does not exist.", std::to_string(square));
     }
@@ -32,7 +32,7 @@ Refusal CheckSquare(const GameState& state, int square, int expectedOwner) {
 
 Refusal CheckSquares(const GameState& state, const std::vector<int>& squares, int owner) {
     for (auto square = squares.begin(); square != squares.end(); ++square) {
-        if (Refusal refusal = CheckSquare(state, *square, owner)) return refusal;
+        if (Refusal refusal = ValidTradeSquare(state, *square, owner)) return refusal;
         if (std::find(squares.begin(), square, *square) != square) {
             return Loc::Format("{0} ကို နှစ်ကြိမ် ထည့်ထားသည်။", "{0} is listed twice.", state.Def(*square).Name());
         }
@@ -108,10 +108,10 @@ Refusal CheckTrade(const Game& game, const TradeOffer& offer) {
 
 bool CanTradeSquare(const GameState& state, int square) {
     if (!state.board.HasSquare(square) || !state.squares[square].Owned()) return false;
-    return !CheckSquare(state, square, state.squares[square].owner);
+    return !ValidTradeSquare(state, square, state.squares[square].owner);
 }
 
-bool ExecuteTrade(Game& game, const TradeOffer& offer) {
+bool ExecuteTradeCore(Game& game, const TradeOffer& offer) {
     if (const Refusal refusal = CheckTrade(game, offer)) {
         game.Log(-1, GameEventKind::Info, Loc::Both("ကုန်သွယ်မှု မအောင်မြင်: {0}", "Trade rejected: {0}", *refusal));
         return false;

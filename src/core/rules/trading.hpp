@@ -15,6 +15,6 @@ using Refusal = std::optional<std::string>;
 Refusal CheckTrade(const Game& game, const TradeOffer& offer);
 /// Whether the square's owner could put it into a trade now.
 bool CanTradeSquare(const GameState& state, int square);
-bool ExecuteTrade(Game& game, const TradeOffer& offer);
+bool ExecuteTradeCore(Game& game, const TradeOffer& offer);
 
 } // namespace quendari::rules

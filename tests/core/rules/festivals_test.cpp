@@ -58,5 +58,19 @@ TEST_F(Festivals, TheHarvestPaysForUnmortgagedSquares) {
     EXPECT_EQ(Gain(2), 20'000);
 }
 
+TEST_F(Festivals, TheFloodDrawsOnlyWhenItHasAChoice) {
+    const auto rngState = [&] { return game->rng.State(); };
+    const auto before = rngState();
+    EXPECT_EQ(Open(15), Festival::None);
+    EXPECT_EQ(rngState(), before);
+    Give(*game, 1, {Ash});
+    EXPECT_EQ(Open(15), Festival::Flood);
+    EXPECT_EQ(game->state.floodGroup, "low");
+    EXPECT_EQ(rngState(), before);
+    Give(*game, 1, {Fir});
+    EXPECT_EQ(Open(15), Festival::Flood);
+    EXPECT_NE(rngState(), before);
+}
+
 } // namespace
 } // namespace quendari::fixture
