@@ -64,7 +64,7 @@ void Shell::ClearScreen() {
     DocumentRoot().Clear();
     _popupLayer.Reset();
     _boardArea.Reset();
-    _popup = {};
+    EndPopup();
 }
 
 float Shell::PanelScale() const {
@@ -128,20 +128,23 @@ ui::Element& Shell::Frame(float width, float maxHeightPercent) const {
 
 ui::Element& Shell::BeginModal(float width, Colour accent, bool dismissable, bool bare) {
     const bool replaces = PopupOpen();
-    _popup = {.dismissable = dismissable};
+    EndPopup();
+    auto holds = std::make_shared<std::vector<Hold>>();
+    _popup = {.dismissable = dismissable, .holds = holds};
     ui::Element& layer = *_popupLayer;
     layer.Clear();
     ApplySafePadding(layer.Display(true), LayerPadding);
 
     auto& frame = Frame(width, 96).AddTo(layer);
     auto& card = ui::Make().AddTo(frame);
+    card.OnClick([holds](ui::Event& click) { click.Stop(); });
     if (!bare) DressCard(frame, card, accent);
     if (!replaces) PopOver(layer, frame, Design::Scrim);
     return card;
 }
 
 void Shell::KeepWithPopup(Hold hold) {
-    if (PopupOpen()) _popup.holds.push_back(std::move(hold));
+    if (const auto holds = _popup.holds.lock(); holds && PopupOpen()) holds->push_back(std::move(hold));
 }
 
 void Shell::PopupBack() {
@@ -154,6 +157,11 @@ void Shell::PopupBack() {
 void Shell::ClosePopup() {
     if (PopupOpen()) GhostClosingPopup();
     if (_popupLayer) _popupLayer->Display(false);
+    EndPopup();
+}
+
+void Shell::EndPopup() {
+    if (const auto holds = _popup.holds.lock()) holds->clear();
     _popup = {};
 }
 

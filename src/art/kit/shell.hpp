@@ -125,11 +125,13 @@ private:
     struct Popup {
         bool dismissable = true;
         Ui::Action back;
-        std::vector<Hold> holds;
+        std::weak_ptr<std::vector<Hold>> holds; ///< Owned by the card, so they go with it whoever removes it.
     };
 
     ui::Element& Frame(float width, float maxHeightPercent) const;
     void GhostClosingPopup();
+    /// Releases what the open popup keeps, and forgets it.
+    void EndPopup();
 
     ui::Panel& _panel;
     std::optional<platform::SafeInsets> _lastSafeArea;

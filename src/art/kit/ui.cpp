@@ -3,6 +3,9 @@
 #include "art/kit/motion.hpp"
 #include "art/kit/ornament.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quendari {
 
 bool IsUsable(float value) {
@@ -26,7 +29,9 @@ constexpr float BackdropTile = 88;
 gfx::TexturePtr Vignette(float strength) {
     static gfx::TexturePtr texture;
     static float madeFor = 0;
-    if (!texture || madeFor != strength) texture = Ornament::Vignette(256, madeFor = strength);
+    constexpr float Tolerance = 1e-6f;
+    if (!texture || std::abs(madeFor - strength) > Tolerance * std::max(std::abs(madeFor), std::abs(strength)))
+        texture = Ornament::Vignette(256, madeFor = strength);
     return texture;
 }
 

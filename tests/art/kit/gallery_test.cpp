@@ -1,5 +1,6 @@
 #include "art/kit/money_slider.hpp"
 #include "art/kit/ornament.hpp"
+#include "engine/ui/text_field.hpp"
 #include "support/art/shell_screen.hpp"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,33 @@ ui::Element& Pictures() {
     return section;
 }
 
+/// A sheet with every part of a card: a header with its close button, a scrolled body and a footer.
+void OpenSheet(Shell& shell, Sheet& sheet) {
+    auto& card = shell.BeginSheet(sheet, 760, Design::Jade, false);
+    shell.ModalHeader(card, IconKind::Gear, Loc::T("ဆက်တင်များ", "Settings"),
+                      Loc::T("ကစားပွဲ မစမီ ပြင်ပါ", "Change them before the game starts"), Nothing);
+    auto& body = shell.ModalScroll(card);
+    auto& rows = Ui::Col().Padding(8, 24).AddTo(body);
+    rows.Add(ui::Make<ui::TextField>()
+                 .Text(Loc::T("မောင်မောင် (Ko Ko)", "Maung Maung"))
+                 .Height(Design::TouchMin)
+                 .PaddingX(12)
+                 .FontSize(Design::TextTitle)
+                 .TextColour(Design::Ink)
+                 .Background(Design::Paper)
+                 .Border(2, Design::GoldSoft)
+                 .Radius(4));
+    // More rows than fit, so that the scroller shows.
+    for (int kind = 1; kind <= 16; ++kind) {
+        const auto icon = static_cast<IconKind>(kind);
+        rows.Add(Ui::SettingRow(icon, Loc::T("အသံ", "Sound"), Loc::T("ခလုတ်နှင့် ဒင်္ဂါး", "Clicks and coins"),
+                                Ui::Switch(kind == 1, Nothing)));
+    }
+    auto& footer = shell.ModalFooter(card);
+    shell.FooterButton(footer, Loc::T("မလုပ်တော့", "Cancel"), Tone::Secondary, Nothing);
+    shell.FooterButton(footer, Loc::T("သိမ်းမည်", "Save"), Tone::Positive, Nothing, IconKind::Check);
+}
+
 void Fill(ui::Element& root) {
     auto& gallery = Ui::Row(ui::Align::Stretch).Fill().Padding(24).Gap(24).Background(Design::Backdrop).AddTo(root);
     gallery.With(Ui::Backdrop, 0.6f).Add(Buttons(), Choices(), Pictures());
@@ -88,6 +116,12 @@ TEST(Gallery, EveryControlShowsItsTextCleanly) {
             test.driver.Wait(0.5);
             EXPECT_THAT(test.driver.Audit(), testing::IsEmpty());
             test.Picture("gallery-question");
+
+            Sheet sheet;
+            OpenSheet(test.shell, sheet);
+            test.driver.Settle();
+            EXPECT_THAT(test.driver.Audit(), testing::IsEmpty());
+            test.Picture("gallery-sheet");
         }
     }
 }

@@ -47,8 +47,16 @@ TEST_F(ShellTest, OnlyATapOutsideADismissablePopupClosesIt) {
 
 TEST_F(ShellTest, APopupsHoldEndsHoweverThePopupDoes) {
     const std::function<void()> endings[] = {
-        [&] { shell.ClosePopup(); }, [&] { shell.PopupBack(); }, [&] { driver.ClickAt(Surround); },
-        [&] { Open(true); },         [&] { Ask("Sure?"); },      [&] { shell.ClearScreen(); },
+        [&] { shell.ClosePopup(); },
+        [&] { shell.PopupBack(); },
+        [&] { driver.ClickAt(Surround); },
+        [&] { Open(true); },
+        [&] { Ask("Sure?"); },
+        [&] { // by something other than the shell
+            shell.PopupLayer().Clear();
+            driver.Step();
+        },
+        [&] { shell.ClearScreen(); }, // the last, since it takes the popup layer away
     };
     for (const auto& end : endings) {
         Open(true);
