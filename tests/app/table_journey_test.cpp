@@ -123,14 +123,16 @@ TEST_F(Journey, BankruptcyEndsTheGameAndItsSave) {
     Start([](GameEngine& engine) {
         fixture::Give(engine, 0, {Mindat});
         fixture::Give(engine, 1, {Yangon - 2, Yangon}, HotelLevel);
-        engine.state.players[0].cash = 0;
+        engine.state.players[0].cash = 1'000;
     });
+    const Money creditorCash = State().players[1].cash;
     RollOnto(Yangon);
     EXPECT_TRUE(app.Game().saves.ReadSave());
     app.Choose("Bankrupt");
     app.Choose("Bankrupt");
     EXPECT_EQ(State().winner, 1);
     EXPECT_EQ(State().squares[Mindat].owner, 1);
+    EXPECT_EQ(State().players[1].cash, creditorCash + 1'000);
     EXPECT_FALSE(app.Game().saves.ReadSave());
 }
 

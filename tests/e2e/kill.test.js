@@ -16,10 +16,11 @@ async function playAndDie(t, dataHome, savedRolls) {
   const player = await Player.open(t, { args, dataHome });
   for (const button of savedRolls === undefined ? ["Play", "Start game"] : [/^Continue/]) await player.press(button);
   await player.sees("Activity");
-  const { rolls } = await player.program.describe();
-  assert.ok(rolls >= (savedRolls ?? 0));
+  assert.ok((await player.program.describe()).rolls >= (savedRolls ?? 0));
 
+  // The count is taken as close to the kill as it can be, so that a save left behind by more than one write shows.
   await sleep(Math.random() * 20);
+  const { rolls } = await player.program.describe();
   await player.program.stop("SIGKILL");
   assert.deepEqual(player.log.lines.filter((line) => !line.startsWith("info: ")), []);
 

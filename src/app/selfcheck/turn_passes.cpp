@@ -121,6 +121,7 @@ Task SmokeWalks(SelfCheck& check) {
     co_await CheckWalkToGo(check);
     co_await CheckWalkToJail(check);
     check.Table().presenter.SyncViewWithEngine(false);
+    check.Table().boardMode.FocusCamera(-1);
 }
 
 Task SmokeBuildOnLanding(SelfCheck& check) {

@@ -33,6 +33,8 @@ Task IncomingOfferView::MaybeBotOffersTrade(int bot) {
     OpenIncomingOffer(*offer, OfferNegotiation::CounterTries);
     co_await Until([this] { return !Waiting(); });
     Close();
+    // Only the trade's own events are shown; whatever came before it is already on the board.
+    _match.TakePendingEvents();
 
     ActivityLog& log = _match.Activity();
     if (!Accepted()) {
