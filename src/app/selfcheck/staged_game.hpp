@@ -5,15 +5,15 @@
 
 namespace quendari {
 
-/// Lets a pass rearrange the live game and even act in it, and puts all of that back when it dies.
-/// The pass must hold its turn for longer.
+/// Lets a pass rearrange the live game and even act in it, and puts all of that back when it dies: the table, the
+/// generator and the log, so that nothing forced reaches a save. The pass must hold its turn for longer.
 class StagedGame {
 public:
     explicit StagedGame(GameEngine& engine)
         : _state(engine.state), _players(_state.players), _squares(_state.squares), _phase(_state.phase),
           _current(_state.current), _housesLeft(_state.housesLeft), _hotelsLeft(_state.hotelsLeft),
           _debt(engine.pendingDebt), _creditor(engine.pendingCreditor), _buildSquare(engine.buildSquare),
-          _stats(engine.stats) {}
+          _stats(engine.stats), _rng(engine.rng), _log(engine.log) {}
 
     /// Hands a seat the first `count` squares that are for sale, the fourth mortgaged and the other cities built on
     /// with 2, 4 and 0 houses in turn. Gives those squares.
@@ -42,6 +42,8 @@ private:
     ScopedValue<int> _creditor;
     ScopedValue<int> _buildSquare;
     ScopedValue<GameStats> _stats;
+    ScopedValue<Rng> _rng;
+    ScopedValue<std::deque<LogEntry>> _log;
 };
 
 } // namespace quendari
