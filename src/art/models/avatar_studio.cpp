@@ -16,6 +16,7 @@ constexpr float TileElevation = 42;
 constexpr float TileDistance = 4;
 constexpr float TileMargin = 0.02f;
 constexpr int LeastTileHeight = 16;
+constexpr int Opaque = 255;
 
 void Show(gfx::Node& node, const Landmarks::Model& model) {
     node.mesh = model.mesh;
@@ -59,11 +60,19 @@ TileShot FrameTile(const gfx::Mesh& mesh, int width) {
     return {Studio::AimFlat(eye, middle, halfHeight, static_cast<float>(width) / height), height};
 }
 
-/// Filtering mixes in the colour of clear pixels too; black there would draw a dark line round the cut-out.
-void ColourClearPixels(gfx::Image& picture, Colour fringe) {
+/// The picture comes back premultiplied and is shown with straight alpha, so its part-covered edge pixels are divided
+/// by their alpha. Filtering mixes in the colour of clear pixels too; black there would draw a dark line round the
+/// cut-out, so they take the colour that the tile lies on.
+void CleanEdges(gfx::Image& picture, Colour fringe) {
     const gfx::Rgba8 clear = gfx::Rgba8::From(fringe.WithAlpha(0));
-    for (gfx::Rgba8& pixel : picture.Pixels())
-        if (pixel.a == 0) pixel = clear;
+    for (gfx::Rgba8& pixel : picture.Pixels()) {
+        if (pixel.a == 0) {
+            pixel = clear;
+        } else if (pixel.a < Opaque) {
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>(std::min(Opaque, *channel * Opaque / pixel.a));
+        }
+    }
 }
 
 } // namespace
@@ -114,7 +123,7 @@ gfx::TexturePtr AvatarStudio::LandmarkTile(std::string_view key, Colour fringe, 
         const TileShot shot = FrameTile(model->mesh->Source(), width);
         auto picture = _studio->Photograph(subject, shot.camera, width, shot.height);
         if (!picture) return nullptr;
-        ColourClearPixels(*picture, fringe);
+        CleanEdges(*picture, fringe);
         return gfx::Texture::Create(std::move(*picture), {.mipmaps = true});
     });
 }

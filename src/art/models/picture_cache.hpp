@@ -8,10 +8,16 @@
 
 namespace quendari {
 
-/// A colour's share of a key: equal for colours that a picture cannot tell apart.
+/// A colour's share of a key, as RRGGBB in upper-case hexadecimal: equal for colours that a picture cannot tell apart.
 inline std::string ColourKey(Colour colour) {
     const gfx::Rgba8 bytes = gfx::Rgba8::From(colour);
-    return std::to_string(bytes.r << 16 | bytes.g << 8 | bytes.b);
+    constexpr char Digits[] = "0123456789ABCDEF";
+    std::string key;
+    for (const std::uint8_t channel : {bytes.r, bytes.g, bytes.b}) {
+        key += Digits[channel >> 4];
+        key += Digits[channel & 15];
+    }
+    return key;
 }
 
 /// Pictures by key. A full cache forgets them all, but a picture lives on for as long as anything shows it.

@@ -53,6 +53,9 @@ TEST_F(AvatarStudioTest, ATileFitsItsModelAndHasNoDarkFringe) {
         SCOPED_TRACE(key);
         const gfx::Image& tile = studio.LandmarkTile(key, Magenta, 320)->Source();
         int highest = 0;
+        // The brightest channel, summed and counted over the part-covered pixels and over the opaque ones.
+        double brightness[2] = {0, 0};
+        int counted[2] = {0, 0};
         for (int y = 0; y < tile.Height(); ++y) {
             for (int x = 0; x < tile.Width(); ++x) {
                 const gfx::Rgba8 pixel = tile.At(x, y);
@@ -61,9 +64,16 @@ TEST_F(AvatarStudioTest, ATileFitsItsModelAndHasNoDarkFringe) {
                     ASSERT_EQ(pixel, gfx::Rgba8::From(Magenta.WithAlpha(0)));
                 }
                 if (pixel.a > 0) highest = y;
+                if (pixel.a == 0) continue;
+                const int opaque = pixel.a == 255 ? 1 : 0;
+                brightness[opaque] += std::max({pixel.r, pixel.g, pixel.b});
+                ++counted[opaque];
             }
         }
         EXPECT_GE(highest, tile.Height() - 9);
+        // Still premultiplied, the edge would be about half as bright as the model.
+        ASSERT_GT(counted[0], 0);
+        EXPECT_GT(brightness[0] / counted[0], 0.8 * brightness[1] / counted[1]);
     }
 }
 
