@@ -73,7 +73,7 @@ ui::Element& AvatarEditor::SeatChoice(int seat) {
     return Ui::Col()
         .AlignItems(ui::Align::Centre)
         .MarginX(10)
-        .Add(badge.MarginY(edited ? 0 : Fit(0.82f, 1) * 6), name.MarginTop(Fit(0, 4)));
+        .Add(badge.MarginY(edited ? 0 : 6), name.MarginTop(Fit(0, 4)));
 }
 
 ui::Element& AvatarEditor::BuildNameRow() {

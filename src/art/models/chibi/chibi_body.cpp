@@ -67,6 +67,7 @@ void Htamein(Kit& kit) {
 void Trousers(Kit& kit) {
     Legs(kit, M::Bottom, 0.052);
     kit.Lathe(M::Bottom, {{0, 0.2}, {0.118, 0.2}, {0.128, 0.26}, {0.132, 0.31}, {0, 0.31}});
+    // Round like the waist it goes round: a square belt would stand out at its corners.
     kit.Cyl(M::Shoe, {0, 0.295, 0}, 0.144, 0.018);
 }
 
@@ -92,8 +93,9 @@ void LowerGarment(Kit& kit, Bottom bottom) {
 
 void Taikpon(Kit& kit) {
     kit.Lathe(M::Top, {{0, 0.25}, {0.148, 0.25}, {0.152, 0.27}, {0.144, 0.31}, {0, 0.31}});
-    kit.Box(M::Shirt, {0, 0.26, -0.138}, {0.05, 0.22, 0.03}, {.pitch = 6});
-    for (int i = 0; i < 4; ++i) kit.Ball(M::Gold, {0, 0.29 + 0.05 * i, -0.151 + 0.0052 * i}, {0.011, 0.011, 0.008});
+    // Leaning back with the chest, so that the buttons lie on it.
+    kit.Box(M::Shirt, {0, 0.26, -0.128}, {0.05, 0.24, 0.03}, {.pitch = 6});
+    for (int i = 0; i < 4; ++i) kit.Ball(M::Gold, {0, 0.29 + 0.05 * i, -0.142 + 0.0045 * i}, {0.011, 0.011, 0.008});
     kit.Cyl(M::Shirt, {0, 0.48, 0}, 0.058, 0.03);
 }
 
