@@ -36,14 +36,14 @@ void Vibrate(Vibrator& vibrator, Haptics::Kind kind) {
 void Haptics::Play(Kind kind) {
     if (!_enabled) return;
     ++_count;
-    if (_broken || !_find) return;
+    if (_broken || !_vibrator) return;
     try {
-        if (!_vibrator) _vibrator = _find();
-        if (_vibrator) Vibrate(*_vibrator, kind);
+        if (!_connected) _connected = _vibrator->Connect();
+        if (_connected) Vibrate(*_vibrator, kind);
     } catch (const std::exception& error) {
         _broken = true;
         Log::Warning(Cat("ဖုန်းတုန်ခြင်း မရပါ: ", error.what()));
-        if (_vibrator) _vibrator->Buzz();
+        _vibrator->Buzz();
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 namespace quendari {
@@ -14,14 +13,11 @@ class Haptics {
 public:
     enum class Kind { Tick, Light, Medium, Heavy, Success, Warning };
 
-    /// Looks the device's vibrator up. Null means "not now", and it is asked again; it may throw.
-    using Finder = std::function<std::shared_ptr<platform::Vibrator>()>;
-
-    /// Without a finder, as on the desktop and in the browser, Play only counts.
-    explicit Haptics(Finder find = {}) : _find(std::move(find)) {}
+    /// Without a vibrator, as on the desktop and in the browser, Play only counts.
+    explicit Haptics(std::shared_ptr<platform::Vibrator> vibrator = {}) : _vibrator(std::move(vibrator)) {}
 
     /// Whether the settings should offer the switch.
-    bool Supported() const { return static_cast<bool>(_find); }
+    bool Supported() const { return _vibrator != nullptr; }
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
 
@@ -30,10 +26,10 @@ public:
     int Count() const { return _count; }
 
 private:
-    Finder _find;
     std::shared_ptr<platform::Vibrator> _vibrator;
     int _count = 0;
     bool _enabled = true;
+    bool _connected = false;
     bool _broken = false;
 };
 

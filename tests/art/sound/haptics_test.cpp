@@ -13,8 +13,7 @@ using Kind = Haptics::Kind;
 
 struct HapticsTest : testing::Test {
     std::shared_ptr<FakeVibrator> motor = std::make_shared<FakeVibrator>();
-    bool available = true;
-    Haptics haptics{[this] { return available ? motor : nullptr; }};
+    Haptics haptics{motor};
     CapturedLog log;
 };
 
@@ -32,24 +31,39 @@ TEST_F(HapticsTest, AnOldMotorGetsOnlyTheTimings) {
 }
 
 TEST_F(HapticsTest, CountsOnlyWhileEnabledAndLooksAgainForAMissingMotor) {
-    available = false;
+    motor->reachable = false;
     haptics.Play(Kind::Tick);
-    available = true;
+    motor->reachable = true;
+    haptics.Play(Kind::Light);
     haptics.Play(Kind::Light);
     haptics.SetEnabled(false);
     haptics.Play(Kind::Heavy);
-    EXPECT_EQ(haptics.Count(), 2);
-    EXPECT_THAT(motor->felt, ElementsAre("14@100"));
+    EXPECT_EQ(haptics.Count(), 3);
+    EXPECT_EQ(motor->lookups, 2);
+    EXPECT_THAT(motor->felt, ElementsAre("14@100", "14@100"));
 }
 
-TEST_F(HapticsTest, GivesUpAfterOneFailure) {
-    motor->broken = true;
-    haptics.Play(Kind::Tick);
-    motor->broken = false;
-    haptics.Play(Kind::Tick);
-    EXPECT_EQ(haptics.Count(), 2);
-    EXPECT_THAT(motor->felt, ElementsAre("buzz"));
-    EXPECT_THAT(log.warnings, ElementsAre("[Quendari] ဖုန်းတုန်ခြင်း မရပါ: no permission"));
+TEST_F(HapticsTest, GivesUpAfterOneFailureOfThePlayOrTheLookup) {
+    for (const bool lookupFails : {false, true}) {
+        const auto fresh = std::make_shared<FakeVibrator>();
+        (lookupFails ? fresh->unreachable : fresh->broken) = true;
+        Haptics once(fresh);
+        once.Play(Kind::Tick);
+        fresh->unreachable = fresh->broken = false;
+        once.Play(Kind::Tick);
+        EXPECT_EQ(once.Count(), 2);
+        EXPECT_THAT(fresh->felt, ElementsAre("buzz"));
+    }
+    EXPECT_THAT(log.warnings,
+                ElementsAre("[Quendari] ဖုန်းတုန်ခြင်း မရပါ: no permission", "[Quendari] ဖုန်းတုန်ခြင်း မရပါ: no service"));
+}
+
+TEST_F(HapticsTest, WithoutAVibratorItOnlyCountsAndIsNotOffered) {
+    Haptics none;
+    none.Play(Kind::Success);
+    EXPECT_EQ(none.Count(), 1);
+    EXPECT_FALSE(none.Supported());
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 } // namespace

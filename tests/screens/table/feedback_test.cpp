@@ -40,7 +40,7 @@ struct Listener {
     RecordedAudio out{scheduler.GameClock()};
     GameAudio audio{out, scheduler};
     std::shared_ptr<FakeVibrator> motor = std::make_shared<FakeVibrator>();
-    Haptics haptics{[this] { return motor; }};
+    Haptics haptics{motor};
     Feedback feedback{audio, haptics};
 
     explicit Listener(Board board) {

@@ -11,9 +11,17 @@ namespace quendari {
 class FakeVibrator final : public platform::Vibrator {
 public:
     std::vector<std::string> felt;
+    bool reachable = true;
+    bool unreachable = false; ///< The lookup fails.
     bool amplitudeControl = true;
     bool broken = false;
+    int lookups = 0;
 
+    bool Connect() override {
+        ++lookups;
+        if (unreachable) throw std::runtime_error("no service");
+        return reachable;
+    }
     bool HasAmplitudeControl() const override { return amplitudeControl; }
 
     void OneShot(std::int64_t milliseconds, int amplitude) override {
