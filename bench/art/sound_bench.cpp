@@ -1,3 +1,4 @@
+#include "allocations.hpp"
 #include "art/sound/game_audio.hpp"
 #include "art/sound/music_kit.hpp"
 #include "engine/platform/mixer.hpp"
@@ -45,6 +46,16 @@ void Mixing() {
     std::vector<float> second(2 * platform::Mixer::Rate);
     const double milliseconds = MedianCpuMilliseconds(21, [&] { mixer.Render(second); });
     Report("sound: mixing 16 voices and music", milliseconds / 10, 1, "% of a core");
+
+    // The audio device's thread must never wait for the allocator's lock, not even while orders come in.
+    const std::size_t before = allocations;
+    for (int block = 0; block < 100; ++block) {
+        mixer.Start(block % platform::Mixer::Voices, music, {.pan = 0.5f});
+        if (block % 10 == 0) mixer.PauseLoop();
+        if (block % 10 == 5) mixer.PlayLoop(music, 0.2f, 2);
+        mixer.Render(std::span(second).first(2 * 1024));
+    }
+    Report("sound: allocations in the mixer's callback", static_cast<double>(allocations - before), 0, "");
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 namespace quendari::platform {
 namespace {
 
+// The two threads share only these, and neither may wait for the other.
+static_assert(std::atomic<std::size_t>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free);
+
 constexpr float Ceiling = 0.98f;
 /// After a loud moment the full level is back within a fifth of a second or so.
 constexpr float RecoveryPerBlock = 0.005f;
