@@ -83,8 +83,11 @@ TEST(Mixer, TheLoopResumesWhereItPausedEvenInAFloodOfEffects) {
     EXPECT_EQ(PeakBetween(MixerOutput().Record(mixer, 0.4).left, 0.1, 0.4), 0);
     EXPECT_FALSE(mixer.IsPlaying(0));
 
-    mixer.PlayLoop(clock, 1, 0);
-    EXPECT_NEAR(MixerOutput().Record(mixer, 0.1).left.back() / Centre, 0.4f, 0.005f);
+    // It goes on from 0.3 s into the clip, fading in afresh over a second.
+    mixer.PlayLoop(clock, 1, 1);
+    MixerOutput resumed;
+    EXPECT_NEAR(resumed.Record(mixer, 0.1).left.back() / Centre, 0.1f * 0.4f, 0.005f);
+    EXPECT_NEAR(resumed.Record(mixer, 0.4).left.back() / Centre, 0.5f * 0.8f, 0.005f);
 }
 
 } // namespace
