@@ -125,13 +125,15 @@ TEST_F(MenuJourney, TheBackKeyClosesTheMenusLayersInOrder) {
     menus.records.ShowRecords();
     menus.ShowChallenges();
     app.Game().netScreens.ShowNetMenu();
+    menus.avatarEditor.OpenAvatarEditor(1);
     menus.pages.ShowSettings(true);
 
     const std::function<bool()> layers[]{
-        [&] { return menus.guide.IsOpen(); },       [&] { return menus.records.IsOpen(); },
-        [&] { return menus.challenges.IsOpen(); },  [&] { return app.Game().netScreens.IsOpen(); },
-        [&] { return menus.pages.SettingsOpen(); }, [&] { return Sees("Who is playing?"); },
-        [&] { return Sees("Choose the board"); },   [&] { return Sees("Choose the rules"); },
+        [&] { return menus.guide.IsOpen(); },        [&] { return menus.records.IsOpen(); },
+        [&] { return menus.challenges.IsOpen(); },   [&] { return app.Game().netScreens.IsOpen(); },
+        [&] { return menus.avatarEditor.IsOpen(); }, [&] { return menus.pages.SettingsOpen(); },
+        [&] { return Sees("Who is playing?"); },     [&] { return Sees("Choose the board"); },
+        [&] { return Sees("Choose the rules"); },
     };
     for (const auto& isOpen : layers) {
         EXPECT_TRUE(isOpen()) << &isOpen - layers;
