@@ -125,13 +125,15 @@ TEST_F(MenuJourney, TheBackKeyClosesTheMenusLayersInOrder) {
     menus.records.ShowRecords();
     menus.ShowChallenges();
     app.Game().netScreens.ShowNetMenu();
+    menus.avatarEditor.OpenAvatarEditor(1);
     menus.pages.ShowSettings(true);
 
     const std::function<bool()> layers[]{
-        [&] { return menus.guide.IsOpen(); },       [&] { return menus.records.IsOpen(); },
-        [&] { return menus.challenges.IsOpen(); },  [&] { return app.Game().netScreens.IsOpen(); },
-        [&] { return menus.pages.SettingsOpen(); }, [&] { return Sees("Who is playing?"); },
-        [&] { return Sees("Choose the board"); },   [&] { return Sees("Choose the rules"); },
+        [&] { return menus.guide.IsOpen(); },        [&] { return menus.records.IsOpen(); },
+        [&] { return menus.challenges.IsOpen(); },   [&] { return app.Game().netScreens.IsOpen(); },
+        [&] { return menus.avatarEditor.IsOpen(); }, [&] { return menus.pages.SettingsOpen(); },
+        [&] { return Sees("Who is playing?"); },     [&] { return Sees("Choose the board"); },
+        [&] { return Sees("Choose the rules"); },
     };
     for (const auto& isOpen : layers) {
         EXPECT_TRUE(isOpen()) << &isOpen - layers;
@@ -140,6 +142,27 @@ TEST_F(MenuJourney, TheBackKeyClosesTheMenusLayersInOrder) {
     }
     Back();
     EXPECT_TRUE(Sees("Tap a character"));
+}
+
+struct ShortScreen : MenuJourney {
+    ShortScreen() : MenuJourney({.width = 2400, .height = 540}) {}
+};
+
+TEST_F(ShortScreen, ARedrawKeepsTheReadersPlaceAndAnotherStepStartsAtTheTop) {
+    app.Game().comfort.SetZoomLevel(3);
+    Click({"Play"});
+    const auto page = [this] { return app.Game().shell.DocumentRoot().FindAll<ui::ScrollView>().front(); };
+    ASSERT_GT(page()->MaxOffset(), 100) << "the rules need scrolling at this size";
+    app.Ui().Wheel(app.Ui().PixelOf(*page()), 2);
+    app.Ui().Wait(0.5);
+    const float place = page()->Offset();
+    ASSERT_GT(place, 0);
+
+    Click({"Trading"});
+    EXPECT_TRUE(Sees("Reset"));
+    EXPECT_EQ(page()->Offset(), place);
+    Click({"Next"});
+    EXPECT_EQ(page()->Offset(), 0);
 }
 
 TEST_F(MenuJourney, AtTheTableTheBackKeyClosesWhatIsOpenBeforeItAsksToLeave) {
