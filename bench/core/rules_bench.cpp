@@ -32,7 +32,7 @@ struct Workload {
     bool forgetsHistory = false; ///< Drops the log and the statistics before the measured rounds.
 };
 
-constexpr int Games = 6;
+constexpr int Games = 24;
 constexpr int Seats = 4;
 /// Enough for every seat to last 600 rounds.
 constexpr int DeepPockets = 50'000;

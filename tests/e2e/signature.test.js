@@ -18,8 +18,8 @@ const Signatures = {
 const desktop = [path.join(build, "bin/quendari-sim")];
 const browser = [process.execPath, "--no-experimental-fetch", path.join(webBuild, "bin/quendari-sim.js")];
 
-const run = ([program, ...args], options) =>
-  execFileSync(program, [...args, ...options.split(" ")], { encoding: "utf8", maxBuffer: Infinity });
+const run = ([program, ...args], options, input) =>
+  execFileSync(program, [...args, ...options.split(" ")], { encoding: "utf8", maxBuffer: Infinity, input });
 
 for (const [name, sim] of Object.entries({ desktop, browser })) {
   test(`the ${name} build plays the pinned games`, () => {
@@ -29,7 +29,7 @@ for (const [name, sim] of Object.entries({ desktop, browser })) {
   });
 }
 
-test("a trace runs from the start to the end, and both builds write the same saves", () => {
+test("a trace plays to the end, replays from its actions alone, and is the same from both builds", () => {
   const options = "--trace --rules standard --level easy --rounds 8";
   const trace = run(desktop, options);
   const [start, ...actions] = trace.trimEnd().split("\n").map((line) => JSON.parse(line));
@@ -38,4 +38,8 @@ test("a trace runs from the start to the end, and both builds write the same sav
   assert.ok(actions.every(({ save }) => save.botTradeTurn === null), "a replay cannot know the bots' memory");
   assert.equal(actions.at(-1).save.phase, "GameOver");
   assert.ok(run(browser, options) === trace, "the browser build's trace differs");
+  // Only the desktop build replays: the browser build's standard input splits characters that straddle its buffer.
+  assert.match(run(desktop, "--replay", trace), new RegExp(`^replayed ${actions.length} actions`));
+  const forged = trace.replace(/"hash":\d+/g, (hash, at) => (at > trace.length / 2 ? `"hash":1` : hash));
+  assert.throws(() => run(desktop, "--replay", forged), "a replay must notice a wrong hash");
 });

@@ -1,3 +1,4 @@
+#include <iostream>
 #include <limits>
 #include <map>
 
@@ -48,10 +49,15 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Quendari between bots, without a screen.", "quendari-sim");
     Scenario scenario;
     bool trace = false;
+    bool replay = false;
     AddOptions(app, scenario);
     app.add_flag("--trace", trace, "Play one game, and print its state after every action as lines of JSON");
+    app.add_flag("--replay", replay,
+                 "Read a trace from the standard input, and check that its actions lead to its states")
+        ->excludes("--trace");
     CLI11_PARSE(app, argc, argv);
 
+    if (replay) return ReplayTrace(std::cin) ? 0 : 1;
     if (trace)
         PrintTrace(scenario);
     else

@@ -23,7 +23,9 @@ public:
     Witness(GameEngine& engine, std::unique_ptr<GameEngine> replica, const CardsFile& cards)
         : _engine(engine), _cards(cards), _replica(std::move(replica)),
           _copy(GameEngine::Restore(engine.state.board, cards, engine.CaptureSave())),
-          _following(engine.OnAction.Connect([this](const GameAction& action) { Follow(action); })) {}
+          _following(engine.OnAction.Connect([this](const GameAction& action) { Follow(action); })) {
+        EXPECT_EQ(BrokenInvariant(_engine, _cards), "") << "before the first action";
+    }
 
     void ExpectSameStory() const {
         EXPECT_EQ(WholeState(*_replica), WholeState(_engine));
@@ -104,6 +106,7 @@ TEST(Soak, BotGamesKeepTheLawsAndSurviveReplicationAndSaving) {
         for (int done = 0; !HasFailure() && game.Step(); done = game.Engine().ActionCount()) {
             ASSERT_GT(game.Engine().ActionCount(), done) << "a bot is stuck";
         }
+        EXPECT_EQ(game.Engine().state.phase, Phase::GameOver) << "the bots stopped before the end";
         witness.ExpectSameStory();
         restoredIn.merge(witness.restoredIn);
     }

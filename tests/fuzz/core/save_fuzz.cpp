@@ -20,15 +20,16 @@ namespace {
 
 constexpr int StepsPlayed = 40;
 
-/// A save in every phase, under both rule families.
+/// A save in every phase, on both boards and under both rule families.
 std::vector<Json> RealSaves() {
     constexpr int SettledRound = 12;
     std::vector<Json> saves;
-    for (const RuleSet set : {RuleSet::Myanmar, RuleSet::Standard}) {
-        HouseRules rules = HouseRules::Create(set);
+    for (int table = 0; table < 4; ++table) {
+        const std::string_view board = GameDataProvider::Boards[table / 2].id;
+        HouseRules rules = HouseRules::Create(static_cast<RuleSet>(table % 2), GameDataProvider::Board(board).settings);
         rules.startingCashPercent = 40;
         const BotLevel levels[] = {BotLevel::Easy, BotLevel::Normal, BotLevel::Hard, BotLevel::Easy};
-        BotGame game(GameDataProvider::Board(), GameDataProvider::Cards(), rules, levels, 1);
+        BotGame game(GameDataProvider::Board(board), GameDataProvider::Cards(board), rules, levels, 1);
         const GameState& state = game.Engine().state;
         for (unsigned seen = 0; game.Step();) {
             const unsigned phase = 1u << static_cast<int>(state.phase);
@@ -72,8 +73,10 @@ std::unique_ptr<GameEngine> Restored(const std::string& text) {
     const std::optional<GameSave> save = GameSave::FromJson(text);
     if (!save) return nullptr;
     save->SavedAt();
+    // A board that is not ours falls back to the first, where the restore must refuse the save.
+    const std::string_view board = GameDataProvider::Find(save->boardId).id;
     try {
-        return GameEngine::Restore(GameDataProvider::Board(), GameDataProvider::Cards(), *save);
+        return GameEngine::Restore(GameDataProvider::Board(board), GameDataProvider::Cards(board), *save);
     } catch (const FormatError&) {
         return nullptr;
     }
@@ -86,7 +89,10 @@ void PlayOn(std::unique_ptr<GameEngine> restored) {
     for (int step = 0; step < StepsPlayed; ++step) {
         const int done = engine.ActionCount();
         if (game.Step() && engine.ActionCount() == done) std::abort();
-        if (step % 4 == 0) engine.Apply(fixture::RandomAction(rng, engine.state));
+        if (step % 4 > 0) continue;
+        // A refused action changes nothing, however odd the game that the save describes.
+        const std::uint32_t before = engine.StateHash();
+        if (!engine.Apply(fixture::RandomAction(rng, engine.state)) && engine.StateHash() != before) std::abort();
     }
     engine.CaptureSave().ToJson();
 }
