@@ -12,11 +12,34 @@ namespace {
 constexpr Colour BadgePaper{0.99f, 0.97f, 0.91f, 0.96f};
 constexpr Vec2 DeedSize{3.6f, 2.3f};
 
-/// The board's outer tiles are narrower than a long badge, which the screen's edge would cut.
-void KeepInside(ui::Element& anchor, const ui::Element& plate, float x, float margin) {
-    if (!anchor.Parent()) return;
-    const float reach = plate.Bounds().width / 2 + margin;
-    anchor.Left(Clamp(x, reach, anchor.Parent()->Bounds().width - reach));
+constexpr std::string_view BadgeName = "badge";
+
+/// A badge's plate, centred on its anchor's place.
+Rect PlateAround(const ui::Element& anchor, Vec2 plateSize) {
+    const Vec2 at{anchor.GetStyle().inset.left.value, anchor.GetStyle().inset.top.value};
+    return {at.x - plateSize.x / 2, at.y - plateSize.y / 2, plateSize.x, plateSize.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// The board's outer tiles are narrower than a long badge, which the screen's edge would cut; and two badges on
+/// neighbouring tiles would cover each other's words, so a later one stands on top of those before it.
+void KeepClear(ui::Element& anchor, const ui::Element& plate, Vec2 at, float margin) {
+    const ui::Element* layer = anchor.Parent();
+    if (!layer) return;
+    const Vec2 size{plate.Bounds().width, plate.Bounds().height};
+    const float reach = size.x / 2 + margin;
+    Rect mine{Clamp(at.x, reach, layer->Bounds().width - reach) - size.x / 2, at.y - size.y / 2, size.x, size.y};
+    for (const ui::Element* other : layer->Children()) {
+        if (other == &anchor) break;
+        if (other->GetName() != BadgeName || other->Children().empty()) continue;
+        const ui::Element& otherPlate = *other->Children().front();
+        const Rect theirs = PlateAround(*other, {otherPlate.Bounds().width, otherPlate.Bounds().height});
+        if (Overlap(mine, theirs)) mine.y = theirs.y - size.y - 0.25f * margin;
+    }
+    anchor.Left(mine.x + size.x / 2).Top(mine.y + size.y / 2);
 }
 
 void DrawGavel(gfx::Painter& painter, Rect content) {
@@ -52,8 +75,8 @@ ui::Element& MakeBadge(Vec2 at, const BadgeLook& look, float u) {
     auto& plate = ui::Make().At(0, 0).Translate(ui::Percent(-50), ui::Percent(-50)).Padding(0.08f * u, 0.4f * u);
     plate.Background(BadgePaper).Radius(0.25f * u).Border(std::max(0.1f * u, 2.0f), look.ink);
     plate.Add(MakeLabel(look.text, 0.8f * u, look.ink).Bold());
-    auto& anchor = ui::Make().At(at.x, at.y).Opacity(0).Add(plate).With(Motion::Inert);
-    plate.OnGeometry([&anchor, &plate, at, u] { KeepInside(anchor, plate, at.x, 0.25f * u); });
+    auto& anchor = ui::Make().Name(std::string(BadgeName)).At(at.x, at.y).Opacity(0).Add(plate).With(Motion::Inert);
+    plate.OnGeometry([&anchor, &plate, at, u] { KeepClear(anchor, plate, at, 0.25f * u); });
     return anchor;
 }
 
