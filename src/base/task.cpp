@@ -41,7 +41,8 @@ struct Fiber {
     double SecondsToWake(bool paused) const {
         if (!Alive() || running) return Never;
         if (wake.predicate && wake.predicate()) return 0;
-        if (wake.nextFrame) return 0;
+        // A frame of a paused game lasts no game time, so an animation waiting for one has nothing to do.
+        if (wake.nextFrame) return paused ? Never : 0;
         const double game = paused ? Never : gameDeadline - scheduler.GameClock().Now();
         return std::min(game, realDeadline - scheduler.RealClock().Now());
     }

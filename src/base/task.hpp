@@ -109,7 +109,8 @@ private:
 
 using Task = TaskOf<void>;
 
-/// Waits for the next frame, keeping frames coming, and gives that frame's length in game seconds.
+/// Waits for the next frame, keeping frames coming, and gives that frame's length in game seconds. While the scheduler
+/// is paused no frame comes.
 class NextFrame {
 public:
     bool await_ready() const noexcept { return false; }

@@ -68,10 +68,17 @@ TEST_F(Tasks, WaitsLetTheProcessSleepAndGameTimeStopsWhilePaused) {
     scope.Start(HoldUntil(&holds, &done));
     EXPECT_EQ(scheduler.SecondsToNextWake(), Never);
 
+    int total = 0;
+    scope.Start(Sum(1, true, &total));
     scope.After(2, [&] { done = true; });
     scheduler.SetPaused(true);
+    EXPECT_EQ(scheduler.SecondsToNextWake(), Never) << "an animation keeps a hidden window awake";
     scheduler.Tick(10);
+    EXPECT_EQ(total, 0);
     scheduler.SetPaused(false);
+    EXPECT_EQ(scheduler.SecondsToNextWake(), 0);
+    scheduler.Tick(0);
+    EXPECT_EQ(total, 2);
     EXPECT_EQ(scheduler.SecondsToNextWake(), 2);
 
     scheduler.Tick(2);
