@@ -80,6 +80,21 @@ void MeasureWaiting(TestApp& app) {
     bench::Report("Redraws of the board's face in them", waiting.facesDrawn, 0, "");
 }
 
+/// A window hidden in the middle of a throw lets the interface finish what it was doing, and then sleeps until it is
+/// shown again.
+void MeasureHidden(TestApp& app) {
+    constexpr int MostFrames = 600;
+    app.Choose("End turn");
+    fixture::LoadDice(app.Engine(), 3, 4);
+    app.Ui().Click("Roll dice");
+    app.Ui().Step(5);
+    app.Ui().Send(platform::PauseEvent{});
+    int awake = 0;
+    for (; awake < MostFrames && app.Program().SecondsUntilWake() < Never; ++awake) app.Ui().Step();
+    bench::Report("Seconds that a window hidden in mid-throw stays awake", awake * UiDriver::FrameSeconds, 2, "s");
+    app.Ui().Send(platform::ResumeEvent{});
+}
+
 } // namespace
 } // namespace quendari
 
@@ -91,4 +106,5 @@ int main() {
     app.StartGame({.humans = 4, .players = 4}, LateGame);
     MeasureTurn(app);
     MeasureWaiting(app);
+    MeasureHidden(app);
 }
