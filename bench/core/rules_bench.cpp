@@ -4,17 +4,22 @@
 // A late round is compared with an early one like with like, since the mix of actions changes over a game: early
 // turns are full of cheap purchases, bids and builds. Each bot step runs in a measured function of its own kind (the
 // phase it starts in and the kinds of action it takes, known in advance from an unmeasured play of the same seeded
-// game), and callgrind gives each function's inclusive cost. The late rounds are then priced at the early rounds' mix
-// of kinds, leaving out the kinds that the late rounds never see.
+// game, which the measured play must follow step by step), and callgrind gives each function's inclusive cost. The
+// late rounds are then priced at the early rounds' mix of kinds, leaving out the kinds that the late rounds never see.
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "base/maths.hpp"
 #include "base/text.hpp"
