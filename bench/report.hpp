@@ -13,6 +13,11 @@ inline void Report(const char* what, double measured, double target, const char*
                 measured <= target ? "ok" : "MISSED");
 }
 
+/// Prints a figure that has no target, with a note on how to read it.
+inline void Inform(const char* what, double measured, const char* unit, const char* note) {
+    std::printf("%-64s %10.3f  %-19s%-12s %s\n", what, measured, "no target", unit, note);
+}
+
 /// The CPU time this thread has used, which other load on the machine hardly changes.
 inline double CpuMilliseconds() {
     timespec now{};

@@ -1,5 +1,7 @@
 #include "core/data/loc_text.hpp"
 
+#include <algorithm>
+
 namespace quendari {
 namespace {
 
@@ -15,19 +17,28 @@ const TextArg* SlotArgument(std::string_view text, std::initializer_list<TextArg
 } // namespace
 
 std::string FillSlots(std::string_view pattern, Lang lang, std::initializer_list<TextArg> args) {
+    // Written in place rather than appended, since every log entry has two of these texts. The room is exact unless a
+    // slot is repeated.
     std::size_t room = pattern.size();
     for (const TextArg& arg : args) room += arg.text.In(lang).size();
-    std::string text;
-    text.reserve(room);
+    std::string text(room, '\0');
+    std::size_t length = 0;
+    const auto write = [&](std::string_view piece) {
+        if (length + piece.size() > text.size()) text.resize(std::max(2 * text.size(), length + piece.size()));
+        std::char_traits<char>::copy(text.data() + length, piece.data(), piece.size());
+        length += piece.size();
+    };
 
-    for (auto brace = pattern.find('{'); brace != std::string_view::npos; brace = pattern.find('{')) {
-        text += pattern.substr(0, brace);
+    for (;;) {
+        const auto brace = pattern.find('{');
+        write(pattern.substr(0, brace));
+        if (brace == std::string_view::npos) break;
         pattern.remove_prefix(brace);
         const TextArg* arg = SlotArgument(pattern, args);
-        text += arg ? arg->text.In(lang) : "{";
+        write(arg ? arg->text.In(lang) : "{");
         pattern.remove_prefix(arg ? SlotLength : 1);
     }
-    text += pattern;
+    text.resize(length);
     return text;
 }
 

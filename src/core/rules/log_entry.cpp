@@ -1,32 +1,37 @@
 #include "core/rules/log_entry.hpp"
 
-#include <algorithm>
-
 namespace quendari {
-namespace {
-
-template <class T, std::size_t Capacity, class Record, class Field>
-void CopyField(InlineList<T, Capacity>& column, const std::vector<Record>& records, Field Record::*field) {
-    column.resize(records.size());
-    std::transform(records.begin(), records.end(), column.begin(),
-                   [field](const Record& record) { return static_cast<T>(record.*field); });
-}
-
-} // namespace
 
 void LogEntry::Capture(const GameState& state) {
     current = state.current;
     freeParkingPot = state.freeParkingPot;
     festival = state.festival;
     floodGroup = state.floodGroup;
-    CopyField(cash, state.players, &PlayerState::cash);
-    CopyField(position, state.players, &PlayerState::position);
-    CopyField(inJail, state.players, &PlayerState::inJail);
-    CopyField(jailTurns, state.players, &PlayerState::jailTurns);
-    CopyField(bankrupt, state.players, &PlayerState::bankrupt);
-    CopyField(owner, state.squares, &SquareState::owner);
-    CopyField(houses, state.squares, &SquareState::houses);
-    CopyField(mortgaged, state.squares, &SquareState::mortgaged);
+    // One pass over the seats and one over the squares, for every entry of every game.
+    const std::size_t seats = state.players.size();
+    cash.resize(seats);
+    position.resize(seats);
+    inJail.resize(seats);
+    jailTurns.resize(seats);
+    bankrupt.resize(seats);
+    for (std::size_t i = 0; i < seats; ++i) {
+        const PlayerState& player = state.players[i];
+        cash[i] = player.cash;
+        position[i] = player.position;
+        inJail[i] = player.inJail;
+        jailTurns[i] = player.jailTurns;
+        bankrupt[i] = player.bankrupt;
+    }
+    const std::size_t squares = state.squares.size();
+    owner.resize(squares);
+    houses.resize(squares);
+    mortgaged.resize(squares);
+    for (std::size_t i = 0; i < squares; ++i) {
+        const SquareState& square = state.squares[i];
+        owner[i] = static_cast<std::int16_t>(square.owner);
+        houses[i] = static_cast<std::int16_t>(square.houses);
+        mortgaged[i] = square.mortgaged;
+    }
 }
 
 std::string LogEntry::ToString() const {

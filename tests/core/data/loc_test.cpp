@@ -24,6 +24,7 @@ TEST_F(LocTest, SlotsTakeTheirOwnLanguageAndAreFilledOnce) {
     EXPECT_EQ(both.mm, "က {1} {2} {");
     EXPECT_EQ(both.en, "{1}a{x}");
     EXPECT_EQ(Loc::Format("{0}။", "{0}.", both), "{1}a{x}.");
+    EXPECT_EQ(Loc::Format("{0}{0}{0}", "{0}{0}{0}", "Ma Ma"), "Ma MaMa MaMa Ma");
 }
 
 TEST_F(LocTest, OnlyARealChangeIsAnnounced) {
