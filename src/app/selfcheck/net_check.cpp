@@ -73,7 +73,10 @@ Task NetSmokeChat(SelfCheck& check, bool host) {
 Task NetSmokeFault(SelfCheck& check) {
     AppContext& app = check.game.app;
     const std::string test = app.environment.Get("QUENDARI_NET_TEST");
-    if (!test.starts_with("clientdrop")) co_return;
+    if (!test.starts_with("clientdrop")) {
+        app.selfCheck.netTestDone = true;
+        co_return;
+    }
     const std::vector<std::string_view> parts = Split(test, ':');
     const int dropAt = ParseInt(parts.size() > 1 ? parts[1] : "").value_or(DefaultDropAt);
 
@@ -111,8 +114,8 @@ void NetPrepareSmoke(SelfCheck& check) {
     AppContext& app = check.game.app;
     NetSession& session = *app.net.Session();
     RunningGame& table = check.Table();
-    if (session.IsHost() || !app.environment.IsOn("QUENDARI_NET_IDLE")) {
-        const int me = session.MyPlayer();
+    const int me = session.MyPlayer();
+    if (me >= 0 && (session.IsHost() || !app.environment.IsOn("QUENDARI_NET_IDLE"))) {
         table.loop.standIn = [brain = BotBrain(table.match.Engine(), me, Rng(me + StandInSeed))](int) mutable {
             brain.Step();
         };

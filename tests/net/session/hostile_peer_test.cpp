@@ -14,10 +14,23 @@ constexpr int VictimsSquare = 37;
 constexpr int BotsSquare = 39;
 constexpr int UnsoldSquare = 34;
 
+struct Scene;
+
+struct Attack {
+    const char* name;
+    void (*run)(Scene&);
+    /// Before the start, with the cheat and its victim seated and the last seat open.
+    void (*inLobby)(Scene&) = nullptr;
+};
+
 /// A running game in which one seated client is about to misbehave.
 struct Scene {
-    Scene() {
-        party.Start(2);
+    explicit Scene(const Attack& attack) {
+        party.Join();
+        party.Join();
+        if (attack.inLobby) attack.inLobby(*this);
+        party[0].session->CycleSeat(Bot);
+        party[0].Start(1, HouseRules::Standard());
         party.PlayToTurnOf(Cheat);
         party.Arrange([](GameState& state) {
             state.squares[CheatsSquare].owner = Cheat;
@@ -49,11 +62,16 @@ struct Scene {
         Note(Victim, Cheat, NoteKind::Answer, trade, "yes");
     }
 
-    /// What the host says to a stranger who sends this.
-    std::vector<std::string> StrangerSends(const NetMessage& message) {
+    /// Someone not at the table who says this.
+    std::shared_ptr<MemoryLink> Stranger(const NetMessage& message) {
         const auto stranger = party.network.Join(NetParty::AddressOf(0), "10.6.6.6");
         stranger->Broadcast(message, NoPeer);
         party.Settle();
+        return stranger;
+    }
+    /// What the host says to a stranger who sends this.
+    std::vector<std::string> StrangerSends(const NetMessage& message) {
+        const auto stranger = Stranger(message);
         std::vector<std::string> heard;
         for (NetEvent event; stranger->TryRead(event);) {
             if (event.kind == NetEventKind::Message)
@@ -81,12 +99,14 @@ NetMessage Bloated(NetMessage message, std::optional<std::string> NetMessage::*m
     return message;
 }
 
-struct Attack {
-    const char* name;
-    void (*run)(Scene&);
-};
-
 using testing::ElementsAre;
+
+void NothingMore(Scene&) {}
+
+/// What the cheat and the victim show in the lobby's last seat.
+std::vector<std::optional<std::string>> SeenOnLastSeat(Scene& s, std::optional<std::string> LobbySeat::*member) {
+    return {s.party[Cheat].session->Seat(Bot).*member, s.party[Victim].session->Seat(Bot).*member};
+}
 
 const Attack Attacks[] = {
     {"TakesAConnectedSeat", [](Scene& s) { EXPECT_THAT(s.StrangerSends(s.HelloAs(Victim)), ElementsAre("closed")); }},
@@ -98,6 +118,23 @@ const Attack Attacks[] = {
     {"SpeaksAnotherVersion",
      [](Scene& s) { EXPECT_THAT(s.StrangerSends({.t = "hello", .ver = 1}), ElementsAre("deny version", "closed")); }},
     {"TakesASecondSeat", [](Scene& s) { s.Send(s.HelloAs(Victim)); }},
+    {"NamesItselfAcrossTheCut", NothingMore,
+     [](Scene& s) {
+         const std::string cut(23, 'a');
+         const auto stranger = s.Stranger({.t = "hello", .ver = NetProtocol, .name = cut + "\U0001F600"});
+         EXPECT_THAT(SeenOnLastSeat(s, &LobbySeat::name), testing::Each(cut));
+         stranger->Dispose();
+         s.party.Settle();
+     }},
+    {"SendsAnEndlessLine",
+     [](Scene& s) {
+         s.party.links[Cheat]->SendText(HostPeer, R"({"t":"chat","text":")" + std::string(400'000, 'x') + "\"}");
+         s.party.Settle();
+         EXPECT_FALSE(s.party[0].session->IsRemote(Cheat));
+         s.party.Reconnect(Cheat);
+         s.party.Settle();
+         EXPECT_TRUE(s.party[0].session->IsRemote(Cheat));
+     }},
     {"PlaysWithoutASeat",
      [](Scene& s) {
          s.StrangerSends({.t = "act", .n = s.Game().ActionCount() + 1, .act = GameAction::Of(ActionKind::Roll)});
@@ -181,7 +218,7 @@ const Attack Attacks[] = {
 class HostilePeer : public testing::TestWithParam<Attack> {};
 
 TEST_P(HostilePeer, ChangesNothingAndTheOthersPlayOn) {
-    Scene scene;
+    Scene scene(GetParam());
     GetParam().run(scene);
     scene.party.Settle();
     EXPECT_EQ(scene.Game().StateHash(), scene.fairHash);
@@ -190,7 +227,9 @@ TEST_P(HostilePeer, ChangesNothingAndTheOthersPlayOn) {
     scene.party.PlayToTurnOf(0);
     EXPECT_TRUE(scene.party.AgreesWith());
     EXPECT_TRUE(scene.party[0].session->IsRemote(Victim));
-    EXPECT_THAT(scene.party[Victim].events, testing::Each(testing::StartsWith("chat")));
+    // At most the cheat's own connection may have suffered.
+    using testing::AnyOf, testing::StartsWith;
+    EXPECT_THAT(scene.party[Victim].events, testing::Each(AnyOf(StartsWith("chat"), "left 1", "back 1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, HostilePeer, testing::ValuesIn(Attacks),
