@@ -12,6 +12,12 @@ namespace quendari::gfx {
     return list != nullptr && std::string_view(list).find(name) != std::string_view::npos;
 }
 
+/// Mesa's software renderer: it compiles every fixed-function step that it runs as a shader, on the first use.
+[[nodiscard]] inline bool IsSoftwareRenderer() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer != nullptr && std::string_view(renderer).starts_with("llvmpipe");
+}
+
 [[nodiscard]] inline bool HasHalfFloatTargets() {
     return HasExtension("color_buffer_float") || HasExtension("color_buffer_half_float");
 }

@@ -12,7 +12,9 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -26,7 +28,47 @@ std::uint8_t ToByte(float value) {
     return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * Steps + 0.5f) : 0;
 }
 
+/// Where one new pixel samples along a side: two neighbours and the share of the second.
+struct Tap {
+    int first;
+    int second;
+    float weight;
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const float at = (i + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        const int first = std::clamp(static_cast<int>(std::floor(at)), 0, from - 1);
+        taps[i] = {first, std::min(first + 1, from - 1), std::clamp(at - static_cast<float>(first), 0.0f, 1.0f)};
+    }
+    return taps;
+}
+
 } // namespace
+
+Image HalfSize(const Image& image) {
+    Image half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1));
+    const std::vector<Tap> across = TapsAlong(image.Width(), half.Width());
+    const std::vector<Tap> down = TapsAlong(image.Height(), half.Height());
+    const auto mix = [](float a, float b, float weight) { return a + (b - a) * weight; };
+    for (int y = 0; y < half.Height(); ++y) {
+        const Tap& row = down[y];
+        for (int x = 0; x < half.Width(); ++x) {
+            const Tap& column = across[x];
+            const std::array<Rgba8, 4> near{image.At(column.first, row.first), image.At(column.second, row.first),
+                                            image.At(column.first, row.second), image.At(column.second, row.second)};
+            const auto channel = [&](std::uint8_t Rgba8::*part) {
+                const float low = mix(near[0].*part, near[1].*part, column.weight);
+                const float high = mix(near[2].*part, near[3].*part, column.weight);
+                return static_cast<std::uint8_t>(mix(low, high, row.weight) + 0.5f);
+            };
+            half.Pixels()[static_cast<std::size_t>(y) * half.Width() + x] = {channel(&Rgba8::r), channel(&Rgba8::g),
+                                                                             channel(&Rgba8::b), channel(&Rgba8::a)};
+        }
+    }
+    return half;
+}
 
 Rgba8 Rgba8::From(Colour colour) {
     return {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)};

@@ -63,4 +63,8 @@ private:
     std::vector<Rgba8> _pixels;
 };
 
+/// The next mipmap level: half as wide and as high, rounded down to at least 1, and filtered as a graphics device does
+/// it, by sampling between the four nearest pixels at the centre of each new one.
+[[nodiscard]] Image HalfSize(const Image& image);
+
 } // namespace quendari::gfx

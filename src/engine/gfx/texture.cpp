@@ -31,9 +31,7 @@ int MipLevels(int width, int height) {
 
 /// Mesa's software renderer offers it, but can spend seconds on one frame in which a surface is seen edge-on.
 bool CanFilterAnisotropically() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = renderer != nullptr && std::string_view(renderer).starts_with("llvmpipe");
-    return !software && HasExtension("texture_filter_anisotropic");
+    return !IsSoftwareRenderer() && HasExtension("texture_filter_anisotropic");
 }
 
 void SetSampling(const TextureOptions& options) {
@@ -93,8 +91,19 @@ void Texture::Upload() {
         return;
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _image.Pixels().data());
-    if (_options.mipmaps) {
+    if (!_options.mipmaps) {
+        return;
+    }
+    // A software renderer would first compile a shader for this, which costs far more than the filtering itself.
+    if (!IsSoftwareRenderer()) {
         glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    Image level;
+    for (int index = 1; index < MipLevels(_width, _height); ++index) {
+        level = HalfSize(index == 1 ? _image : level);
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width(), level.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.Pixels().data());
     }
 }
 
