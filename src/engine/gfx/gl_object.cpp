@@ -13,12 +13,13 @@ namespace {
 unsigned currentContext = 1;
 std::uint64_t drawCalls = 0;
 
-constexpr const char* ShaderPreamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr const char* Precision = "\nprecision highp float;\nprecision highp int;\n";
 constexpr int MaxLogLength = 2048;
 
-void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+void AttachShader(GLuint program, GLenum stage, const std::string& version, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    const std::array<const char*, 2> texts{ShaderPreamble, source.c_str()};
+    const std::string versionLine = "#version " + version;
+    const std::array<const char*, 3> texts{versionLine.c_str(), Precision, source.c_str()};
     glShaderSource(shader, texts.size(), texts.data(), nullptr);
     glCompileShader(shader);
 
@@ -124,8 +125,8 @@ void GpuBuffer::Upload(std::span<const std::byte> bytes) {
 bool ShaderProgram::Use() {
     const bool isNew = _object.Create();
     if (isNew) {
-        AttachShader(_object.Name(), GL_VERTEX_SHADER, _vertexSource);
-        AttachShader(_object.Name(), GL_FRAGMENT_SHADER, _fragmentSource);
+        AttachShader(_object.Name(), GL_VERTEX_SHADER, _version, _vertexSource);
+        AttachShader(_object.Name(), GL_FRAGMENT_SHADER, _version, _fragmentSource);
         Link(_object.Name());
     }
     glUseProgram(_object.Name());

@@ -61,8 +61,10 @@ private:
 /// A GLSL ES 3.00 program, compiled on first use. The sources leave out the version line and default precisions.
 class ShaderProgram {
 public:
-    ShaderProgram(std::string vertexSource, std::string fragmentSource)
-        : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
+    /// `version` is of the shading language; a later one than the default needs a check that the device has it.
+    ShaderProgram(std::string vertexSource, std::string fragmentSource, std::string version = "300 es")
+        : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)),
+          _version(std::move(version)) {}
 
     /// Makes the program current. True when it was just linked: look up locations and set fixed uniforms then.
     /// A program that does not compile logs an error.
@@ -77,6 +79,7 @@ public:
 private:
     std::string _vertexSource;
     std::string _fragmentSource;
+    std::string _version;
     GlObject _object{GlObject::Kind::Program};
 };
 

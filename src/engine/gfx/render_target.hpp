@@ -66,12 +66,16 @@ public:
 private:
     void Build();
     void AttachRenderbuffer(GlObject& buffer, unsigned format, unsigned attachment, int samples) const;
+    void AttachSampledTexture(unsigned format, int samples);
+    void ResolveInShader();
 
     RenderTargetOptions _options;
     TexturePtr _texture;
     GlObject _framebuffer{GlObject::Kind::Framebuffer};
     GlObject _sampledFramebuffer{GlObject::Kind::Framebuffer};
     GlObject _sampledColour{GlObject::Kind::Renderbuffer};
+    GlObject _sampledTexture{GlObject::Kind::Texture}; ///< In place of `_sampledColour` where a shader resolves it.
+    int _samples = 0;
     GlObject _depthStencil{GlObject::Kind::Renderbuffer};
 };
 
