@@ -179,8 +179,7 @@ void RenderTarget::ResolveInShader() {
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, _sampledTexture.Name());
     noVertices.Create();
     glBindVertexArray(noVertices.Name());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    CountDrawCall();
+    glDrawArrays(GL_TRIANGLES, 0, 3); // Not counted as a draw call, no more than the blit that it stands for.
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
 }
