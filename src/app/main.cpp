@@ -6,6 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+/// The leak sanitizer's, where there is one.
+extern "C" [[gnu::weak]] void __lsan_do_leak_check();
+
 namespace quendari {
 namespace {
 
@@ -50,7 +53,11 @@ int Run(const CommandLine& options) {
     const std::shared_ptr window =
         platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height});
     auto client = options.shapingTest ? MakeShapingApp(window) : MakeGame(window, options);
-    return platform::RunMainLoop(*window, std::move(client), {.fixedStep = options.fixedStep});
+    const int code = platform::RunMainLoop(*window, std::move(client), {.fixedStep = options.fixedStep});
+    // Closing the window unloads the GL driver, after which what the driver never freed can no longer be told from our
+    // own leaks. So a sanitized build looks for leaks now, with the game gone and the driver still loaded.
+    if (__lsan_do_leak_check) __lsan_do_leak_check();
+    return code;
 }
 
 } // namespace

@@ -45,7 +45,12 @@ const LeaveAndResume = {
 
 const Runs = {
   "leave-and-resume": LeaveAndResume,
-  "leave-and-resume-asan": { ...LeaveAndResume, program: path.join(root, "build/asan/bin/quendari") },
+  "leave-and-resume-asan": {
+    ...LeaveAndResume,
+    program: path.join(root, "build/asan/bin/quendari"),
+    // The unit tests' own: what Mesa's software renderer never frees is not ours to mend.
+    otherVariables: { LSAN_OPTIONS: `suppressions=${path.join(root, "tests/leaks.supp")}` },
+  },
   "3d": {
     variables: { RULES: "myanmar", BOARD: "3d", EFFECTS: 1, SMOKE_LANDMARKS: 1 },
     lines: [...TableLines, ...SceneLines, ...StageLines, ...MyanmarLines],

@@ -3,6 +3,7 @@
 #include "app/quendari_game.hpp"
 #include "app/running_game.hpp"
 #include "app/selfcheck/self_check.hpp"
+#include "app/selfcheck/staged_game.hpp"
 #include "art/kit/money_slider.hpp"
 #include "base/text.hpp"
 #include "engine/ui/text_field.hpp"
@@ -127,12 +128,33 @@ std::optional<TradeOffer> AnyBotOffer(Match& match) {
     return std::nullopt;
 }
 
-/// A bot must stand by its own offer, and refuse to raise it before it runs out of cash.
+/// Hands a trading bot all but one square of the first group that can be built on, and `holder` the last one, with
+/// cash to buy it. False when no bot trades in this game.
+bool StageWantedSquare(GameState& state, int holder) {
+    int bot = -1;
+    for (const PlayerState* seat : state.ActivePlayers())
+        if (bot < 0 && seat->index != holder && seat->isBot && seat->botLevel != BotLevel::Easy) bot = seat->index;
+    if (bot < 0) return false;
+    for (int first = 0; first < state.BoardSize(); ++first) {
+        const std::vector<int>& group = state.board.SquaresInGroupOf(first);
+        if (!state.Def(first).CanBuild() || group.size() < 2) continue;
+        for (const int square : group) state.squares[square] = {square, square == group.back() ? holder : bot};
+        state.players[bot].cash += 4 * state.Def(group.back()).price;
+        return true;
+    }
+    return false;
+}
+
+/// A bot must stand by its own offer, and refuse to raise it before it runs out of cash. Where no bot has one to
+/// make, the pass sets up a game in which one does.
 void ProbeRealOffer(Match& match) {
-    const std::optional<TradeOffer> offer = AnyBotOffer(match);
-    if (!offer)
-        return SmokeLog::Info(
-            "counter: no bot has an offer to make right now (limits covered by Tools/Sim --counter-test)");
+    std::optional<TradeOffer> offer = AnyBotOffer(match);
+    std::optional<StagedGame> staged;
+    if (!offer) {
+        staged.emplace(match.Engine());
+        if (StageWantedSquare(match.Engine().state, match.State().current)) offer = AnyBotOffer(match);
+    }
+    if (!offer) return SmokeLog::Error("counter: no bot makes an offer, even for the last square of a group");
 
     const BotBrain& brain = match.Brain(offer->from);
     const Money cash = match.State().players[offer->from].cash;

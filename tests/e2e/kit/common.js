@@ -62,6 +62,11 @@ export class Log {
     return this.lines[this.#read - 1];
   }
 
+  /** Makes `next` look only at lines that come after this. */
+  skip() {
+    this.#read = this.lines.length;
+  }
+
   async #indexOf(pattern, from, seconds) {
     const index = () => this.lines.findIndex((line, at) => at >= from && matches(line, pattern));
     await until(pattern, () => index() >= 0 || this.ended, seconds).catch(() => {});

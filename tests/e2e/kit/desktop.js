@@ -41,8 +41,12 @@ export class Program {
     return this.#process.pid;
   }
 
-  /** The fields of the state report, which is the next line that matches `pattern`. */
-  async describe(pattern = /turn=|engine=null/) {
+  /**
+   * The fields of the state report that this asks for: the first line after now that matches `pattern`. Other lines
+   * carry a turn number too, such as a walk's, so the default matches only the report's own start.
+   */
+  async describe(pattern = /\] (turn=|engine=null)/) {
+    this.log.skip();
     this.#process.kill("SIGUSR1");
     return fieldsOf(await this.log.next(pattern));
   }

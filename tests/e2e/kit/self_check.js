@@ -16,12 +16,13 @@ export function selfCheckEnv(variables) {
  * A self-check run never ends by itself and skips a pass without a word, so it is judged from outside: it must log each
  * of `lines` and write each of `pictures`, none of them blank, without an error line or an early exit.
  * A run that waits for another program needs `realTime`, or its time-outs would pass in an instant.
- * Set QUENDARI_KEEP_SNAPSHOTS to a folder to look at the pictures afterwards.
+ * `otherVariables` go into the environment as they are. Set QUENDARI_KEEP_SNAPSHOTS to a folder to look at the pictures
+ * afterwards.
  */
-export async function runSelfCheck(t, name, { variables, lines = [], pictures = [], program = "bin/quendari", seed = 1, seconds = 840, realTime = false }) {
+export async function runSelfCheck(t, name, { variables, lines = [], pictures = [], program = "bin/quendari", seed = 1, seconds = 840, realTime = false, otherVariables = {} }) {
   const kept = process.env.QUENDARI_KEEP_SNAPSHOTS;
   const folder = kept ? path.resolve(kept, name) : temporaryFolder(t);
-  const env = selfCheckEnv({ ...variables, ...(pictures.length > 0 && { SNAPSHOT_DIR: folder }) });
+  const env = { ...selfCheckEnv({ ...variables, ...(pictures.length > 0 && { SNAPSHOT_DIR: folder }) }), ...otherVariables };
   const game = new Program(t, program, { args: [...(realTime ? [] : ["--fixed-step"]), "--seed", String(seed)], env });
 
   const fileOf = (picture) => path.join(folder, `${picture}.png`);

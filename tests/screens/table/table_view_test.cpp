@@ -241,15 +241,20 @@ TEST_F(Table, TheBoardGoesToThe3DFaceAndComesBack) {
     EXPECT_TRUE(table.Board().PlayerTokens()[0].IsShown());
 }
 
-TEST_F(Table, ARefreshThatChangesNothingDrawsNothing) {
-    Play(200);
-    driver.Settle();
-    std::ignore = driver.Capture();
-    table.RefreshAll();
-    driver.Step();
-    EXPECT_FALSE(screen.NeedsDraw());
-    EXPECT_EQ(screen.SecondsUntilWake(), Never);
-    for (int player = 0; player < 4; ++player) EXPECT_EQ(ViewNetWorth(match, player), match.State().NetWorth(player));
+// The window's GL context is there before the table, as in the app: a picture that the studio could not render without
+// one is tried again, and a refresh that brings it is a real change.
+TEST(TableAtRest, ARefreshThatChangesNothingDrawsNothing) {
+    TestCanvas();
+    TableScreen test;
+    test.Play(200);
+    test.driver.Settle();
+    std::ignore = test.driver.Capture();
+    test.table.RefreshAll();
+    test.driver.Step();
+    EXPECT_FALSE(test.screen.NeedsDraw());
+    EXPECT_EQ(test.screen.SecondsUntilWake(), Never);
+    for (int player = 0; player < 4; ++player)
+        EXPECT_EQ(ViewNetWorth(test.match, player), test.match.State().NetWorth(player));
 }
 
 TEST_F(Table, TheBannerLeavesTheActorsNameToItsOwnLine) {
