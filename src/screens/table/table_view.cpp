@@ -95,7 +95,8 @@ void TableView::Relayout() {
     _root->FlexDirection(layout.landscape ? ui::Direction::Row : ui::Direction::Column);
     if (IsUsable(layout.boardArea.x) && IsUsable(layout.boardArea.y))
         _boardArea->Size(layout.boardArea.x, layout.boardArea.y);
-    ui::Element& panel = _panel.Root().Size(layout.panel.x, layout.panel.y);
+    const float panelWidth = IsUsable(layout.panel.x) ? Clamp(layout.panel.x, 200, 2000) : 360;
+    ui::Element& panel = _panel.Root().Size(panelWidth, layout.panel.y);
     if (layout.landscape)
         panel.Margin(0, Is3D() ? layout.gap : 0, 0, layout.gap);
     else
