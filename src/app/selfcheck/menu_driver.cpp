@@ -35,7 +35,11 @@ Task WalkThroughMenu(SelfCheck& check) {
 Task CheckLeaveQuestion(SelfCheck& check) {
     QuendariGame& game = check.game;
     const PassTurn turn = co_await check.TakeTurn();
-    if (!turn.tableFree) co_return;
+    // Asking over another question would strand whoever waits for its answer.
+    if (!turn.tableFree) {
+        if (game.Running()) SmokeLog::Info("exit-confirm skipped — the table was never free");
+        co_return;
+    }
 
     check.Table().menus.ConfirmExitToMenu();
     co_await check.Capture("18-exit-confirm");
