@@ -30,6 +30,16 @@ public:
         return lent;
     }
 
+    /// Hands a seat the first city that is for sale, with no houses. Gives it, or -1 when every city is owned.
+    int LendCity(int seat) {
+        for (const int square : _state.OwnedBy(-1))
+            if (_state.Def(square).CanBuild()) {
+                _state.squares[square] = {square, seat, 0, false};
+                return square;
+            }
+        return -1;
+    }
+
 private:
     GameState& _state;
     ScopedValue<std::vector<PlayerState>> _players;

@@ -90,13 +90,18 @@ int BuildableSquare(const GameState& state) {
     return -1;
 }
 
-/// Lands the square's owner on it, as a human with the cash to build, and tells whether the bar offers to.
-TaskOf<bool> OffersToBuild(SelfCheck& check, int square) {
+/// Lands a city's owner on it, as a human with the cash to build, and tells whether the bar offers to. When nobody
+/// could build anywhere, the current seat is lent a city for the picture; -1 when there is none to lend either.
+TaskOf<int> OffersToBuild(SelfCheck& check) {
     RunningGame& table = check.Table();
     GameEngine& engine = table.match.Engine();
+    StagedGame staged(engine);
+    int square = BuildableSquare(engine.state);
+    if (square < 0) square = staged.LendCity(engine.state.current);
+    if (square < 0) co_return square;
+
     PlayerState& owner = engine.state.players[engine.state.squares[square].owner];
     const Money cost = engine.state.board.GroupOf(square)->houseCost;
-    const StagedGame staged(engine);
     owner.isBot = false;
     owner.cash = std::max(owner.cash, cost);
     engine.state.current = owner.index;
@@ -109,7 +114,9 @@ TaskOf<bool> OffersToBuild(SelfCheck& check, int square) {
     const ui::Label* button = table.view.Panel().ButtonBar().Find<ui::Label>(SidePanel::PrimaryActionClass);
     const bool shown = button && Contains(button->GetText(), Loc::MoneyShort(cost));
     co_await check.Capture("16-build-on-landing");
-    co_return shown;
+    SmokeLog::Verdict(shown, Cat("build-on-landing button=ok square=", square),
+                      Cat("build-on-landing button missing (square ", square, ")"));
+    co_return square;
 }
 
 } // namespace
@@ -132,18 +139,17 @@ Task SmokeBuildOnLanding(SelfCheck& check) {
     for (int tries = 0; tries < Tries && !table.match.IsOver(); ++tries) {
         if (tries > 0) co_await check.LetPlay(1);
         const PassTurn turn = co_await check.TakeTurn();
-        const int square = BuildableSquare(table.match.State());
-        if (!turn.tableFree || square < 0) continue;
+        if (!turn.tableFree) continue;
 
         co_await Seconds(1.2);
-        const bool shown = co_await OffersToBuild(check, square);
+        const int square = co_await OffersToBuild(check);
         table.presenter.SyncViewWithEngine(false);
         table.presenter.RefreshAll();
-        SmokeLog::Verdict(shown, Cat("build-on-landing button=ok square=", square),
-                          Cat("build-on-landing button missing (square ", square, ")"));
+        if (square < 0) SmokeLog::Info("build-on-landing skipped — every city is taken and none can be built on");
         co_return;
     }
-    SmokeLog::Error("build-on-landing snapshot skipped — nobody owns a buildable square");
+    SmokeLog::Info(table.match.IsOver() ? "build-on-landing skipped — the game is over"
+                                        : "build-on-landing skipped — the table was never free");
 }
 
 } // namespace quendari
