@@ -17,6 +17,8 @@ constexpr float HeaderButtonHeight = 44;
 /// Below the board a panel can be shorter than this on a screen that is not compact.
 constexpr float RegularHeight = 750;
 constexpr Colour DockEdge = Colour::Black.WithAlpha(0.6f);
+/// Layout rounds; a card this much taller than its window still fits.
+constexpr float FitTolerance = 0.5f;
 
 SafeButton& HeaderButton(IconKind icon, Signal<>& tapped, std::string tooltip) {
     return Ui::IconButton(
@@ -70,14 +72,48 @@ ui::Element& SidePanel::BuildRoundPill() {
 
 /// The cards scroll when a short panel would otherwise push the action bar off the screen.
 ui::Element& SidePanel::BuildCards() {
-    auto& holder = Ui::StyleScroller(ui::Make<ui::ScrollView>()).StoreIn(_cardHolder);
+    const auto fit = [this] { FitCards(); };
+    auto& holder = Ui::StyleScroller(ui::Make<ui::ScrollView>()).OnGeometry(fit).StoreIn(_cardHolder);
     holder.Scroller().MarginLeft(4);
+    _log.Root().OnGeometry(fit);
     for (int player = 0; player < _match.State().PlayerCount(); ++player)
         _cards.emplace_back(_match, player)
             .Root()
             .OnClick([this, player] { OnPlayerTapped.Emit(player); })
+            .OnGeometry(fit)
             .AddTo(holder);
     return holder;
+}
+
+/// The log gives up its spare height before a card is cut: when not every card fits, the cards' window holds as many
+/// whole cards as it can, the acting player's among them, and the log takes what is left over.
+void SidePanel::FitCards() {
+    ui::ScrollView& holder = *_cardHolder;
+    const ui::Element& log = _log.Root();
+    const float spare = std::max(0.0f, log.Bounds().height - log.GetStyle().minHeight.Of(0));
+    const float room = holder.Bounds().height + spare + FitTolerance;
+    if (holder.Content().Bounds().height <= room) {
+        if (holder.GetStyle().maxHeight != ui::Auto) holder.MaxHeight(ui::Auto);
+        return;
+    }
+
+    const auto top = [this](int player) { return _cards[player].Root().Bounds().y; };
+    const auto bottom = [this](int player) { return _cards[player].Root().Bounds().Bottom(); };
+    const int current = Clamp(_match.View().current, 0, Count(_cards) - 1);
+    // The window starts at the first card that is whole in view, and moves only as far as the acting player's card.
+    int first = 0;
+    while (first + 1 < Count(_cards) && top(first) < holder.Offset() - FitTolerance) ++first;
+    first = std::min(first, current);
+    int last = first;
+    while (last + 1 < Count(_cards) && bottom(last + 1) - top(first) <= room) ++last;
+    while (last < current) {
+        ++last;
+        while (first < last && bottom(last) - top(first) > room) ++first;
+    }
+
+    const float window = bottom(last) - top(first);
+    if (holder.GetStyle().maxHeight != ui::Length(window)) holder.MaxHeight(window);
+    if (holder.Offset() != top(first)) holder.ScrollTo(top(first));
 }
 
 ui::Element& SidePanel::BuildDock() {
@@ -101,7 +137,7 @@ void SidePanel::RefreshCards() {
     for (int player = 0; player < Count(_cards); ++player)
         _cards[player].Refresh(ViewNetWorth(_match, player) == leading);
     const int current = _match.View().current;
-    if (std::exchange(_revealed, current) != current) _cardHolder->Reveal(_cards[current].Root());
+    if (std::exchange(_revealed, current) != current) FitCards();
     OnCardsRefreshed.Emit();
 }
 

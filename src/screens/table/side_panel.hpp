@@ -46,6 +46,7 @@ private:
     ui::Element& BuildRoundPill();
     ui::Element& BuildCards();
     ui::Element& BuildDock();
+    void FitCards();
     [[nodiscard]] bool Compact() const;
     void RefreshRound();
     void RefreshDock();
@@ -63,7 +64,7 @@ private:
     ui::Ref<> _buttonBar;
     ui::Ref<SafeLabel> _headerTurn;
     ui::Ref<SafeLabel> _statusLabel;
-    int _revealed = 0; ///< The player whose card was last scrolled into view.
+    int _revealed = 0; ///< The player whose card was last brought into view.
 };
 
 } // namespace quendari

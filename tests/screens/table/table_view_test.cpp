@@ -2,6 +2,7 @@
 #include "base/text.hpp"
 #include "core/data/game_data_provider.hpp"
 #include "engine/ui/offscreen_panel.hpp"
+#include "screens/menu/tip_card.hpp"
 #include "screens/table/table_texts.hpp"
 #include "support/engine/test_gl.hpp"
 #include "support/screens/table_screen.hpp"
@@ -112,6 +113,31 @@ TEST_P(EveryTable, HasRoomForEveryCard) {
         }
     }
     test.Picture("card-" + boardId);
+}
+
+/// The tip card takes room from the cards; the log gives way first, and no card is ever shown in part.
+TEST_P(EveryTable, ShowsWholeCardsAndTheActorsBesideATip) {
+    const auto& [boardId, language] = GetParam();
+    TableScreen test(844, 390, language, boardId);
+    Comfort(test.screen, test.preferences).SetZoomLevel(3);
+    StageBusyTable(test);
+    TipCard tip(test.table.Panel().TipSlot(), test.match, nullptr);
+    tip.ShowTip(Tip::Buy);
+    for (const int current : {3, 0, 2, 1, 3}) {
+        SCOPED_TRACE(Cat("player ", current, " acts"));
+        test.match.View().current = current;
+        test.table.RefreshShown();
+        test.driver.Settle();
+        std::vector<PlayerCard>& cards = test.table.Panel().Cards();
+        const Rect window = cards[0].Root().Closest<ui::ScrollView>()->WorldBounds();
+        for (const PlayerCard& card : cards) {
+            const Rect shown = window.Intersection(card.Root().WorldBounds());
+            EXPECT_TRUE(shown.IsEmpty() || Encloses(window, card.Root().WorldBounds())) << shown.height;
+        }
+        EXPECT_TRUE(Encloses(window, cards[current].Root().WorldBounds()));
+    }
+    EXPECT_THAT(test.driver.Audit(), IsEmpty());
+    test.Picture("tip-" + boardId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, EveryTable,
