@@ -170,18 +170,45 @@ TEST_F(AvatarJourney, SixtyChangesLeaveNoBlankBadge) {
     EXPECT_EQ(Editor().Look(), AvatarLook::Default(0));
 }
 
-TEST(AvatarEditorLayout, EveryTabFitsInBothLanguages) {
-    for (const auto& [width, height] : {std::pair{1920, 1080}, {844, 390}}) {
+/// The name chips, whole and inside the left column, and the figure clear of them and of the buttons below it.
+std::vector<std::string> StageColumnFaults(ui::Element& editor) {
+    std::vector<std::string> faults;
+    const Rect figure = editor.FindNamed("avatar-preview")->WorldBounds();
+    const Rect buttons = editor.FindNamed("look-buttons")->WorldBounds();
+    if (!figure.Intersection(buttons).IsEmpty()) faults.push_back("the figure covers the buttons");
+    for (ui::Element* chip : editor.FindAll(AvatarEditor::NameChipClass)) {
+        const Rect bounds = chip->WorldBounds();
+        const Rect column = chip->Parent()->Parent()->WorldBounds();
+        if (bounds.x < column.x - 1 || bounds.Right() > column.Right() + 1)
+            faults.push_back("a chip runs out of the column");
+        if (!figure.Intersection(bounds).IsEmpty()) faults.push_back("the figure covers a chip");
+    }
+    return faults;
+}
+
+TEST(AvatarEditorLayout, EveryTabFitsInBothLanguagesAndAtEveryZoom) {
+    struct Screen {
+        int width, height, zoom;
+    };
+    constexpr int Largest = Count(ZoomLevels) - 1;
+    for (const auto& [width, height, zoom] :
+         {Screen{1920, 1080, 0}, {1920, 1080, Largest}, {844, 390, 0}, {844, 390, Largest}}) {
         Dressing dressing({.width = width, .height = height});
+        dressing.app.Game().comfort.SetZoomLevel(zoom);
+        dressing.Ui().Step(2);
         dressing.Editor().OpenAvatarEditor(0);
         for (Lang language : {Lang::Mm, Lang::En}) {
             dressing.app.Game().menu.SetLanguage(language);
             for (int tab = 0; tab <= static_cast<int>(AvatarTab::Extras); ++tab) {
+                SCOPED_TRACE(Cat(width, "x", height, " at zoom ", zoom, Loc::IsMm() ? " in Burmese" : " in English",
+                                 ", tab ", tab));
                 dressing.Editor().ShowTab(static_cast<AvatarTab>(tab));
                 dressing.Ui().Step(2);
-                EXPECT_THAT(dressing.Ui().Audit(), testing::IsEmpty()) << width << ", tab " << tab;
+                EXPECT_THAT(dressing.Ui().Audit(), testing::IsEmpty());
+                EXPECT_THAT(StageColumnFaults(dressing.Front()), testing::IsEmpty());
                 if (const char* folder = std::getenv("QUENDARI_TEST_PICTURES"))
-                    dressing.Ui().Snapshot(Cat(folder, "/avatar-", width, Loc::IsMm() ? "-mm-" : "-en-", tab, ".png"));
+                    dressing.Ui().Snapshot(
+                        Cat(folder, "/avatar-", width, "-z", zoom, Loc::IsMm() ? "-mm-" : "-en-", tab, ".png"));
             }
         }
     }

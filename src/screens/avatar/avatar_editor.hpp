@@ -17,6 +17,8 @@ enum class AvatarTab { Face, Hair, Top, Bottom, Headwear, Extras };
 /// never does. Looks and names are saved when it closes.
 class AvatarEditor {
 public:
+    static constexpr const char* NameChipClass = "name-chip";
+
     AvatarEditor(Shell& shell, MenuSettings& settings, MenuShell& menu, AvatarPreview& preview);
     ~AvatarEditor();
     AvatarEditor(const AvatarEditor&) = delete;

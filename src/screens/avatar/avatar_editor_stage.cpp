@@ -37,6 +37,7 @@ SafeButton& NameChip(std::string name, float height, Ui::Action onClick) {
         .Margin(3, 4)
         .Radius(24)
         .Border(1, Design::Divider)
+        .AddClass(AvatarEditor::NameChipClass)
         .With(Ui::Hover, Design::PanelRaised, Design::SlateHover);
 }
 
@@ -90,10 +91,9 @@ ui::Element& AvatarEditor::BuildNameRow() {
         .Add(AvatarButton(Loc::T("မူလ", "Default"), Tone::Secondary, 96, IconKind::None, forget).MarginLeft(8));
 }
 
+/// Every name shows, on as many lines as it takes; the figure below gives up the height.
 ui::Element& AvatarEditor::QuickNames() {
-    ui::Element& chips = _shell.Compact()
-                             ? ui::Make<ui::ScrollView>(ui::Axis::Horizontal).AlignSelf(ui::Align::Stretch).MarginTop(4)
-                             : Ui::Row().FlexWrap().JustifyContent(ui::Justify::Centre).MaxWidth(740).MarginTop(8);
+    ui::Element& chips = Ui::Row().FlexWrap().JustifyContent(ui::Justify::Centre).MaxWidth(740).MarginTop(Fit(4, 8));
     for (const LocText& preset : NamePresets) {
         const std::string name = Loc::T(preset);
         chips.Add(NameChip(name, Fit(44, 42), [this, name] { SetSeatName(name, true); }));
@@ -105,6 +105,7 @@ ui::Element& AvatarEditor::LookButtons() {
     const auto surprise = [this] { ChangeAvatar(AvatarLook::Random(_surprises)); };
     const auto reset = [this] { ChangeAvatar(AvatarLook::Default(_avatarSeat)); };
     return Ui::Row()
+        .Name("look-buttons")
         .MarginTop(Fit(4, 12))
         .NoShrink()
         .Add(AvatarButton(Loc::T("ကံစမ်း ပြောင်းမည်", "Surprise me"), Tone::Secondary, 240, IconKind::Dice, surprise))

@@ -4,6 +4,8 @@
 #include "art/kit/ui.hpp"
 #include "art/models/avatar_preview.hpp"
 
+#include <algorithm>
+
 namespace quendari {
 namespace {
 
@@ -36,10 +38,13 @@ ui::Element& Turntable(AvatarPreview& preview, float side, Colour seat) {
     auto& box = ui::Make().Size(side).NoShrink().IgnorePointer();
     box.Add(Glow(Colour::Black.WithAlpha(0.7f)).Place(22, 80, 56, 16), Glow(seat.WithAlpha(0.22f)).Place(10, 8, 80, 80),
             figure.With(SpinByDragging, preview));
-    return Ui::Grow(ui::Make())
-        .AlignSelf(ui::Align::Stretch)
-        .CentreChildren()
-        .Add(Glow(Design::BackdropGlow).Fill(), box);
+    auto& pool = Ui::Grow(ui::Make()).AlignSelf(ui::Align::Stretch).CentreChildren();
+    // The pool's height is what the column leaves, whatever the box's size, so this settles in one pass.
+    pool.OnGeometry([&pool, &box, side] {
+        const Vec2 room = pool.Bounds().Size();
+        box.Size(std::min({side, room.x, room.y}));
+    });
+    return pool.Add(Glow(Design::BackdropGlow).Fill(), box);
 }
 
 } // namespace quendari
