@@ -65,11 +65,13 @@ PlayerCard::PlayerCard(const Match& match, int player) : _match(match), _player(
 ui::Element& PlayerCard::BuildInfo() {
     _name = Ui::Text(_match.State().players[_player].name, 15).TextAlign(ui::Anchor::MiddleLeft).Grow().Ellipsis();
     _tag = Ui::Text("", 10).Bold().Radius(Design::RadiusSm).Padding(1, 7).NoShrink();
-    _cash = Ui::Text("", 20).Bold().TextAlign(ui::Anchor::MiddleLeft).Grow();
+    _cash = Ui::Text("", 20).Bold().TextAlign(ui::Anchor::MiddleLeft).Grow().NoShrink();
     _worth = Ui::Text("", 12).NoShrink().MarginLeft(8);
     auto& chevron = MakeIcon(IconKind::ChevronRight, 12, Design::TextFaint).MarginLeft(2);
+    // On a card too narrow for both, the worth moves under the cash rather than into it.
+    auto& worth = Ui::Row().Grow().NoShrink().JustifyContent(ui::Justify::End).Add(*_worth, chevron);
     return Ui::Grow(Ui::Col())
-        .Add(Ui::Row().Add(*_name, *_tag), Ui::Row().Add(*_cash, *_worth, chevron), Ui::Row().FlexWrap().StoreIn(_dots))
+        .Add(Ui::Row().Add(*_name, *_tag), Ui::Row().FlexWrap().Add(*_cash, worth), Ui::Row().FlexWrap().StoreIn(_dots))
         .StoreIn(_info);
 }
 

@@ -15,6 +15,7 @@ public:
     [[nodiscard]] ui::Element& Root() const { return *_root; }
     [[nodiscard]] SafeLabel& Name() const { return *_name; }
     [[nodiscard]] SafeLabel& Cash() const { return *_cash; }
+    [[nodiscard]] SafeLabel& Worth() const { return *_worth; }
 
     /// `leads` marks the highest net worth at the table.
     void Refresh(bool leads);

@@ -115,29 +115,40 @@ TEST_P(EveryTable, HasRoomForEveryCard) {
     test.Picture("card-" + boardId);
 }
 
-/// The tip card takes room from the cards; the log gives way first, and no card is ever shown in part.
+/// The tip card takes room from the cards; the log gives way first, and no card is ever shown in part. On the
+/// narrowest panel, beside the 3D board and a scroller, a card's cash and worth still keep apart.
 TEST_P(EveryTable, ShowsWholeCardsAndTheActorsBesideATip) {
     const auto& [boardId, language] = GetParam();
-    TableScreen test(844, 390, language, boardId);
-    Comfort(test.screen, test.preferences).SetZoomLevel(3);
-    StageBusyTable(test);
-    TipCard tip(test.table.Panel().TipSlot(), test.match, nullptr);
-    tip.ShowTip(Tip::Buy);
-    for (const int current : {3, 0, 2, 1, 3}) {
-        SCOPED_TRACE(Cat("player ", current, " acts"));
-        test.match.View().current = current;
-        test.table.RefreshShown();
-        test.driver.Settle();
-        std::vector<PlayerCard>& cards = test.table.Panel().Cards();
-        const Rect window = cards[0].Root().Closest<ui::ScrollView>()->WorldBounds();
-        for (const PlayerCard& card : cards) {
-            const Rect shown = window.Intersection(card.Root().WorldBounds());
-            EXPECT_TRUE(shown.IsEmpty() || Encloses(window, card.Root().WorldBounds())) << shown.height;
+    for (const bool on3D : {false, true}) {
+        SCOPED_TRACE(on3D ? "3D" : "2D");
+        TableScreen test(844, 390, language, boardId);
+        ui::OffscreenPanel face(test.screen, {.width = 1024, .height = 1024});
+        if (on3D) test.table.ShowBoard3D(face.Root(), 1024);
+        Comfort(test.screen, test.preferences).SetZoomLevel(3);
+        StageBusyTable(test);
+        test.match.View().cash = {12'345'000, 9'875'000, 1'500'000, 0};
+        TipCard tip(test.table.Panel().TipSlot(), test.match, nullptr);
+        tip.ShowTip(Tip::Buy);
+        for (const int current : {3, 0, 2, 1, 3}) {
+            SCOPED_TRACE(Cat("player ", current, " acts"));
+            test.match.View().current = current;
+            test.table.RefreshShown();
+            test.driver.Settle();
+            std::vector<PlayerCard>& cards = test.table.Panel().Cards();
+            const Rect window = cards[0].Root().Closest<ui::ScrollView>()->WorldBounds();
+            for (const PlayerCard& card : cards) {
+                const Rect bounds = card.Root().WorldBounds();
+                EXPECT_TRUE(window.Intersection(bounds).IsEmpty() || Encloses(window, bounds));
+                const Rect cash = TextBounds(card.Cash());
+                const Rect worth = TextBounds(card.Worth());
+                const Rect both = cash.Intersection(worth);
+                EXPECT_TRUE(std::min(both.width, both.height) <= 1 && Encloses(bounds, worth)) << card.Cash().GetText();
+            }
+            EXPECT_TRUE(Encloses(window, cards[current].Root().WorldBounds()));
         }
-        EXPECT_TRUE(Encloses(window, cards[current].Root().WorldBounds()));
+        EXPECT_THAT(test.driver.Audit(), IsEmpty());
+        test.Picture(Cat("tip-", boardId, on3D ? "-3d" : "-2d"));
     }
-    EXPECT_THAT(test.driver.Audit(), IsEmpty());
-    test.Picture("tip-" + boardId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, EveryTable,
