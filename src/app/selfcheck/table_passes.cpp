@@ -6,6 +6,8 @@
 #include "app/selfcheck/self_check.hpp"
 #include "app/selfcheck/stage_passes.hpp"
 
+#include <algorithm>
+
 namespace quendari {
 namespace {
 
@@ -40,6 +42,11 @@ void FloatAwkwardAmounts(RunningGame& table) {
         cards[player].Cash().Text(Loc::MoneyShort(1'485'500));
         table.view.Floats().SpawnMoneyFloat(player, Amounts[player % Count(Amounts)]);
     }
+}
+
+bool Floating(RunningGame& table) {
+    const std::vector<PlayerCard>& cards = table.view.Panel().Cards();
+    return std::any_of(cards.begin(), cards.end(), [](const PlayerCard& card) { return card.Name().ChildCount() > 0; });
 }
 
 void StageHumanTurn(RunningGame& table) {
@@ -107,6 +114,8 @@ Task SmokeFloatFit(SelfCheck& check) {
     co_await check.Capture("11-float-fit-en");
     Loc::SetLanguage(check.game.settings.language);
     table.view.RefreshShown();
+    // Floats in the other language would otherwise show in the next pass's pictures.
+    co_await Until([&table] { return !Floating(table); }, 5);
 }
 
 Task SmokeSettings(SelfCheck& check) {
