@@ -16,9 +16,10 @@ constexpr float SheetWidth = 1040;
 ui::Element& StatTiles(const Profile& profile, bool compact) {
     ui::Element& row = Ui::Row(ui::Align::Stretch).FlexWrap().Gap(8).MarginBottom(16);
     const auto addTile = [&row, compact](IconKind icon, std::string value, LocText label) {
+        // As wide as its figure at least, so that a long total moves to the next line rather than being cut.
         row.Add(Ui::Card()
                     .Grow()
-                    .Basis(140)
+                    .MinWidth(140)
                     .Padding(8, 12)
                     .Add(Ui::Row().Add(MakeIcon(icon, 18, Design::GoldSoft).MarginRight(6),
                                        Ui::Text(Loc::T(label), 12, Design::TextMuted)))

@@ -47,6 +47,7 @@ void AuditGlyphs(const gfx::TextLayout& lines, const std::string& text, Faults& 
 
 void AuditLabel(ui::Label& label, Faults& faults) {
     AuditGlyphs(label.Lines(), label.GetText(), faults);
+    if (label.Lines().IsElided()) faults.push_back(Cat("'", label.GetText(), "' is cut short"));
     if (const ui::Button* button = label.Closest<ui::Button>(); button && RunsOutOf(label, *button))
         faults.push_back(Cat("'", label.GetText(), "' runs out of its button"));
     if (RunsOutOf(label, label.GetPanel()->Root()))
