@@ -170,6 +170,30 @@ TEST_F(Deeds, AnOfferWaitsForAQuestionAndNeverStallsTheGame) {
     EXPECT_EQ(State().squares[Yangon].owner, 0);
 }
 
+/// The offer's columns are narrow; the longest names of either language still show whole.
+TEST(OfferLayout, ShowsTheLongestNamesWhole) {
+    for (const auto& [width, height, zoom] : {std::tuple(1920, 1080, 0), {844, 390, Count(ZoomLevels) - 1}}) {
+        TestApp app({.width = width, .height = height});
+        app.Game().comfort.SetZoomLevel(zoom);
+        app.StartGame({});
+        for (Lang language : {Lang::Mm, Lang::En}) {
+            SCOPED_TRACE(Cat(width, "x", height, language == Lang::Mm ? " in Burmese" : " in English"));
+            Loc::SetLanguage(language);
+            std::vector<int> squares;
+            for (const SquareDef& square : app.Engine().state.board.squares)
+                if (square.IsOwnable()) squares.push_back(square.i);
+            const auto length = [&](int square) { return Loc::T(app.Engine().state.Def(square).Name()).size(); };
+            std::sort(squares.begin(), squares.end(), [&](int a, int b) { return length(a) > length(b); });
+            app.Running().deeds.incomingOffer.OpenIncomingOffer(
+                {.from = 1, .give = {squares[0], squares[1]}, .receive = {squares[2]}, .giveCash = 300'000}, 3);
+            app.Ui().Settle();
+            EXPECT_THAT(app.Ui().Audit(), IsEmpty());
+            app.Running().deeds.incomingOffer.Close();
+        }
+        Loc::SetLanguage(Lang::En);
+    }
+}
+
 TEST(TradeCash, StepsToWholeMultiplesAndReadsEitherKindOfDigit) {
     for (const auto& [from, direction, to] :
          {std::tuple(25, -1, 20), {20, -1, 10}, {0, -1, 0}, {25, 1, 30}, {30, 1, 40}})

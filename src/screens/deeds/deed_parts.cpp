@@ -71,7 +71,8 @@ ui::Element& PropertyChip(const GameState& state, int square, bool selected, Ui:
                  .Grow()
                  .MarginLeft(8)
                  .TextAlign(ui::Anchor::MiddleLeft)
-                 .Ellipsis()
+                 .Wrap()
+                 .PaddingY(4)
                  .IgnorePointer());
     if (state.squares[square].houses > 0) chip.Add(BuildingCount(state.squares[square]));
     chip.Add(Ui::Text(Loc::MoneyShort(def.price), 12, Design::TextFaint).NoShrink().MarginRight(8).IgnorePointer());
