@@ -188,6 +188,7 @@ TEST(OfferLayout, ShowsTheLongestNamesWhole) {
                 {.from = 1, .give = {squares[0], squares[1]}, .receive = {squares[2]}, .giveCash = 300'000}, 3);
             app.Ui().Settle();
             EXPECT_THAT(app.Ui().Audit(), IsEmpty());
+            EXPECT_THAT(app.Ui().Elided(), IsEmpty());
             app.Running().deeds.incomingOffer.Close();
         }
         Loc::SetLanguage(Lang::En);

@@ -29,6 +29,7 @@ struct MenuScreens : testing::TestWithParam<std::tuple<View, Lang>> {
     void Inspect(std::string_view name) {
         app.Ui().Wait(0.5);
         EXPECT_THAT(app.Ui().Audit(), testing::IsEmpty()) << name;
+        EXPECT_THAT(app.Ui().Elided(), testing::IsEmpty()) << name;
         if (const std::string folder = Environment::FromProcess().Get("QUENDARI_TEST_PICTURES"); !folder.empty())
             app.Ui().Snapshot(Cat(folder, "/", name, Loc::T("-mm-", "-en-"), view.width, "-z", view.zoomLevel, ".png"));
     }

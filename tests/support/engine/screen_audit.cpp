@@ -47,11 +47,17 @@ void AuditGlyphs(const gfx::TextLayout& lines, const std::string& text, Faults& 
 
 void AuditLabel(ui::Label& label, Faults& faults) {
     AuditGlyphs(label.Lines(), label.GetText(), faults);
-    if (label.Lines().IsElided()) faults.push_back(Cat("'", label.GetText(), "' is cut short"));
     if (const ui::Button* button = label.Closest<ui::Button>(); button && RunsOutOf(label, *button))
         faults.push_back(Cat("'", label.GetText(), "' runs out of its button"));
     if (RunsOutOf(label, label.GetPanel()->Root()))
         faults.push_back(Cat("'", label.GetText(), "' runs off the canvas"));
+}
+
+void FindElided(ui::Element& element, Faults& elided) {
+    if (!element.IsShown() || element.GetAppearance().opacity <= 0) return;
+    if (auto* label = dynamic_cast<ui::Label*>(&element); label && label->Lines().IsElided())
+        elided.push_back(label->GetText());
+    for (ui::Element* child : element.Children()) FindElided(*child, elided);
 }
 
 void AuditTree(ui::Element& element, Faults& faults) {
@@ -72,6 +78,15 @@ std::vector<std::string> AuditScreen(ui::ScreenPanel& screen) {
         AuditTree(panel->Root(), faults);
     }
     return faults;
+}
+
+std::vector<std::string> ElidedTexts(ui::ScreenPanel& screen) {
+    Faults elided;
+    for (ui::Panel* panel : screen.Panels()) {
+        panel->Layout();
+        FindElided(panel->Root(), elided);
+    }
+    return elided;
 }
 
 } // namespace quendari

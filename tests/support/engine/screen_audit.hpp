@@ -10,8 +10,11 @@ class ScreenPanel;
 namespace quendari {
 
 /// One line for each fault in the texts that show on a screen and its off-screen panels: a missing glyph, a dotted
-/// circle, a text cut short with an ellipsis, or a text that runs out of its button or off its panel. What a scroll view can bring into sight is no fault,
-/// nor is the part that a clip hides.
+/// circle, or a text that runs out of its button or off its panel. What a scroll view can bring into sight is no fault,
+/// nor is the part that a clip hides, nor a text that an ellipsis cuts short to fit.
 [[nodiscard]] std::vector<std::string> AuditScreen(ui::ScreenPanel& screen);
+
+/// The shown texts that end in an ellipsis, for a screen where every text has room to show whole.
+[[nodiscard]] std::vector<std::string> ElidedTexts(ui::ScreenPanel& screen);
 
 } // namespace quendari

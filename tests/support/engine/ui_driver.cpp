@@ -216,6 +216,10 @@ std::vector<std::string> UiDriver::Audit() {
     return AuditScreen(_screen);
 }
 
+std::vector<std::string> UiDriver::Elided() {
+    return ElidedTexts(_screen);
+}
+
 gfx::Image UiDriver::Capture() {
     return _host.capture();
 }

@@ -71,6 +71,8 @@ public:
 
     /// See AuditScreen: `EXPECT_THAT(driver.Audit(), IsEmpty())`.
     [[nodiscard]] std::vector<std::string> Audit();
+    /// See ElidedTexts.
+    [[nodiscard]] std::vector<std::string> Elided();
     [[nodiscard]] gfx::Image Capture();
     /// Writes a PNG file.
     void Snapshot(const std::string& path);
