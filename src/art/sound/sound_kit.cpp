@@ -17,6 +17,9 @@ constexpr float A3 = 220, C4 = 261.6f, E4 = 329.6f, G4 = 392, C5 = 523.3f, E5 = 
 constexpr float C6 = 1046.5f, E6 = 1318.5f, G6 = 1568, Gs6 = 1661.2f, C7 = 2093;
 
 constexpr int SeedOfFirstEffect = 1000;
+/// The dry sound stops at the end of its buffer while the reverb rings on, often while it is still loud: 5 ms of
+/// fade keep that stop from clicking.
+constexpr int DryFadeSamples = Rate / 200;
 
 struct Bell {
     float freq;
@@ -125,7 +128,10 @@ Wave Cook(const Recipe& recipe) {
     Rng rng(SeedOfFirstEffect + static_cast<int>(recipe.sfx));
     Wave wave = Buffer(recipe.seconds);
     recipe.play(wave, rng);
-    if (recipe.wet > 0) wave = Reverb(wave, recipe.wet);
+    if (recipe.wet > 0) {
+        FadeOut(wave, DryFadeSamples);
+        wave = Reverb(wave, recipe.wet);
+    }
     Finish(wave);
     return wave;
 }

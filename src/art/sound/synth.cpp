@@ -161,10 +161,14 @@ void Normalise(Samples& buffer, float peak, float silence) {
     for (float& sample : buffer) sample *= scale;
 }
 
+void FadeOut(Samples& buffer, int samples) {
+    const int fade = std::min(Count(buffer), samples);
+    for (int k = 0; k < fade; ++k) buffer[buffer.size() - 1 - k] *= static_cast<float>(k) / fade;
+}
+
 void Finish(Samples& buffer) {
     Normalise(buffer, 0.85f, 0.00001f);
-    const int fade = std::min(Count(buffer), FadeOutSamples);
-    for (int k = 0; k < fade; ++k) buffer[buffer.size() - 1 - k] *= static_cast<float>(k) / fade;
+    FadeOut(buffer, FadeOutSamples);
 }
 
 } // namespace quendari::synth

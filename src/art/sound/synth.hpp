@@ -32,6 +32,8 @@ void AddSwish(Samples& buffer, float low, float high, float amp, Rng& rng);
 Samples Reverb(const Samples& dry, float wet);
 /// Scales to the given peak, unless the loudest sample is no more than `silence`.
 void Normalise(Samples& buffer, float peak, float silence);
+/// Fades the last `samples` samples linearly to silence.
+void FadeOut(Samples& buffer, int samples);
 /// Normalises, and fades the last 50 ms out.
 void Finish(Samples& buffer);
 

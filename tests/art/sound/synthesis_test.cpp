@@ -72,6 +72,27 @@ TEST(SoundKit, EveryRecipeHasItsLengthLevelAndQuietEnd) {
     EXPECT_TRUE(SoundKit::Make(Sfx::Whoosh).samples == SoundKit::Make(Sfx::Whoosh).samples);
 }
 
+TEST(SoundKit, NoEffectClicksWhereItsDrySoundEnds) {
+    // Each effect's dry sound lasts as long as its buffer, and the reverb rings on after it: no step from one sample
+    // to the next within 10 ms of that end may be far larger than the steps of the 20 ms leading up to it.
+    const std::pair<Sfx, float> dryEnds[] = {{Sfx::Ching, 0.5f},   {Sfx::YourTurn, 1.3f}, {Sfx::Purchase, 0.9f},
+                                             {Sfx::PassGo, 1.1f},  {Sfx::Whoosh, 0.5f},   {Sfx::Whistle, 0.75f},
+                                             {Sfx::Hotel, 1.5f},   {Sfx::Doubles, 0.8f},  {Sfx::Deal, 0.9f},
+                                             {Sfx::Warning, 0.6f}, {Sfx::Bankrupt, 1.6f}, {Sfx::Win, 2.4f}};
+    constexpr int Near = synth::Rate / 100;
+    constexpr int Before = synth::Rate / 50;
+    for (const auto& [sfx, seconds] : dryEnds) {
+        const std::vector<float> samples = SoundKit::Make(sfx).samples;
+        const int end = Count(synth::Buffer(seconds));
+        const auto step = [&](int i) { return std::abs(samples[i] - samples[i - 1]); };
+        double typical = 0;
+        for (int i = end - Near - Before; i < end - Near; ++i) typical += step(i) / Before;
+        int worst = end - Near;
+        for (int i = worst; i < std::min(end + Near, Count(samples)); ++i) worst = step(i) > step(worst) ? i : worst;
+        EXPECT_LT(step(worst), 5 * typical) << NameOf(sfx) << " jumps " << step(worst) << " at " << worst - end;
+    }
+}
+
 TEST(MusicKit, TheScaleWrapsIntoOctaves) {
     EXPECT_DOUBLE_EQ(MusicKit::Pitch(0, 1), 392);
     EXPECT_NEAR(MusicKit::Pitch(4, -1), 163.33, 0.01);
