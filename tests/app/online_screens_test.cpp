@@ -126,6 +126,23 @@ TEST_F(OnlineJourney, ADeletionOutlivesItsScreenAndItsController) {
     EXPECT_FALSE(app.Game().app.preferences.Has(CloudProfile::CloudOwnerPref));
 }
 
+TEST_F(OnlineJourney, ACloudSyncCutOffWithItsControllerIsTriedAgain) {
+    Services().Run(Services().Account().Guest(), [](const ErrorText&) {});
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Services().Account().SignedIn(); }));
+    line->line = Line::Dead;
+    Screens().OnlineHub();
+    Ui().Step(2);
+    app.Game().RestartGame(true);
+    Ui().Step(2);
+    ASSERT_FALSE(app.Game().app.preferences.Has(CloudProfile::CloudOwnerPref)) << "the records were still on their way";
+
+    line->line = Line::Up;
+    Ui().Wait(ServiceClient::TimeoutSeconds);
+    Screens().OnlineHub();
+    Ui().Wait(1);
+    EXPECT_EQ(app.Game().app.preferences.GetString(CloudProfile::CloudOwnerPref), Services().Account().PlayerId());
+}
+
 TEST_F(OnlineJourney, ARoomIsJoinedByItsCodeAndLeftWhenTheHostRemovesUs) {
     OnlineDevice& host = Other([](RoomService& rooms) { return rooms.Create(OnlineRoomOptions(true)); });
     const std::string code = host.Room().Info().code;
