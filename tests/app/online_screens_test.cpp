@@ -8,6 +8,7 @@ namespace quendari {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Line = TestSockets::Line;
@@ -221,6 +222,17 @@ TEST_F(OnlineJourney, ALonePublicHostMovesIntoAnOlderRoom) {
     Await("The game starts shortly", 9.5);
     EXPECT_TRUE(Services().Room().Is(older.Room().Info().id));
     EXPECT_EQ(party.Run(passing.Rooms().Query({})).size(), 1u);
+}
+
+TEST(OnlineSelfCheck, AQuickMatchThatFindsNobodyIsAnError) {
+    OnlineApp online({.environment = Environment().Set("QUENDARI_SMOKE", "1").Set("QUENDARI_ONLINE", "match")});
+    online.Ui().Wait(250);
+    CapturedLog& log = online.app.log;
+    EXPECT_THAT(log.infos, Contains(HasSubstr("[SMOKE] online: signed in, player ")));
+    EXPECT_THAT(log.errors, ElementsAre("[SMOKE] net online: no game — timeout"));
+    EXPECT_NE(online.app.storage->Read("quendari-online-self-check.json"), std::nullopt);
+    EXPECT_EQ(online.app.storage->Read("quendari-online-default.json"), std::nullopt) << "not the player's account";
+    log.errors.clear();
 }
 
 /// Set QUENDARI_TEST_PICTURES to a folder to look at them.
