@@ -8,6 +8,7 @@ namespace quendari {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Line = TestSockets::Line;
@@ -126,6 +127,23 @@ TEST_F(OnlineJourney, ADeletionOutlivesItsScreenAndItsController) {
     EXPECT_FALSE(app.Game().app.preferences.Has(CloudProfile::CloudOwnerPref));
 }
 
+TEST_F(OnlineJourney, ACloudSyncCutOffWithItsControllerIsTriedAgain) {
+    Services().Run(Services().Account().Guest(), [](const ErrorText&) {});
+    ASSERT_TRUE(Ui().WaitUntil([&] { return Services().Account().SignedIn(); }));
+    line->line = Line::Dead;
+    Screens().OnlineHub();
+    Ui().Step(2);
+    app.Game().RestartGame(true);
+    Ui().Step(2);
+    ASSERT_FALSE(app.Game().app.preferences.Has(CloudProfile::CloudOwnerPref)) << "the records were still on their way";
+
+    line->line = Line::Up;
+    Ui().Wait(ServiceClient::TimeoutSeconds);
+    Screens().OnlineHub();
+    Ui().Wait(1);
+    EXPECT_EQ(app.Game().app.preferences.GetString(CloudProfile::CloudOwnerPref), Services().Account().PlayerId());
+}
+
 TEST_F(OnlineJourney, ARoomIsJoinedByItsCodeAndLeftWhenTheHostRemovesUs) {
     OnlineDevice& host = Other([](RoomService& rooms) { return rooms.Create(OnlineRoomOptions(true)); });
     const std::string code = host.Room().Info().code;
@@ -204,6 +222,17 @@ TEST_F(OnlineJourney, ALonePublicHostMovesIntoAnOlderRoom) {
     Await("The game starts shortly", 9.5);
     EXPECT_TRUE(Services().Room().Is(older.Room().Info().id));
     EXPECT_EQ(party.Run(passing.Rooms().Query({})).size(), 1u);
+}
+
+TEST(OnlineSelfCheck, AQuickMatchThatFindsNobodyIsAnError) {
+    OnlineApp online({.environment = Environment().Set("QUENDARI_SMOKE", "1").Set("QUENDARI_ONLINE", "match")});
+    online.Ui().Wait(250);
+    CapturedLog& log = online.app.log;
+    EXPECT_THAT(log.infos, Contains(HasSubstr("[SMOKE] online: signed in, player ")));
+    EXPECT_THAT(log.errors, ElementsAre("[SMOKE] net online: no game — timeout"));
+    EXPECT_NE(online.app.storage->Read("quendari-online-self-check.json"), std::nullopt);
+    EXPECT_EQ(online.app.storage->Read("quendari-online-default.json"), std::nullopt) << "not the player's account";
+    log.errors.clear();
 }
 
 /// Set QUENDARI_TEST_PICTURES to a folder to look at them.

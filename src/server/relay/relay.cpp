@@ -14,6 +14,7 @@ using wire::FrameKind;
 
 constexpr Millis Silence = std::chrono::seconds(wire::SilenceSeconds);
 constexpr Millis HeartbeatInterval = 4s;
+constexpr Millis CheckRound = 1s;
 
 std::string ReasonBody(EndReason reason) {
     return std::string(1, static_cast<char>(reason));
@@ -24,12 +25,15 @@ std::string ReasonBody(EndReason reason) {
 struct Relay::Member final : Endpoint, std::enable_shared_from_this<Member> {
     Member(Relay& owner, Channel& connection)
         : relay(owner), channel(connection), opened(owner._now), lastHeard(opened), lastSent(opened), lastBeat(opened) {
-        relay._members.insert(this);
+        relay._members.push_back(this);
     }
     ~Member() override {
         dropped = true;
         relay.Unseat(*this, EndReason::Closed);
-        relay._members.erase(this);
+        Member* last = relay._members.back();
+        relay._members[index] = last;
+        last->index = index;
+        relay._members.pop_back();
     }
 
     void Receive(std::string_view message) override { relay.Receive(*this, message); }
@@ -42,6 +46,7 @@ struct Relay::Member final : Endpoint, std::enable_shared_from_this<Member> {
 
     Relay& relay;
     Channel& channel;
+    std::size_t index = relay._members.size(); ///< In the relay's list.
     Allocation* allocation = nullptr;
     std::uint32_t peer = 0;
     bool dropped = false;
@@ -64,18 +69,25 @@ std::shared_ptr<Endpoint> Relay::Open(Channel& channel) {
 }
 
 void Relay::Tick() {
-    _now = _clock.Steady();
-    for (Member* member : _members) {
-        if (member->dropped) continue;
-        if (!member->Ready()) {
-            if (_now - member->opened >= Silence)
-                Drop(*member, member->allocation ? EndReason::HostGone : EndReason::Silent);
-        } else if (_now - member->lastHeard >= Silence) {
-            Drop(*member, EndReason::Silent);
-        } else if (member->NeedsHeartbeat(_now)) {
-            member->lastBeat = _now;
-            Send(*member, {FrameKind::Heartbeat});
-        }
+    const Millis now = _clock.Steady();
+    const auto members = static_cast<std::int64_t>(_members.size());
+    const std::int64_t due = std::min(members, ((now - _now) * members + CheckRound - Millis(1)) / CheckRound);
+    _now = now;
+    for (std::int64_t checked = 0; checked < due && !_members.empty(); ++checked) {
+        if (++_nextChecked >= _members.size()) _nextChecked = 0;
+        Check(*_members[_nextChecked]);
+    }
+}
+
+void Relay::Check(Member& member) {
+    if (member.dropped) return;
+    if (!member.Ready()) {
+        if (_now - member.opened >= Silence) Drop(member, member.allocation ? EndReason::HostGone : EndReason::Silent);
+    } else if (_now - member.lastHeard >= Silence) {
+        Drop(member, EndReason::Silent);
+    } else if (member.NeedsHeartbeat(_now)) {
+        member.lastBeat = _now;
+        Send(member, {FrameKind::Heartbeat});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "server/relay/relay_directory.hpp"
 
 #include <unordered_map>
+#include <vector>
 
 namespace quendari::server {
 
@@ -17,7 +18,8 @@ public:
     Relay(RelayDirectory& directory, const ServerClock& clock);
 
     std::shared_ptr<Endpoint> Open(Channel& channel);
-    /// Sends heartbeats and drops the silent. Call it several times a second.
+    /// Sends heartbeats and drops the silent. Call it several times a second: each call looks at the members whose turn
+    /// has come since the last, so that each is seen about once a second.
     void Tick();
     /// Drops those whom the room list no longer knows: they left, or their room or account was deleted.
     void Sweep();
@@ -34,6 +36,7 @@ private:
         Member* Client(std::uint32_t peer) const;
     };
 
+    void Check(Member& member);
     void Receive(Member& member, std::string_view message);
     void Attach(Member& member, std::string_view ticket);
     void Seat(Member& member, Admission admission);
@@ -48,7 +51,8 @@ private:
 
     RelayDirectory& _directory;
     const ServerClock& _clock;
-    std::unordered_set<Member*> _members;
+    std::vector<Member*> _members;
+    std::size_t _nextChecked = 0;
     std::unordered_map<std::string, Allocation> _allocations;
     std::string _frame;
     Millis _now;

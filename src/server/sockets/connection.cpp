@@ -63,11 +63,12 @@ public:
     ~BeastConnection() override {
         _endpoint.reset();
         _switchboard.connections.erase(this);
+        _switchboard.watched.erase(this);
     }
 
     void Begin() {
         if (!_switchboard.tls) return ReadRequest();
-        deadline = _switchboard.now + RequestTime;
+        SetDeadline(_switchboard, _switchboard.now + RequestTime);
         _network.Encrypt(*_switchboard.tls)
             .async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](Error error) {
                 if (!error) self->ReadRequest();
@@ -81,7 +82,7 @@ public:
 
     void Close() override {
         if (std::exchange(_closing, true)) return;
-        deadline = _switchboard.now + GoodbyeTime;
+        SetDeadline(_switchboard, _switchboard.now + GoodbyeTime);
         if (_webSocket->is_open())
             _webSocket->async_close(websocket::close_code::normal, [self = shared_from_this()](Error) {});
     }
@@ -117,7 +118,7 @@ private:
     };
 
     void ReadRequest() {
-        deadline = _switchboard.now + RequestTime;
+        SetDeadline(_switchboard, _switchboard.now + RequestTime);
         _exchange = std::make_unique<Exchange>();
         http::async_read(_network, _received, _exchange->parser, [self = shared_from_this()](Error error, std::size_t) {
             if (!error) self->Route(self->_exchange->parser.get());
@@ -138,7 +139,7 @@ private:
     }
 
     void WriteResponse() {
-        deadline = _switchboard.now + ProgressTime;
+        SetDeadline(_switchboard, _switchboard.now + ProgressTime);
         http::async_write_some(_network, *_exchange->serializer, [self = shared_from_this()](Error error, std::size_t) {
             if (error) return;
             if (!self->_exchange->serializer->is_done()) return self->WriteResponse();
@@ -161,7 +162,7 @@ private:
     void Connect(bool relay) {
         Server& server = _switchboard.server;
         _endpoint = relay ? server.OpenRelay(*this) : server.OpenServices(*this, Whence(_exchange->parser.get()));
-        deadline = Millis::max();
+        SetDeadline(_switchboard, Millis::max());
         _exchange.reset();
         _received.clear();
         _received.shrink_to_fit();
@@ -210,7 +211,7 @@ private:
     void Ended() {
         _closing = _ended = true;
         _endpoint.reset();
-        deadline = std::min(deadline, _switchboard.now + GoodbyeTime);
+        SetDeadline(_switchboard, std::min(Deadline(), _switchboard.now + GoodbyeTime));
         Flush();
         Linger();
     }

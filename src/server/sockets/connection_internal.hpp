@@ -20,6 +20,8 @@ struct Switchboard {
     bool behindProxy;
     Millis now;
     std::unordered_set<Connection*> connections;
+    /// Those with a deadline, so that the many open WebSockets cost the clock nothing.
+    std::unordered_set<Connection*> watched;
     /// Those with something in their outbox. The loop flushes them once it has handled what it has read.
     std::vector<std::shared_ptr<Connection>> unflushed;
 };
@@ -37,7 +39,20 @@ public:
     virtual void Abort() = 0;
 
     /// When to abort a handshake, request, download or goodbye that drags on. Open WebSockets are the logic's to watch.
-    Millis deadline = Millis::max();
+    Millis Deadline() const { return _deadline; }
+
+protected:
+    /// `Millis::max()` for none.
+    void SetDeadline(Switchboard& switchboard, Millis deadline) {
+        _deadline = deadline;
+        if (deadline == Millis::max())
+            switchboard.watched.erase(this);
+        else
+            switchboard.watched.insert(this);
+    }
+
+private:
+    Millis _deadline = Millis::max();
 };
 
 } // namespace quendari::server

@@ -72,8 +72,9 @@ private:
     void Tick() {
         const Millis now = _switchboard->now = _clock.Steady();
         _switchboard->server.Tick();
-        for (Connection* connection : _switchboard->connections)
-            if (now >= std::min(connection->deadline, _stopDeadline)) connection->Abort();
+        const bool stopping = _stopDeadline != Millis::max();
+        for (Connection* connection : stopping ? _switchboard->connections : _switchboard->watched)
+            if (now >= std::min(connection->Deadline(), _stopDeadline)) connection->Abort();
         if (!_accepting && _acceptor.is_open()) Accept();
         _timer.expires_after(Server::TickInterval);
         _timer.async_wait([this](Error) { Tick(); });

@@ -7,8 +7,10 @@
 namespace quendari {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -184,6 +186,39 @@ TEST(OnlineRelayCode, IsFoundHoweverItIsSpelled) {
     EXPECT_THAT(log.warnings, IsEmpty());
     EXPECT_EQ(code("[1]"), std::nullopt);
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("online relay code: ")));
+}
+
+TEST(OnlineNetworkOptions, EveryRelayChoiceRunsOverTheWebSocketAndTheLogSaysSo) {
+    const struct {
+        std::optional<std::string> wanted;
+        RelayProtocol protocol;
+        std::string note;
+    } table[] = {
+        {std::nullopt, RelayProtocol::WebSocket, ""},
+        {"udp", RelayProtocol::Udp, " (in place of udp)"},
+        {"dtls", RelayProtocol::Dtls, " (in place of dtls)"},
+        {"UDP", RelayProtocol::WebSocket, ""},
+        {"wss", RelayProtocol::WebSocket, ""},
+    };
+    for (const auto& row : table) {
+        const CapturedLog log;
+        OnlineParty party;
+        OnlineDevice& device = party.Add();
+        if (row.wanted) device.environment.Set("QUENDARI_RELAY", *row.wanted);
+        EXPECT_EQ(OnlineNetworkOptions(device.environment), row.protocol) << row.wanted.value_or("unset");
+
+        device.Restart();
+        party.Run(device.Account().Guest());
+        party.Enter(device, device.Rooms().Create(OnlineRoomOptions(true)));
+        EXPECT_EQ(device.Session().Seat(0).kind, LobbySeat::Host) << "the room works whatever was asked";
+        const auto started = std::ranges::find_if(
+            log.infos, [](const std::string& line) { return line.find("started as host") != std::string::npos; });
+        ASSERT_NE(started, log.infos.end());
+        EXPECT_THAT(*started, AllOf(HasSubstr("ws=True endpoint=ws://"), EndsWith(row.note)));
+        if (row.note.empty()) {
+            EXPECT_THAT(*started, Not(HasSubstr("in place of"))) << row.wanted.value_or("unset");
+        }
+    }
 }
 
 TEST(Packets, CarryAThousandBytesAndDropAllOfAnOversizedMessage) {

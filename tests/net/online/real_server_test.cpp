@@ -72,5 +72,24 @@ TEST(OverRealSockets, TwoServersOnOneDatabaseMatchTheirPlayers) {
     EXPECT_THAT(log.infos, Contains(HasSubstr("started as client, secure=False ws=True endpoint=" + first.url)));
 }
 
+TEST(OverRealSockets, SigtermEndsTheGamesInOrderAndTakesTheRoomsOffTheList) {
+    const CapturedLog log;
+    const TemporaryFolder folder;
+    const std::vector<std::string> database{"--database", folder.Path() + "rooms.db"};
+    RunningServer stopping(database);
+    OnlineParty party;
+    OnlineDevice& host = party.AddGuest(stopping.url);
+    party.Enter(host, host.Rooms().Create(OnlineRoomOptions(false)));
+    ASSERT_FALSE(host.Session().Closed());
+
+    EXPECT_EQ(stopping.process.End(SIGTERM), 0);
+    EXPECT_THAT(stopping.process.Output(), HasSubstr("server: stopped"));
+    party.Await([&] { return host.Session().Closed(); }, 5);
+
+    const RunningServer next(database);
+    EXPECT_THAT(party.Run(party.AddGuest(next.url).Rooms().Query({})), testing::IsEmpty())
+        << "not even for the seconds in which a silent server's rooms are still offered";
+}
+
 } // namespace
 } // namespace quendari
