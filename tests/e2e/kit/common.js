@@ -26,7 +26,16 @@ export async function until(what, probe, seconds = Patience) {
 /** An empty folder that lasts as long as the test `t`. */
 export function temporaryFolder(t) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quendari-"));
-  t.after(() => fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5 }));
+  const remove = () => fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5 });
+  // A program of the test may still be writing here until a later hook stops it: then the folder goes at exit, and
+  // the hooks after this one still run.
+  t.after(() => {
+    try {
+      remove();
+    } catch {
+      process.once("exit", () => fs.existsSync(folder) && remove());
+    }
+  });
   return folder;
 }
 
