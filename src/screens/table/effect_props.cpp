@@ -20,24 +20,20 @@ Rect PlateAround(const ui::Element& anchor, Vec2 plateSize) {
     return {at.x - plateSize.x / 2, at.y - plateSize.y / 2, plateSize.x, plateSize.y};
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 /// The board's outer tiles are narrower than a long badge, which the screen's edge would cut; and two badges on
 /// neighbouring tiles would cover each other's words, so a later one stands on top of those before it.
 void KeepClear(ui::Element& anchor, const ui::Element& plate, Vec2 at, float margin) {
     const ui::Element* layer = anchor.Parent();
     if (!layer) return;
-    const Vec2 size{plate.Bounds().width, plate.Bounds().height};
+    const Vec2 size = plate.Bounds().Size();
     const float reach = size.x / 2 + margin;
     Rect mine{Clamp(at.x, reach, layer->Bounds().width - reach) - size.x / 2, at.y - size.y / 2, size.x, size.y};
     for (const ui::Element* other : layer->Children()) {
         if (other == &anchor) break;
         if (other->GetName() != BadgeName || other->Children().empty()) continue;
         const ui::Element& otherPlate = *other->Children().front();
-        const Rect theirs = PlateAround(*other, {otherPlate.Bounds().width, otherPlate.Bounds().height});
-        if (Overlap(mine, theirs)) mine.y = theirs.y - size.y - 0.25f * margin;
+        const Rect theirs = PlateAround(*other, otherPlate.Bounds().Size());
+        if (mine.Overlaps(theirs)) mine.y = theirs.y - size.y - 0.25f * margin;
     }
     anchor.Left(mine.x + size.x / 2).Top(mine.y + size.y / 2);
 }
