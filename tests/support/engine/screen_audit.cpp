@@ -53,40 +53,41 @@ void AuditLabel(ui::Label& label, Faults& faults) {
         faults.push_back(Cat("'", label.GetText(), "' runs off the canvas"));
 }
 
-void FindElided(ui::Element& element, Faults& elided) {
+/// Calls `visit` on every element that shows, parents before children.
+template <class Visit>
+void VisitShown(ui::Element& element, const Visit& visit) {
     if (!element.IsShown() || element.GetAppearance().opacity <= 0) return;
-    if (auto* label = dynamic_cast<ui::Label*>(&element); label && label->Lines().IsElided())
-        elided.push_back(label->GetText());
-    for (ui::Element* child : element.Children()) FindElided(*child, elided);
+    visit(element);
+    for (ui::Element* child : element.Children()) VisitShown(*child, visit);
 }
 
-void AuditTree(ui::Element& element, Faults& faults) {
-    if (!element.IsShown() || element.GetAppearance().opacity <= 0) return;
-    if (auto* label = dynamic_cast<ui::Label*>(&element); label && !label->GetText().empty())
-        AuditLabel(*label, faults);
-    if (const auto* field = dynamic_cast<ui::TextField*>(&element))
-        AuditGlyphs(field->Line(), field->GetText(), faults);
-    for (ui::Element* child : element.Children()) AuditTree(*child, faults);
+/// Lays every panel out, and gathers what `look` finds in what shows.
+template <class Look>
+Faults Gather(ui::ScreenPanel& screen, const Look& look) {
+    Faults found;
+    for (ui::Panel* panel : screen.Panels()) {
+        panel->Layout();
+        VisitShown(panel->Root(), [&](ui::Element& element) { look(element, found); });
+    }
+    return found;
 }
 
 } // namespace
 
 std::vector<std::string> AuditScreen(ui::ScreenPanel& screen) {
-    Faults faults;
-    for (ui::Panel* panel : screen.Panels()) {
-        panel->Layout();
-        AuditTree(panel->Root(), faults);
-    }
-    return faults;
+    return Gather(screen, [](ui::Element& element, Faults& faults) {
+        if (auto* label = dynamic_cast<ui::Label*>(&element); label && !label->GetText().empty())
+            AuditLabel(*label, faults);
+        if (const auto* field = dynamic_cast<ui::TextField*>(&element))
+            AuditGlyphs(field->Line(), field->GetText(), faults);
+    });
 }
 
 std::vector<std::string> ElidedTexts(ui::ScreenPanel& screen) {
-    Faults elided;
-    for (ui::Panel* panel : screen.Panels()) {
-        panel->Layout();
-        FindElided(panel->Root(), elided);
-    }
-    return elided;
+    return Gather(screen, [](ui::Element& element, Faults& elided) {
+        if (auto* label = dynamic_cast<ui::Label*>(&element); label && label->Lines().IsElided())
+            elided.push_back(label->GetText());
+    });
 }
 
 } // namespace quendari
