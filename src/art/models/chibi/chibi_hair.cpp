@@ -50,6 +50,9 @@ void Curls(Kit& kit, bool covered) {
     }
 }
 
+// The hats below are sized to cover the hair cap, which reaches 0.249 from the head's centre to either side and
+// upwards: a lower cone or a narrower crown would let the hair show through them.
+
 void GaungBaung(Kit& kit) {
     constexpr Turn Tilt{.pitch = -8};
     kit.Cyl(M::Hat, ByHead(0, 0.07, 0.01), 0.253, 0.085, Tilt);
