@@ -103,12 +103,14 @@ struct Board3DInSelfCheck : Board3D {
     Board3DInSelfCheck() : Board3D(Environment().Set("QUENDARI_SMOKE", "1")) {}
 };
 
-TEST_F(Board3DInSelfCheck, LeavesTheOrbitHintForThePlayer) {
+TEST_F(Board3DInSelfCheck, RemembersTheOrbitHintOnceItHasTurnedTheBoard) {
     app.StartGame({.humans = 0});
+    app.Ui().Step(2);
+    EXPECT_FALSE(Saved().GetSwitch("quendari.orbitHint", false));
     Shown().Camera().SetOrbit(150, 40, 1);
     app.Ui().Step(2);
     EXPECT_TRUE(app.Ui().Sees(Loc::T("မြင်ကွင်း ပြန်ညှိ", "Reset view")));
-    EXPECT_FALSE(Saved().GetSwitch("quendari.orbitHint", false));
+    EXPECT_TRUE(Saved().GetSwitch("quendari.orbitHint", false));
 }
 
 TEST_F(Board3D, ATurnThrowsTheDiceWalksThePieceAndFliesTheDeed) {

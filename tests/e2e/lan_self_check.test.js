@@ -48,7 +48,11 @@ test("two instances play, chat and take their pictures without a resync", async 
   assert.equal(clientsEnd.actions, hostsEnd.actions);
   await host.log.find("net chat: player 1 says 2");
   await client.log.find("net chat: player 0 says 1");
-  for (const [folder, names] of [[hostFolder, ["70-net-menu", "71-net-lobby-host"]], [clientFolder, ["70-net-join"]]])
+  const pictures = [
+    [hostFolder, ["70-net-menu", "71-net-lobby-host"]],
+    [clientFolder, ["70-net-join", "71-net-lobby-join"]],
+  ];
+  for (const [folder, names] of pictures)
     for (const name of [...names, "77-net-chat", "78-net-chat-line"])
       assert.ok(fs.existsSync(path.join(folder, `${name}.png`)), name);
 });

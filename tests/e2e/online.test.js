@@ -1,4 +1,5 @@
 import assert from "node:assert/strict";
+import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
 import { Laptop, Tab } from "./kit/browser.js";
@@ -35,12 +36,17 @@ async function finishAlike(...players) {
   return reports;
 }
 
-/** Instances that meet by quick match, the first as the host. `faults` has each one's QUENDARI_ONLINE_TEST. */
-async function quickMatch(t, faults) {
+/**
+ * Instances that meet by quick match, the first as the host. `faults` has each one's QUENDARI_ONLINE_TEST, and
+ * `folders`, when given, each one's snapshot folder.
+ */
+async function quickMatch(t, faults, folders = []) {
   const { url } = await serve(t);
   const players = [];
-  for (const fault of faults) {
-    const env = selfCheckEnv({ ONLINE: "match", ONLINE_URL: url, ONLINE_TEST: fault, BOARD: "2d", ROUNDS: 6 });
+  for (const [index, fault] of faults.entries()) {
+    const pictures = folders[index] ? { SNAPSHOT_DIR: folders[index] } : {};
+    const variables = { ONLINE: "match", ONLINE_URL: url, ONLINE_TEST: fault, BOARD: "2d", ROUNDS: 6, ...pictures };
+    const env = selfCheckEnv(variables);
     players.push(new Program(t, "bin/quendari", { args: ["--window", "320x180"], env }));
     if (players.length === 1) await players[0].log.find("online: host of session");
   }
@@ -75,18 +81,20 @@ test("a desktop and a browser meet by code and finish the same game", async (t) 
 test("the cloud role passes and pictures the online screens", async (t) => {
   const { url } = await serve(t);
   await runSelfCheck(t, "online", {
-    variables: { ONLINE: "cloud", ONLINE_URL: url, SNAPSHOT_SIZE: "844x390" },
+    variables: { ONLINE: "cloud", ONLINE_URL: url },
     lines: [/online: signed in, player \w+ guest=True/, "online cloud: roundtrip=ok merge=ok"],
     pictures: ["72-online-menu", "73-online-account", "74-online-hub", "76-online-privacy"],
     realTime: true,
   });
 });
 
-test("a client that drops its link gets its seat back", async (t) => {
-  const [host, client] = await quickMatch(t, ["", "clientdrop:5"]);
+test("a client that drops its link gets its seat back, and both picture the lobby", async (t) => {
+  const folders = [temporaryFolder(t), temporaryFolder(t)];
+  const [host, client] = await quickMatch(t, ["", "clientdrop:5"], folders);
   await client.log.find("online test: clientdrop at");
   await host.log.find("ကစားသမား ပြန်ဝင်လာ: 1");
   await finishAlike(host, client);
+  for (const folder of folders) assert.ok(fs.existsSync(path.join(folder, "75-online-lobby.png")), folder);
 });
 
 for (const fault of ["hostquit", "hostdie"])

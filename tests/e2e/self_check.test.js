@@ -32,7 +32,7 @@ const MyanmarRules = words("16-build-on-landing 42-guide-7 61-flood-tiles 62-cal
 const Trading = words("08-trade 08a-trade-empty 09-offer 09a-counter 09b-counter-refused 09c-counter-spent");
 const LandmarkSheets = numbered("63-landmarks-", 3);
 
-const TableLines = ["raise-cash ok", "walk-to-go ok", "walk-to-jail ok", "board-fx ok"];
+const TableLines = ["raise-cash ok", "walk-to-go ok", "walk-to-jail ok", "walk player=", "board-fx ok"];
 const SceneLines = ["jail-scenes ok", "moment-scenes ok"];
 const StageLines = ["effects-toggle ok", "orbit view=3d pick=ok"];
 const MyanmarLines = ["festivals ok (on=True)", "build-on-landing button=ok"];

@@ -1,5 +1,6 @@
 #include "screens/diagnostics/myanmar_shaping_test.hpp"
 
+#include "base/text.hpp"
 #include "engine/gfx/canvas.hpp"
 #include "engine/ui/label.hpp"
 
@@ -24,10 +25,11 @@ constexpr float HeaderSize = 34;
 constexpr float SampleSize = 40;
 constexpr float NoteSize = 20;
 
-/// One glyph for each code point, in the order they are stored.
+/// One glyph for each code point, in the order they are stored. Named "T_" and its text.
 class PlainGlyphs : public ui::Fluent<PlainGlyphs> {
 public:
     PlainGlyphs(std::string_view text, float size, Colour colour) : _colour(colour) {
+        Name(Cat("T_", text));
         _line.SetText(text, {.size = size, .shaped = false});
         _line.Arrange({});
     }
@@ -68,7 +70,9 @@ void BuildShapedSide(ui::Element& root) {
 
 void Build(ui::Element& root) {
     root.Clear();
-    ui::Make().Fill().Background(Background).With(BuildPlainSide).With(BuildShapedSide).AddTo(root);
+    auto& canvas = ui::Make().Name("ShapingTestCanvas").Fill().AddTo(root);
+    canvas.Add(ui::Make().Name("Bg").Fill().Background(Background));
+    canvas.With(BuildPlainSide).With(BuildShapedSide);
 }
 
 } // namespace quendari::MyanmarShapingTest

@@ -39,8 +39,7 @@ struct BoardMode::Board3D {
 };
 
 BoardMode::BoardMode(Surroundings table, BoardModeOptions options)
-    : _table(table), _options(options),
-      _viewControls(table.view.BoardArea(), table.preferences, options.rememberOrbitHint) {
+    : _table(table), _options(options), _viewControls(table.view.BoardArea(), table.preferences) {
     _viewControls.resetTapped.Listen([this] { _board3D->stage.Camera().ResetView(); });
     table.view.Board().Tiles().tapSuppressed = [this] { return BoardClickSuppressed(); };
     _effectsChanged = table.display.effectsChanged.Connect([this](bool on) {

@@ -32,8 +32,6 @@ struct BoardModeOptions {
     int boardTextureSize = 0; ///< 0 lets the device choose.
     bool phone = false;
     bool cameraFollow = true;
-    /// Off in the self-check, which turns the board without the player having learnt how.
-    bool rememberOrbitHint = true;
 };
 
 /// Switches the table between the 2D and the 3D board, and is the way to the latter for whatever plays on it. The stage

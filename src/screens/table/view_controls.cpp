@@ -33,15 +33,15 @@ ui::Element& OrbitHint() {
 
 } // namespace
 
-ViewControls::ViewControls(ui::Element& boardArea, Preferences& preferences, bool remember)
-    : _preferences(preferences), _remember(remember), _orbitHintSeen(preferences.GetSwitch(OrbitHintPref, false)) {
+ViewControls::ViewControls(ui::Element& boardArea, Preferences& preferences)
+    : _preferences(preferences), _orbitHintSeen(preferences.GetSwitch(OrbitHintPref, false)) {
     _resetView = ResetButton([this] { resetTapped.Emit(); }).Display(false);
     _orbitHint = OrbitHint().Display(false);
     _row = Ui::Row().Absolute().Left(8).Bottom(8).IgnorePointer().Add(*_resetView, *_orbitHint).AddTo(boardArea);
 }
 
 void ViewControls::RefreshViewControls(bool viewChanged) {
-    if (viewChanged && !std::exchange(_orbitHintSeen, true) && _remember) _preferences.SetSwitch(OrbitHintPref, true);
+    if (viewChanged && !std::exchange(_orbitHintSeen, true)) _preferences.SetSwitch(OrbitHintPref, true);
     _resetView->Display(viewChanged);
     _orbitHint->Display(!_orbitHintSeen);
 }

@@ -11,8 +11,7 @@ class Preferences;
 /// button that turns it back.
 class ViewControls {
 public:
-    /// Without `remember` the hint is put away for this game only.
-    ViewControls(ui::Element& boardArea, Preferences& preferences, bool remember);
+    ViewControls(ui::Element& boardArea, Preferences& preferences);
     ~ViewControls() { _row->Remove(); }
 
     Signal<> resetTapped;
@@ -22,7 +21,6 @@ public:
 
 private:
     Preferences& _preferences;
-    bool _remember;
     bool _orbitHintSeen;
     ui::Ref<> _resetView;
     ui::Ref<> _orbitHint;

@@ -22,6 +22,14 @@ TEST(MyanmarShapingTest, EverySampleShapesWithoutALooseMark) {
         ++samples;
     }
     EXPECT_GE(samples, 10);
+
+    // The glyph-by-glyph side: the header, then each sample and its note.
+    std::vector<std::string> plain;
+    for (const ui::Element* element : test.screen.Root().FindAll())
+        if (element->GetName().starts_with("T_")) plain.push_back(element->GetName());
+    ASSERT_EQ(plain.size(), 21u);
+    EXPECT_EQ(plain[0], "T_Plain glyph text  (ယခု သုံးနေသည်)");
+    EXPECT_EQ(plain[3], "T_မန္တလေး");
 }
 
 } // namespace
