@@ -11,18 +11,31 @@ namespace {
 constexpr std::array<const char*, FaceCount> FontPaths{"Fonts/MyanmarFontUi.ttf", "Fonts/MyanmarBold.ttf",
                                                        "Fonts/Latin.ttf", "Fonts/LatinBold.ttf", "Fonts/Symbols.ttf"};
 
+/// Each bold face comes after the regular one it falls back on.
+std::optional<Face> RegularOf(Face face) {
+    switch (face) {
+    case Face::MyanmarBold: return Face::Myanmar;
+    case Face::LatinBold: return Face::Latin;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 const Fonts& Fonts::Shared() {
-    static const Fonts fonts;
+    static const Fonts fonts(Resources::Load);
     return fonts;
 }
 
-Fonts::Fonts() {
+Fonts::Fonts(const Loader& load) {
     for (std::size_t i = 0; i < FaceCount; ++i) {
         Font& font = _fonts[i];
-        font.file = Resources::Load(FontPaths[i]).value_or("");
+        font.file = load(FontPaths[i]).value_or("");
         if (font.file.empty()) {
+            if (const auto regular = RegularOf(static_cast<Face>(i))) {
+                font = Of(*regular);
+                continue;
+            }
             Log::Error(std::string("The font ") + FontPaths[i] + " is missing");
         }
         hb_blob_t* blob = hb_blob_create(font.file.data(), font.file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);

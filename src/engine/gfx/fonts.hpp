@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct hb_font_t;
 
@@ -12,11 +15,19 @@ namespace quendari::gfx {
 enum class Face : std::uint8_t { Myanmar, MyanmarBold, Latin, LatinBold, Symbols };
 inline constexpr std::size_t FaceCount = 5;
 
-/// The fonts that ship with the game. A font whose file is missing logs an error and has no glyphs.
+/// The fonts that ship with the game. A regular font whose file is missing logs an error and has no glyphs; a missing
+/// bold one quietly gives way to its regular weight.
 class Fonts {
 public:
-    /// Loaded on first use and never changed.
+    using Loader = std::function<std::optional<std::string>(std::string_view path)>;
+
+    /// Loaded from the game's resources on first use and never changed.
     [[nodiscard]] static const Fonts& Shared();
+
+    explicit Fonts(const Loader& load);
+    /// The shapers read the files in place.
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
 
     /// The first face of the fallback order that has the character, or else the Latin one.
     [[nodiscard]] Face FaceFor(char32_t character, bool bold) const;
@@ -34,7 +45,6 @@ private:
         float unitsPerEm = 1;
     };
 
-    Fonts();
     [[nodiscard]] const Font& Of(Face face) const { return _fonts[static_cast<std::size_t>(face)]; }
 
     std::array<Font, FaceCount> _fonts;
