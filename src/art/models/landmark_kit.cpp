@@ -139,7 +139,7 @@ Model Kit::Build(std::string name) const {
     auto [mesh, slots] = _parts.Merge(std::move(name));
     // Hills and rocks are balls that sink into the ground; below the plate they would hang out under its front edge.
     // The open cut lies on the underside, where no camera looks.
-    if (_hasPlate) mesh = StageKit::CutBelow(mesh, 0);
+    if (_hasPlate && mesh.MeasureBounds().min.y < 0) mesh = StageKit::CutBelow(mesh, 0);
     Model model{gfx::Share(StageKit::BakeOcclusion(std::move(mesh), G, OcclusionFade, OcclusionFloor)), {}};
     for (int slot : slots) model.mats.push_back(static_cast<M>(slot));
     return model;
