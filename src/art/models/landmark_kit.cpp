@@ -92,6 +92,7 @@ void Kit::Plate(M m) {
     // A hair smaller than the rivers and roads that end at its edges, whose sides would flicker through its own.
     constexpr double Hair = 0.0004;
     Box(m, Vec3{0}, {1 - Hair, G, 0.45 - Hair});
+    _hasPlate = true;
 }
 
 void Kit::Box(M m, Vec3 at, Vec3 size, Turn turn) {
@@ -136,6 +137,9 @@ void Kit::Rod(M m, Vec3 from, Vec3 to, double radius) {
 
 Model Kit::Build(std::string name) const {
     auto [mesh, slots] = _parts.Merge(std::move(name));
+    // Hills and rocks are balls that sink into the ground; below the plate they would hang out under its front edge.
+    // The open cut lies on the underside, where no camera looks.
+    if (_hasPlate && mesh.MeasureBounds().min.y < 0) mesh = StageKit::CutBelow(mesh, 0);
     Model model{gfx::Share(StageKit::BakeOcclusion(std::move(mesh), G, OcclusionFade, OcclusionFloor)), {}};
     for (int slot : slots) model.mats.push_back(static_cast<M>(slot));
     return model;

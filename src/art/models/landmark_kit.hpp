@@ -82,6 +82,7 @@ public:
 
     // Shapes. `at` is the middle of the base, except for a ball, where it is the centre.
 
+    /// The ground slab, from y = 0 to G. Nothing of a model with a plate shows below its underside.
     void Plate(M m);
     void Box(M m, Vec3 at, Vec3 size, Turn turn = {});
     void Cyl(M m, Vec3 at, double radius, double height, Turn turn = {});
@@ -134,7 +135,8 @@ public:
     void Beast(double x, double z, M coat, BeastStyle style = {});
     void Elephant(double x, double z, double dir = 1, double s = 1);
 
-    /// One mesh with a submesh for each slot in use, darkened where it nears the ground.
+    /// One mesh with a submesh for each slot in use, darkened where it nears the ground, and cut off at the plate's
+    /// underside when it has one.
     [[nodiscard]] Model Build(std::string name) const;
 
 private:
@@ -143,6 +145,7 @@ private:
 
     StageKit::SlotMeshes _parts;
     Mat4 _frame{1};
+    bool _hasPlate = false;
 };
 
 /// While it lives, the kit places its parts in the space of one thing: moved to `origin`, turned, and scaled by `s`.

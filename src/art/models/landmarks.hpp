@@ -12,7 +12,8 @@ class SharedMesh;
 }
 
 /// The little model of each square, found by SquareDef::LandmarkKey. A model stands on a plate that spans x from -0.5
-/// to 0.5 and z from -0.225 to 0.225, with its underside at y = 0 and its front towards -z. Main thread only.
+/// to 0.5 and z from -0.225 to 0.225, with its underside at y = 0 and its front towards -z; nothing of it lies lower.
+/// Main thread only.
 namespace quendari::Landmarks {
 
 /// The material slots that colour every model.

@@ -1,6 +1,9 @@
 #include "art/models/stage_kit.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <map>
 #include <numbers>
 
 namespace quendari::StageKit {
@@ -216,6 +219,63 @@ Mesh BakeOcclusion(Mesh mesh, float ground, float fade, float floor) {
     for (gfx::Vertex& vertex : mesh.Vertices())
         vertex.colour = Occlusion(vertex.position.y - ground, vertex.normal.y, fade, floor);
     return mesh;
+}
+
+Mesh CutBelow(const Mesh& mesh, float height) {
+    // Nearer than this counts as on the cut, so that a face lying on it stays and leaves no sliver below.
+    constexpr float OnCut = 1e-6f;
+    constexpr auto Dropped = std::numeric_limits<std::uint32_t>::max();
+    const auto above = [&](const gfx::Vertex& vertex) {
+        const float rise = vertex.position.y - height;
+        return std::abs(rise) < OnCut ? 0 : rise;
+    };
+
+    Mesh cut(mesh.Name());
+    for (const gfx::Submesh& part : mesh.Submeshes()) {
+        const auto source = mesh.Vertices().subspan(part.firstVertex, part.vertexCount);
+        Mesh piece;
+        std::vector<std::uint32_t> kept(source.size(), Dropped);
+        for (std::size_t i = 0; i < source.size(); ++i)
+            if (above(source[i]) >= 0) kept[i] = piece.AddVertex(source[i]);
+
+        // Neighbouring triangles share the point where their common edge crosses the cut.
+        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> crossings;
+        const auto crossing = [&](std::uint32_t a, std::uint32_t b) {
+            const auto [point, isNew] = crossings.try_emplace(std::minmax(a, b));
+            if (isNew) {
+                const gfx::Vertex& from = source[a];
+                const gfx::Vertex& to = source[b];
+                const float t = above(from) / (above(from) - above(to));
+                gfx::Vertex vertex = from;
+                vertex.position = glm::mix(from.position, to.position, t);
+                vertex.position.y = height;
+                vertex.normal = gfx::Normalised(glm::mix(from.normal, to.normal, t));
+                vertex.uv = LerpUnclamped(from.uv, to.uv, t);
+                vertex.colour = gfx::Rgba8::From(Lerp(from.colour.ToColour(), to.colour.ToColour(), t));
+                point->second = piece.AddVertex(vertex);
+            }
+            return point->second;
+        };
+
+        const auto indices = mesh.Indices().subspan(part.firstIndex, part.indexCount);
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            // Round the triangle in its own order, so that the pieces keep its winding.
+            std::array<std::uint32_t, 4> corners{};
+            int count = 0;
+            for (int i = 0; i < 3; ++i) {
+                const std::uint32_t a = indices[first + i] - part.firstVertex;
+                const std::uint32_t b = indices[first + (i + 1) % 3] - part.firstVertex;
+                const float riseA = above(source[a]);
+                const float riseB = above(source[b]);
+                if (riseA >= 0) corners[count++] = kept[a];
+                if ((riseA > 0 && riseB < 0) || (riseA < 0 && riseB > 0)) corners[count++] = crossing(a, b);
+            }
+            for (int i = 2; i < count; ++i) piece.AddTriangle(corners[0], corners[i - 1], corners[i]);
+        }
+        piece.RemoveEmptyTriangles();
+        cut.AppendAsSubmesh(piece);
+    }
+    return cut;
 }
 
 } // namespace quendari::StageKit

@@ -86,4 +86,8 @@ private:
 [[nodiscard]] gfx::Rgba8 Occlusion(float height, float normalY, float fade, float floor);
 [[nodiscard]] gfx::Mesh BakeOcclusion(gfx::Mesh mesh, float ground, float fade, float floor);
 
+/// What lies at or above `height`, in the same submeshes: a triangle that crosses it is cut along it and one below it
+/// is dropped. The cut is left open, for whatever stands at that height to hide. Vertices that stay keep their order.
+[[nodiscard]] gfx::Mesh CutBelow(const gfx::Mesh& mesh, float height);
+
 } // namespace quendari::StageKit

@@ -112,10 +112,12 @@ TEST(Landmarks, EveryDesignStandsOnItsPlateInItsOwnMaterials) {
         EXPECT_EQ(PlateSlot(*model), design.ground);
         EXPECT_TRUE(IsWoundLikeItsNormals(mesh));
 
-        // A slipped decimal point would reach into the neighbouring squares.
+        // A slipped decimal point would reach into the neighbouring squares. A hill that sinks into the ground would
+        // hang out under the plate.
         const gfx::Bounds bounds = mesh.MeasureBounds();
         const Vec3 reach = glm::max(-bounds.min, bounds.max);
         EXPECT_TRUE(reach.x < 0.61 && reach.y < 0.61 && reach.z < 0.37);
+        EXPECT_GE(bounds.min.y, 0);
     }
 }
 

@@ -55,6 +55,33 @@ TEST(StageKit, OcclusionDarkensTheGroundAndUndersides) {
     EXPECT_EQ(Occlusion(0, 1, 0.11f, 0.52f).r, 255);
 }
 
+gfx::Mesh Lifted(const gfx::Mesh& mesh, float by) {
+    gfx::Mesh lifted(mesh.Name());
+    lifted.Append(mesh, gfx::Trs({0, by, 0}, gfx::Euler(0, 0, 0), Vec3{1}));
+    return lifted;
+}
+
+TEST(StageKit, CuttingBelowAHeightKeepsWhatIsAboveItAsItWas) {
+    // One box across the cut, one standing on it and one under it.
+    const gfx::Mesh parts[] = {Lifted(Box(1, 2, 3, "Across"), -1), Box(1, 0.5f, 1, "On"),
+                               Lifted(Box(1, 1, 1, "Under"), -2)};
+    const gfx::Mesh cut = CutBelow(Combine("Parts", parts), 0);
+
+    ASSERT_EQ(Count(cut.Submeshes()), 3);
+    EXPECT_EQ(cut.Submeshes()[2].indexCount, 0u);
+    EXPECT_TRUE(IsNear(cut.MeasureBounds().min, {-0.5, 0, -1.5}));
+    EXPECT_TRUE(IsNear(cut.MeasureBounds().max, {0.5, 1, 1.5}));
+    EXPECT_TRUE(IsWoundLikeItsNormals(cut));
+    // The opening lies in a plane through the origin and adds nothing, so this is the upper half of the first box and
+    // all of the second: a piece lost or turned over at the cut would show.
+    EXPECT_NEAR(EnclosedVolume(cut), 3 + 0.5, 1e-4);
+
+    const gfx::Submesh on = cut.Submeshes()[1];
+    ASSERT_EQ(on.vertexCount, parts[1].Vertices().size());
+    for (std::uint32_t i = 0; i < on.vertexCount; ++i)
+        EXPECT_EQ(cut.Vertices()[on.firstVertex + i].position, parts[1].Vertices()[i].position);
+}
+
 /// Counts the places of a die's three by three grid that hold a pip on the face that points along `normal`.
 int PipsFacing(Vec3 normal, const gfx::Mesh& die, const gfx::Image& atlas) {
     Vec2 centre;
