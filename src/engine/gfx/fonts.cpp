@@ -22,9 +22,10 @@ Fonts::Fonts() {
     for (std::size_t i = 0; i < FaceCount; ++i) {
         Font& font = _fonts[i];
         font.file = Resources::Load(FontPaths[i]).value_or("");
-        if (font.file.empty()) {
-            Log::Error(std::string("The font ") + FontPaths[i] + " is missing");
-        }
+        // Without a Burmese face only Burmese text suffers, and the game says so where it knows the language.
+        const bool burmese =
+            i == static_cast<std::size_t>(Face::Myanmar) || i == static_cast<std::size_t>(Face::MyanmarBold);
+        if (font.file.empty() && !burmese) Log::Warning(std::string("The font ") + FontPaths[i] + " is missing");
         hb_blob_t* blob = hb_blob_create(font.file.data(), font.file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, 0);
         font.shaper = {hb_font_create(face), hb_font_destroy};
@@ -32,6 +33,10 @@ Fonts::Fonts() {
         hb_face_destroy(face);
         hb_blob_destroy(blob);
     }
+}
+
+std::string_view Fonts::Path(Face face) {
+    return FontPaths[static_cast<std::size_t>(face)];
 }
 
 Face Fonts::FaceFor(char32_t character, bool bold) const {
