@@ -7,6 +7,7 @@
 #include "art/kit/motion.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
+#include "engine/gfx/fonts.hpp"
 #include "engine/gfx/render_target.hpp"
 
 #include <algorithm>
@@ -22,6 +23,13 @@ GameSettings StartingSettings(GameSettings settings, const AppContext& app) {
     settings.botThinkTime = 0.01f;
     settings.roundLimit = SmokeRounds(app.environment).value_or(settings.roundLimit);
     return settings;
+}
+
+/// Labels still show without the Burmese face, but Burmese comes out as boxes, which a Burmese player should hear of.
+void WarnIfBurmeseFontMissing(Lang language) {
+    constexpr gfx::Face Burmese = gfx::Face::Myanmar;
+    if (language == Lang::Mm && !gfx::Fonts::Shared().Has(Burmese))
+        Log::Warning(Cat("ဖောင့် ", gfx::Fonts::Path(Burmese), " မရှိပါ — မြန်မာစာ မှန်မှန်ကန်ကန် မပေါ်နိုင်ပါ။"));
 }
 
 /// A phone with this little memory starts with the 3D effects on their basic level.
@@ -58,6 +66,7 @@ void QuendariGame::ApplySettings() {
     const bool smoke = Smoke(app.environment);
     Loc::SetLanguage(settings.language);
     Loc::UseMyanmarDigits = settings.myanmarDigits;
+    WarnIfBurmeseFontMissing(settings.language);
     SafeMeasure::TraceEnabled = smoke && app.environment.IsOn("QUENDARI_TRACE_TEXT");
     Motion::TimeScale = smoke ? 0 : 1;
     if (smoke) {

@@ -36,7 +36,9 @@ Fonts::Fonts(const Loader& load) {
                 font = Of(*regular);
                 continue;
             }
-            Log::Error(std::string("The font ") + FontPaths[i] + " is missing");
+            // Without a Burmese face only Burmese text suffers, and the game says so where it knows the language.
+            if (i != static_cast<std::size_t>(Face::Myanmar))
+                Log::Warning(std::string("The font ") + FontPaths[i] + " is missing");
         }
         hb_blob_t* blob = hb_blob_create(font.file.data(), font.file.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* face = hb_face_create(blob, 0);
@@ -45,6 +47,10 @@ Fonts::Fonts(const Loader& load) {
         hb_face_destroy(face);
         hb_blob_destroy(blob);
     }
+}
+
+std::string_view Fonts::Path(Face face) {
+    return FontPaths[static_cast<std::size_t>(face)];
 }
 
 Face Fonts::FaceFor(char32_t character, bool bold) const {

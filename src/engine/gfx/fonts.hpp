@@ -15,8 +15,9 @@ namespace quendari::gfx {
 enum class Face : std::uint8_t { Myanmar, MyanmarBold, Latin, LatinBold, Symbols };
 inline constexpr std::size_t FaceCount = 5;
 
-/// The fonts that ship with the game. A regular font whose file is missing logs an error and has no glyphs; a missing
-/// bold one quietly gives way to its regular weight.
+/// The fonts that ship with the game. A regular font whose file is missing has no glyphs, and a missing Latin or symbol
+/// face is logged here; a missing Burmese one is left to the caller, which knows whether Burmese is shown. A missing bold
+/// font quietly gives way to its regular weight.
 class Fonts {
 public:
     using Loader = std::function<std::optional<std::string>(std::string_view path)>;
@@ -34,6 +35,9 @@ public:
     /// 0 when the face lacks the character.
     [[nodiscard]] std::uint16_t GlyphFor(Face face, char32_t character) const;
 
+    /// The resource the face is read from.
+    [[nodiscard]] static std::string_view Path(Face face);
+    [[nodiscard]] bool Has(Face face) const { return !Of(face).file.empty(); }
     [[nodiscard]] const std::string& File(Face face) const { return Of(face).file; }
     [[nodiscard]] hb_font_t* Shaper(Face face) const { return Of(face).shaper.get(); }
     [[nodiscard]] float UnitsPerEm(Face face) const { return Of(face).unitsPerEm; }
