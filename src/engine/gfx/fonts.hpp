@@ -16,8 +16,8 @@ enum class Face : std::uint8_t { Myanmar, MyanmarBold, Latin, LatinBold, Symbols
 inline constexpr std::size_t FaceCount = 5;
 
 /// The fonts that ship with the game. A regular font whose file is missing has no glyphs, and a missing Latin or symbol
-/// face is logged here; a missing Burmese one is left to the caller, which knows whether Burmese is shown. A missing bold
-/// font quietly gives way to its regular weight.
+/// face is logged here; a missing Burmese one is left to the caller, which knows whether Burmese is shown. A missing
+/// bold font quietly gives way to its regular weight.
 class Fonts {
 public:
     using Loader = std::function<std::optional<std::string>(std::string_view path)>;
