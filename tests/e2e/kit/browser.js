@@ -22,7 +22,10 @@ export async function serveSite(t, folder = "site") {
       response.end(bytes);
     });
   });
-  t.after(() => server.close().closeAllConnections());
+  t.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   await once(server.listen(0, "127.0.0.1"), "listening");
   return `http://127.0.0.1:${server.address().port}/`;
 }
