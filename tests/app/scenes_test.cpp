@@ -115,6 +115,16 @@ TEST_F(Scenes, ASlowFrameFiresEveryBeatItJumpsOverButASkipDropsThem) {
     EXPECT_THAT(skipped.fired, testing::ElementsAre(0, 0.4f, 1.1f));
 }
 
+TEST_F(Scenes, ComeAboveWhatWasAddedToTheScreenSinceButStayUnderThePopups) {
+    ui::Element& screen = app.Game().shell.DocumentRoot();
+    const ui::Element& banner = ui::Make().Name("late banner").Fill().AddTo(screen);
+    Metronome scene;
+    tasks.Start(Runner().RunScene(scene, true));
+    app.Ui().Step();
+    EXPECT_GT(screen.IndexOf(Runner().Layer()), screen.IndexOf(banner));
+    EXPECT_EQ(&screen.Child(screen.ChildCount() - 1), &app.Game().shell.PopupLayer());
+}
+
 TEST_F(Scenes, ASkippedJackpotShowsItsWholeAmountAndAnEmptyPotHasNoScene) {
     tasks.Start(PlayJackpotScene(Runner(), {.player = 0, .amount = 0}));
     tasks.Start(PlayJackpotScene(Runner(), {.player = 2, .amount = 5}));

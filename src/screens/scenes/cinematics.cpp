@@ -46,6 +46,9 @@ float Cinematics::Pace(bool full) const {
 
 Task Cinematics::RunScene(Scene& scene, bool full) {
     const Curtain curtain(*_layer);
+    // A sheet opened since the table was built goes under the scene, but a popup stays above it.
+    _layer->BringToFront();
+    if (table.shell.HasPopupLayer()) table.shell.PopupLayer().BringToFront();
     const float pace = Pace(full);
     _cineSkip = false;
     float last = -1;
