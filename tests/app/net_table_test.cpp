@@ -43,6 +43,28 @@ TEST_F(NetTablePlay, TheHostsOwnTimeRunsOutToo) {
     EXPECT_EQ(app.Engine().state.rollCount, rolls + 1);
 }
 
+TEST_F(NetTablePlay, ATradeDuringATurnDoesNotStartItsClockAgain) {
+    constexpr int Hakha = 1;
+    app.Game().menu.menuRules = RuleSet::Standard;
+    Screens().NetHostLobby();
+    NetDevice& aye = AddGuest("Aye");
+    Session().CycleSeat(2);
+    Screens().NetStartHost();
+    Ui().Step(3);
+    PlayToOwnTurn();
+    for (GameEngine* engine : {&app.Engine(), aye.engine.get()}) engine->state.squares[Hakha].owner = 0;
+
+    Ui().Wait(30);
+    app.Choose("Trade");
+    app.Choose("Ma Ma");
+    app.Choose("Hakha");
+    app.Choose("Propose");
+    EXPECT_EQ(app.Engine().state.squares[Hakha].owner, 2);
+    Ui().Wait(15);
+    EXPECT_THAT(TurnLabel(), testing::HasSubstr("•"));
+    Await("Out of time — the game played for you", 16);
+}
+
 TEST_F(NetTablePlay, ABotFinishesTheTurnOfAGuestWhoLeaves) {
     NetDevice& aye = HostGame();
     PassTheTurn();
