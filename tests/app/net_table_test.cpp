@@ -1,4 +1,5 @@
 #include "support/app/net_app.hpp"
+#include "support/core/fixture_board.hpp"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,33 @@ TEST_F(NetTablePlay, ATradeDuringATurnDoesNotStartItsClockAgain) {
     Ui().Wait(15);
     EXPECT_THAT(TurnLabel(), testing::HasSubstr("•"));
     Await("Out of time — the game played for you", 16);
+}
+
+TEST_F(NetTablePlay, ABotsOfferLeftUnansweredIsDeclinedWhenTheTurnTimeRunsOut) {
+    constexpr int Mandalay = 37;
+    constexpr int Yangon = 39;
+    app.Game().menu.menuRules = RuleSet::Standard;
+    Screens().NetHostLobby();
+    AddGuest("Aye");
+    Session().CycleSeat(2);
+    Screens().NetStartHost();
+    Ui().Step(3);
+    const Hold pause = app.Running().loop.Pause();
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app.Running().loop.Parked(); }, 60));
+    GameEngine& engine = app.Engine();
+    fixture::Give(engine, 0, {Yangon});
+    fixture::Give(engine, 2, {Mandalay});
+    engine.state.players[2].cash = 5'000'000;
+    engine.state.phase = Phase::AwaitRoll;
+
+    TaskScope tasks(app.Game().app.scheduler);
+    tasks.Start(app.Running().deeds.incomingOffer.MaybeBotOffersTrade(2));
+    Await("Trade offer");
+    Ui().Wait(59);
+    EXPECT_TRUE(tasks.Busy());
+    Await("Declined Ma Ma's offer.", 2);
+    EXPECT_FALSE(tasks.Busy());
+    EXPECT_EQ(engine.state.squares[Yangon].owner, 0);
 }
 
 TEST_F(NetTablePlay, ABotFinishesTheTurnOfAGuestWhoLeaves) {

@@ -31,7 +31,8 @@ Task IncomingOfferView::MaybeBotOffersTrade(int bot) {
     if (!offer) co_return;
     co_await Until([this] { return !_shell.PopupBlocks(); });
     OpenIncomingOffer(*offer, OfferNegotiation::CounterTries);
-    co_await Until([this] { return !Waiting(); });
+    const int limit = answerSeconds ? answerSeconds(offer->to) : 0;
+    co_await Until([this] { return !Waiting(); }, limit > 0 ? limit : Never);
     Close();
     // Only the trade's own events are shown; whatever came before it is already on the board.
     _match.TakePendingEvents();

@@ -25,6 +25,8 @@ public:
     virtual bool NetTurnExpired(int actor) = 0;
     virtual void NetActedInTime(int actor) = 0;
     virtual void NetTimedOutLocal(int actor) = 0;
+    /// The seconds that a player has for the decision at hand; 0 for no limit.
+    virtual int NetLimit(int actor) const = 0;
 };
 
 } // namespace quendari
