@@ -33,6 +33,7 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
     if (remote) {
         netTrades.emplace(game.app.net, match, game.shell, deeds.tradeBuilder, deeds.incomingOffer, game.app.scheduler);
         deeds.incomingOffer.answerSeconds = [remote](int human) { return remote->NetLimit(human); };
+        presenter.othersWait = [remote] { return remote->NetHosting(); };
     } else {
         autoSave.emplace(match, game.saves, game.app.scheduler, isNewGame);
     }

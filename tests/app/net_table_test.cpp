@@ -102,6 +102,15 @@ TEST_F(NetTablePlay, ABotFinishesTheTurnOfAGuestWhoLeaves) {
     EXPECT_TRUE(BarIsLive());
 }
 
+TEST_F(NetTablePlay, WhatTheHostReadsDoesNotHoldUpTheOthers) {
+    HostGame();
+    PassTheTurn();
+    app.Game().menus.guide.ShowGuide();
+    othersPlay = true;
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app.Engine().Actor() == 0; }, 30));
+    EXPECT_TRUE(Ui().Sees("How to play"));
+}
+
 TEST_F(NetTablePlay, AMinimisedHostDoesNotFreezeTheOthers) {
     NetDevice& aye = HostGame();
     PlayToOwnTurn();

@@ -31,6 +31,7 @@ public:
     void NetActedInTime(int actor) override;
     void NetTimedOutLocal(int actor) override;
     int NetLimit(int actor) const override;
+    bool NetHosting() const override { return IsHost(); }
     /// How many players ran out of time here and have not acted in time since.
     int Strikes() const { return static_cast<int>(_netStrikes.size()); }
 
