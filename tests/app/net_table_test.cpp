@@ -93,6 +93,35 @@ TEST_F(NetTablePlay, ABotsOfferLeftUnansweredIsDeclinedWhenTheTurnTimeRunsOut) {
     EXPECT_EQ(engine.state.squares[Yangon].owner, 0);
 }
 
+TEST(NetTradePartners, ATradeAskedOfOrByAPlayerWhoLeavesIsGivenUpAtOnce) {
+    constexpr int Hakha = 1;
+    constexpr int Mindat = 3;
+    for (const bool appAsks : {true, false}) {
+        SCOPED_TRACE(appAsks ? "the app asks" : "the app is asked");
+        NetApp table;
+        NetDevice& aye = table.HostGame();
+        table.PlayToOwnTurn();
+        for (GameEngine* engine : {&table.app.Engine(), aye.engine.get()}) {
+            engine->state.squares[Hakha].owner = 1;
+            engine->state.squares[Mindat].owner = 0;
+        }
+        if (appAsks) {
+            table.app.Choose("Trade");
+            table.app.Choose("Mindat");
+            table.app.Choose("Propose");
+            table.Await("Waiting for Aye…");
+        } else {
+            aye.session->SendNote(0, NoteKind::Ask, GameAction::Of({1, 0, {Hakha}, {Mindat}, 0, 0}));
+            table.Await("Trade offer");
+        }
+        aye.session->Leave();
+        table.Await("Aye left — a bot takes over");
+        table.Ui().Settle();
+        EXPECT_EQ(table.Ui().Sees("No answer from Aye."), appAsks);
+        EXPECT_FALSE(table.Ui().Sees("Trade offer"));
+    }
+}
+
 TEST_F(NetTablePlay, ABotFinishesTheTurnOfAGuestWhoLeaves) {
     NetDevice& aye = HostGame();
     PassTheTurn();
