@@ -84,6 +84,14 @@ TEST_F(NetTablePlay, ABotsOfferLeftUnansweredIsDeclinedWhenTheTurnTimeRunsOut) {
     engine.state.phase = Phase::AwaitRoll;
 
     TaskScope tasks(app.Game().app.scheduler);
+    Ui().Back();
+    Await("Back to the main menu?");
+    tasks.Start(app.Running().deeds.incomingOffer.MaybeBotOffersTrade(2));
+    Ui().Step();
+    EXPECT_FALSE(tasks.Busy()) << "no offer waits behind the question";
+    Ui().Click("Keep playing");
+    app.Running().match.lastOfferTurn[2] = -1;
+
     tasks.Start(app.Running().deeds.incomingOffer.MaybeBotOffersTrade(2));
     Await("Trade offer");
     Ui().Wait(59);
