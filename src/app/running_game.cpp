@@ -29,10 +29,13 @@ RunningGame::RunningGame(QuendariGame& game, std::unique_ptr<Match> started, Rem
     WireScenes();
     boardMode.SetBoardMode(game.display.WantsBoard3D(), false);
     presenter.RefreshAll();
-    if (remote)
+    if (remote) {
         netTrades.emplace(game.app.net, match, game.shell, deeds.tradeBuilder, deeds.incomingOffer, game.app.scheduler);
-    else
+        deeds.incomingOffer.answerSeconds = [remote](int human) { return remote->NetLimit(human); };
+        presenter.othersWait = [remote] { return remote->NetHosting(); };
+    } else {
         autoSave.emplace(match, game.saves, game.app.scheduler, isNewGame);
+    }
 }
 
 void RunningGame::WireTable() {

@@ -1,4 +1,5 @@
 #include "support/app/net_app.hpp"
+#include "support/core/fixture_board.hpp"
 
 #include <gmock/gmock.h>
 
@@ -43,6 +44,92 @@ TEST_F(NetTablePlay, TheHostsOwnTimeRunsOutToo) {
     EXPECT_EQ(app.Engine().state.rollCount, rolls + 1);
 }
 
+TEST_F(NetTablePlay, ATradeDuringATurnDoesNotStartItsClockAgain) {
+    constexpr int Hakha = 1;
+    app.Game().menu.menuRules = RuleSet::Standard;
+    Screens().NetHostLobby();
+    NetDevice& aye = AddGuest("Aye");
+    Session().CycleSeat(2);
+    Screens().NetStartHost();
+    Ui().Step(3);
+    PlayToOwnTurn();
+    for (GameEngine* engine : {&app.Engine(), aye.engine.get()}) engine->state.squares[Hakha].owner = 0;
+
+    Ui().Wait(30);
+    app.Choose("Trade");
+    app.Choose("Ma Ma");
+    app.Choose("Hakha");
+    app.Choose("Propose");
+    EXPECT_EQ(app.Engine().state.squares[Hakha].owner, 2);
+    Ui().Wait(15);
+    EXPECT_THAT(TurnLabel(), testing::HasSubstr("•"));
+    Await("Out of time — the game played for you", 16);
+}
+
+TEST_F(NetTablePlay, ABotsOfferLeftUnansweredIsDeclinedWhenTheTurnTimeRunsOut) {
+    constexpr int Mandalay = 37;
+    constexpr int Yangon = 39;
+    app.Game().menu.menuRules = RuleSet::Standard;
+    Screens().NetHostLobby();
+    AddGuest("Aye");
+    Session().CycleSeat(2);
+    Screens().NetStartHost();
+    Ui().Step(3);
+    const Hold pause = app.Running().loop.Pause();
+    ASSERT_TRUE(Ui().WaitUntil([&] { return app.Running().loop.Parked(); }, 60));
+    GameEngine& engine = app.Engine();
+    fixture::Give(engine, 0, {Yangon});
+    fixture::Give(engine, 2, {Mandalay});
+    engine.state.players[2].cash = 5'000'000;
+    engine.state.phase = Phase::AwaitRoll;
+
+    TaskScope tasks(app.Game().app.scheduler);
+    Ui().Back();
+    Await("Back to the main menu?");
+    tasks.Start(app.Running().deeds.incomingOffer.MaybeBotOffersTrade(2));
+    Ui().Step();
+    EXPECT_FALSE(tasks.Busy()) << "no offer waits behind the question";
+    Ui().Click("Keep playing");
+    app.Running().match.lastOfferTurn[2] = -1;
+
+    tasks.Start(app.Running().deeds.incomingOffer.MaybeBotOffersTrade(2));
+    Await("Trade offer");
+    Ui().Wait(59);
+    EXPECT_TRUE(tasks.Busy());
+    Await("Declined Ma Ma's offer.", 2);
+    EXPECT_FALSE(tasks.Busy());
+    EXPECT_EQ(engine.state.squares[Yangon].owner, 0);
+}
+
+TEST(NetTradePartners, ATradeAskedOfOrByAPlayerWhoLeavesIsGivenUpAtOnce) {
+    constexpr int Hakha = 1;
+    constexpr int Mindat = 3;
+    for (const bool appAsks : {true, false}) {
+        SCOPED_TRACE(appAsks ? "the app asks" : "the app is asked");
+        NetApp table;
+        NetDevice& aye = table.HostGame();
+        table.PlayToOwnTurn();
+        for (GameEngine* engine : {&table.app.Engine(), aye.engine.get()}) {
+            engine->state.squares[Hakha].owner = 1;
+            engine->state.squares[Mindat].owner = 0;
+        }
+        if (appAsks) {
+            table.app.Choose("Trade");
+            table.app.Choose("Mindat");
+            table.app.Choose("Propose");
+            table.Await("Waiting for Aye…");
+        } else {
+            aye.session->SendNote(0, NoteKind::Ask, GameAction::Of({1, 0, {Hakha}, {Mindat}, 0, 0}));
+            table.Await("Trade offer");
+        }
+        aye.session->Leave();
+        table.Await("Aye left — a bot takes over");
+        table.Ui().Settle();
+        EXPECT_EQ(table.Ui().Sees("No answer from Aye."), appAsks);
+        EXPECT_FALSE(table.Ui().Sees("Trade offer"));
+    }
+}
+
 TEST_F(NetTablePlay, ABotFinishesTheTurnOfAGuestWhoLeaves) {
     NetDevice& aye = HostGame();
     PassTheTurn();
@@ -50,6 +137,15 @@ TEST_F(NetTablePlay, ABotFinishesTheTurnOfAGuestWhoLeaves) {
     Await("Aye left — a bot takes over");
     app.AwaitHuman();
     EXPECT_TRUE(BarIsLive());
+}
+
+TEST_F(NetTablePlay, WhatTheHostReadsDoesNotHoldUpTheOthers) {
+    HostGame();
+    PassTheTurn();
+    app.Game().menus.guide.ShowGuide();
+    othersPlay = true;
+    EXPECT_TRUE(Ui().WaitUntil([&] { return app.Engine().Actor() == 0; }, 30));
+    EXPECT_TRUE(Ui().Sees("How to play"));
 }
 
 TEST_F(NetTablePlay, AMinimisedHostDoesNotFreezeTheOthers) {

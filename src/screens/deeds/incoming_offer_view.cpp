@@ -29,9 +29,12 @@ ui::Element& OfferColumn(const GameState& state, std::string heading, const std:
 Task IncomingOfferView::MaybeBotOffersTrade(int bot) {
     const std::optional<TradeOffer> offer = TakeBotOffer(_match, bot);
     if (!offer) co_return;
+    const int limit = answerSeconds ? answerSeconds(offer->to) : 0;
+    // With a limit the others are waiting, also for whatever question is on this screen, so the offer is dropped.
+    if (limit > 0 && _shell.PopupBlocks()) co_return;
     co_await Until([this] { return !_shell.PopupBlocks(); });
     OpenIncomingOffer(*offer, OfferNegotiation::CounterTries);
-    co_await Until([this] { return !Waiting(); });
+    co_await Until([this] { return !Waiting(); }, limit > 0 ? limit : Never);
     Close();
     // Only the trade's own events are shown; whatever came before it is already on the board.
     _match.TakePendingEvents();

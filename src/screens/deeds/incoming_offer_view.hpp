@@ -4,6 +4,8 @@
 #include "base/task.hpp"
 #include "core/match/offer_negotiation.hpp"
 
+#include <functional>
+
 namespace quendari {
 
 class Presenter;
@@ -21,6 +23,9 @@ public:
 
     /// Lets a bot make its offer, if it has one, and sees it through to the presented trade.
     Task MaybeBotOffersTrade(int bot);
+    /// The seconds that the human may take over a bot's offer, 0 for no limit. In a network game everybody waits
+    /// meanwhile, so an offer left unanswered for that long is declined, and none is made behind a question.
+    std::function<int(int human)> answerSeconds;
 
     /// The popup stays up after the decision; closing it is the caller's.
     void OpenIncomingOffer(const TradeOffer& offer, int counters);

@@ -17,8 +17,9 @@ constexpr double SecondsToAnswer = 90;
 NetTradeAsk::NetTradeAsk(const NetState& net, const Match& match, Shell& shell, TradeBuilder& builder,
                          IncomingOfferView& offerView, Scheduler& scheduler)
     : _net(net), _match(match), _shell(shell), _builder(builder), _offerView(offerView),
-      _onNote(net.Session()->Note.Connect([this](const NetMessage& note) { NetOnNote(note); })), _asking(scheduler),
-      _answering(scheduler) {
+      _onNote(net.Session()->Note.Connect([this](const NetMessage& note) { NetOnNote(note); })),
+      _onPlayerLeft(net.Session()->PlayerLeft.Connect([this](int player) { NetOnPlayerLeft(player); })),
+      _asking(scheduler), _answering(scheduler) {
     _builder.askRemote = [this](const TradeOffer& offer) {
         if (!NetAsksPartner(offer.to)) return false;
         _asking.Cancel();
@@ -36,7 +37,9 @@ Task NetTradeAsk::NetAskTrade(TradeOffer offer) {
     _netAsked = Ask{offer};
     _net.Session()->SendNote(offer.to, NoteKind::Ask, GameAction::Of(offer));
     ShowWaiting(partner);
-    const auto settled = [this] { return _netAsked->accepted || _netAsked->cancelled || !_waitingCard.Held(); };
+    const auto settled = [this] {
+        return _netAsked->accepted || _netAsked->cancelled || _netAsked->unanswerable || !_waitingCard.Held();
+    };
     co_await Until(settled, SecondsToAnswer);
 
     const Ask ask = *std::exchange(_netAsked, {});
@@ -82,6 +85,15 @@ void NetTradeAsk::NetOnNote(const NetMessage& note) {
         else
             SendAnswer(sender, *note.act, false);
     } else if (note.name == NoteKind::Cancel && _answering.Busy() && sender == _netIncoming) {
+        _answering.Cancel();
+        _offerView.Close();
+    }
+}
+
+/// A bot now plays for that player, and bots answer nobody's notes.
+void NetTradeAsk::NetOnPlayerLeft(int player) {
+    if (_netAsked && player == _netAsked->offer.to) _netAsked->unanswerable = true;
+    if (_answering.Busy() && player == _netIncoming) {
         _answering.Cancel();
         _offerView.Close();
     }

@@ -26,6 +26,8 @@ private:
         TradeOffer offer;
         std::optional<bool> accepted;
         bool cancelled = false;
+        /// The partner's device left the game, so no answer will come.
+        bool unanswerable = false;
     };
 
     bool NetAsksPartner(int partner) const;
@@ -34,6 +36,7 @@ private:
     void Conclude(const Ask& ask, const std::string& partner);
 
     void NetOnNote(const NetMessage& note);
+    void NetOnPlayerLeft(int player);
     bool MayShow(const TradeOffer& offer, int sender) const;
     Task NetAnswerTrade(TradeOffer offer);
     void SendAnswer(int asker, const GameAction& trade, bool yes) const;
@@ -50,6 +53,7 @@ private:
     int _netIncoming = -1;
 
     Subscription _onNote;
+    Subscription _onPlayerLeft;
     TaskScope _asking;
     TaskScope _answering;
 };

@@ -30,9 +30,8 @@ public:
     bool NetTurnExpired(int actor) override;
     void NetActedInTime(int actor) override;
     void NetTimedOutLocal(int actor) override;
-
-    /// The seconds that a player has for the decision at hand; 0 for no limit.
-    int NetLimit(int actor) const;
+    int NetLimit(int actor) const override;
+    bool NetHosting() const override { return IsHost(); }
     /// How many players ran out of time here and have not acted in time since.
     int Strikes() const { return static_cast<int>(_netStrikes.size()); }
 

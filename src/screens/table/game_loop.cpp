@@ -42,9 +42,10 @@ Task GameLoop::Run() {
 }
 
 Task GameLoop::Decide(int actor) {
+    const bool turnGoesOn = std::exchange(_turnGoesOnFor, NoActor) == actor;
     if (_remote && (_remote->HasAction() || _remote->NetRemote(actor))) return _remote->NetAwait(actor);
     if (_match.State().players[actor].isBot) return BotDecides(actor);
-    return standIn ? StandInDecides(actor) : HumanDecides(actor);
+    return standIn ? StandInDecides(actor) : HumanDecides(actor, turnGoesOn);
 }
 
 Task GameLoop::BotDecides(int bot) {
@@ -60,25 +61,27 @@ Task GameLoop::StandInDecides(int actor) {
     standIn(actor);
 }
 
-Task GameLoop::HumanDecides(int actor) {
+Task GameLoop::HumanDecides(int actor, bool turnGoesOn) {
     const Hold parked = _parked.Take();
     _bar.TakeAction();
-    co_await AwaitChoice(actor);
+    co_await AwaitChoice(actor, turnGoesOn);
     _bar.SetButtonsEnabled(false);
     RunChoice(actor);
 }
 
-/// The bar is live only in here. A network outage shuts it, and the turn's clock starts anew when that is over.
-Task GameLoop::AwaitChoice(int actor) {
+/// The bar is live only in here. A network outage shuts it, and the turn's clock starts anew when that is over; it
+/// runs on through what was shown of a trade.
+Task GameLoop::AwaitChoice(int actor, bool clockRunning) {
     constexpr double TurnClockTick = 0.25;
     const auto interrupted = [this] {
         return _bar.HumanActed() || InputBlocked() || (_remote && _remote->HasAction());
     };
     do {
         _bar.SetButtonsEnabled(false);
+        if (InputBlocked()) clockRunning = false;
         co_await Until([this] { return !InputBlocked(); });
         _bar.SetButtonsEnabled(true);
-        if (_remote) _remote->NetBeginWait(actor);
+        if (_remote && !std::exchange(clockRunning, false)) _remote->NetBeginWait(actor);
         while (!interrupted() && !(_remote && _remote->NetTurnExpired(actor)))
             co_await Until(interrupted, _remote ? TurnClockTick : Never);
     } while (InputBlocked());
@@ -88,6 +91,11 @@ void GameLoop::RunChoice(int actor) {
     const std::optional<EngineCall> choice = _bar.TakeAction();
     if (_remote) {
         if (!choice || _remote->HasAction()) return _remote->NetTimedOutLocal(actor);
+        // Only showing what a trade did: the turn and its clock go on, and a late player is not forgiven for it.
+        if (!*choice) {
+            _turnGoesOnFor = actor;
+            return;
+        }
         _remote->NetActedInTime(actor);
     }
     try {

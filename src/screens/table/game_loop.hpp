@@ -44,8 +44,8 @@ private:
     Task Decide(int actor);
     Task BotDecides(int bot);
     Task StandInDecides(int actor);
-    Task HumanDecides(int actor);
-    Task AwaitChoice(int actor);
+    Task HumanDecides(int actor, bool turnGoesOn);
+    Task AwaitChoice(int actor, bool clockRunning);
     void RunChoice(int actor);
     bool InputBlocked() const;
 
@@ -55,6 +55,10 @@ private:
     const Pace& _pace;
     float _botThinkTime;
     RemotePlay* _remote;
+    static constexpr int NoActor = -1;
+
+    /// The human whose turn was only interrupted to show a trade.
+    int _turnGoesOnFor = NoActor;
     Holds _pauses;
     Holds _parked;
     TaskScope _tasks;

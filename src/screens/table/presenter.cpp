@@ -35,7 +35,7 @@ Task Presenter::PresentPending() {
     std::vector<LogEntry> events = _match.TakePendingEvents();
     ReorderForPresentation(events);
     for (const LogEntry& event : events) {
-        co_await Until([this] { return !_hands.pace.Held(); });
+        co_await Until([this] { return !_hands.pace.Held() || (othersWait && othersWait()); });
         Announce(event);
         if (event.kind == Kind::TurnStart || event.kind == Kind::Card) _hands.boardMode.FocusCamera(-1);
         co_await Show(event);

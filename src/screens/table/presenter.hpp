@@ -4,6 +4,8 @@
 #include "base/task.hpp"
 #include "core/rules/log_entry.hpp"
 
+#include <functional>
+
 namespace quendari {
 
 class BoardEffects;
@@ -43,6 +45,8 @@ public:
 
     /// The table has been redrawn from the live game.
     Signal<> refreshed;
+    /// While it answers true, holding the presentation does not stop it: other devices wait for this one.
+    std::function<bool()> othersWait;
 
     /// Presents the match's queued events. Those that come meanwhile stay queued.
     Task PresentPending();

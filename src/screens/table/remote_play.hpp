@@ -25,6 +25,10 @@ public:
     virtual bool NetTurnExpired(int actor) = 0;
     virtual void NetActedInTime(int actor) = 0;
     virtual void NetTimedOutLocal(int actor) = 0;
+    /// The seconds that a player has for the decision at hand; 0 for no limit.
+    virtual int NetLimit(int actor) const = 0;
+    /// This device runs the game for the others, so nothing on its screen may hold the game up.
+    virtual bool NetHosting() const = 0;
 };
 
 } // namespace quendari
