@@ -72,7 +72,7 @@ Task GameLoop::HumanDecides(int actor) {
 Task GameLoop::AwaitChoice(int actor) {
     constexpr double TurnClockTick = 0.25;
     const auto interrupted = [this] {
-        return _bar.HumanActed() || InputBlocked() || (_remote && _remote->HasAction());
+        return _bar.HumanActed() || InputBlocked() || ((_remote != nullptr) && _remote->HasAction());
     };
     do {
         _bar.SetButtonsEnabled(false);
@@ -80,6 +80,7 @@ Task GameLoop::AwaitChoice(int actor) {
         _bar.SetButtonsEnabled(true);
         if (_remote) _remote->NetBeginWait(actor);
         while (!interrupted() && !(_remote && _remote->NetTurnExpired(actor)))
+            // Infinity is no narrowing. NOLINTNEXTLINE(bugprone-narrowing-conversions)
             co_await Until(interrupted, _remote ? TurnClockTick : Never);
     } while (InputBlocked());
 }
@@ -98,7 +99,7 @@ void GameLoop::RunChoice(int actor) {
 }
 
 bool GameLoop::InputBlocked() const {
-    return _remote && _remote->NetInputBlocked();
+    return (_remote != nullptr) && _remote->NetInputBlocked();
 }
 
 } // namespace quendari

@@ -13,6 +13,8 @@ class ViewControls {
 public:
     /// Without `remember` the hint is put away for this game only.
     ViewControls(ui::Element& boardArea, Preferences& preferences, bool remember);
+    ViewControls(const ViewControls&) = delete;
+    ViewControls& operator=(const ViewControls&) = delete;
     ~ViewControls() { _row->Remove(); }
 
     Signal<> resetTapped;
