@@ -11,6 +11,8 @@ class QuendariGame;
 class App final : public platform::LoopClient {
 public:
     App(AppHost host, const GameSettings& settings);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
     ~App() override;
 
     void Handle(const platform::Event& event) override;

@@ -6,8 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
-/// The leak sanitizer's, where there is one.
-extern "C" [[gnu::weak]] void __lsan_do_leak_check();
+/// The leak sanitizer's, where there is one: its name is reserved to it.
+extern "C" [[gnu::weak]] void __lsan_do_leak_check(); // NOLINT(bugprone-reserved-identifier)
 
 namespace quendari {
 namespace {
@@ -64,11 +64,11 @@ int Run(const CommandLine& options) {
 } // namespace quendari
 
 int main(int argc, char** argv) {
-    quendari::CommandLine options;
-    CLI::App parser("Quendari, a property-trading board game set in Myanmar.", "quendari");
-    quendari::Describe(parser, options);
-    CLI11_PARSE(parser, argc, argv);
     try {
+        quendari::CommandLine options;
+        CLI::App parser("Quendari, a property-trading board game set in Myanmar.", "quendari");
+        quendari::Describe(parser, options);
+        CLI11_PARSE(parser, argc, argv);
         return quendari::Run(options);
     } catch (const std::exception& error) {
         quendari::Log::Error(error.what());

@@ -135,10 +135,8 @@ void QuendariGame::ResumeGame(const GameSave& save) {
 }
 
 void QuendariGame::OpenTable(std::unique_ptr<Match> match, bool isNewGame) {
-    const std::vector<PlayerState>& players = match->State().players;
-    settings.totalPlayers = Count(players);
-    settings.humanPlayers = static_cast<int>(
-        std::count_if(players.begin(), players.end(), [](const PlayerState& player) { return !player.isBot; }));
+    settings.totalPlayers = match->State().PlayerCount();
+    settings.humanPlayers = match->State().HumanCount();
     app.pendingChallenge = match->State().rules.challengeId;
 
     RemotePlay* remote = netHooks.SitDown(TableForNetwork(*match));

@@ -25,6 +25,8 @@ class QuendariGame {
 public:
     /// Starts up, and ends on the menu or, with `skipMenu`, in a game.
     QuendariGame(AppContext& context, const GameSettings& initial);
+    QuendariGame(const QuendariGame&) = delete;
+    QuendariGame& operator=(const QuendariGame&) = delete;
     ~QuendariGame();
 
     AppContext& app;

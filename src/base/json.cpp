@@ -43,7 +43,7 @@ std::string DumpReal(double value) {
 } // namespace
 
 Json::Json() = default;
-Json::Json(bool value) : _kind(Kind::Bool), _integer(value) {}
+Json::Json(bool value) : _kind(Kind::Bool), _integer(static_cast<std::int64_t>(value)) {}
 Json::Json(double value) : _kind(Kind::Real), _real(value) {}
 Json::Json(std::string value) : _kind(Kind::String), _string(std::move(value)) {}
 Json::Json(std::string_view value) : Json(std::string(value)) {}
@@ -174,7 +174,7 @@ std::string Json::Dump() const {
 void Json::DumpTo(std::string& text) const {
     switch (_kind) {
     case Kind::Null: text += "null"; break;
-    case Kind::Bool: text += _integer ? "true" : "false"; break;
+    case Kind::Bool: text += _integer != 0 ? "true" : "false"; break;
     case Kind::Integer: text += std::to_string(_integer); break;
     case Kind::Real: text += DumpReal(_real); break;
     case Kind::String: DumpString(text, _string); break;

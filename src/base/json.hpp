@@ -32,10 +32,7 @@ public:
     Json(std::string_view value);
     Json(const char* value);
     template <class Integer, std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>, int> = 0>
-    Json(Integer value) : Json() {
-        _kind = Kind::Integer;
-        _integer = static_cast<std::int64_t>(value);
-    }
+    Json(Integer value) : _kind(Kind::Integer), _integer(static_cast<std::int64_t>(value)) {}
     Json(const Json& other);
     Json(Json&& other) noexcept;
     Json& operator=(const Json& other);

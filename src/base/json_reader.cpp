@@ -20,7 +20,7 @@ public:
     }
     bool number_float(double value, const std::string&) { return Put(value); }
     bool string(std::string& value) { return Put(std::move(value)); }
-    bool binary(nlohmann::json::binary_t&) { return false; }
+    static bool binary(nlohmann::json::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Json::Object()); }
     bool key(std::string& name) {
         _open.back()._keys.push_back(std::move(name));
@@ -30,7 +30,7 @@ public:
     bool start_array(std::size_t) { return Open(Json::Array()); }
     bool end_array() { return Close(); }
     /// The parser's own message quotes the input, which may hold a secret.
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) {
+    static bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) {
         throw JsonError("invalid JSON at byte " + std::to_string(position));
     }
 

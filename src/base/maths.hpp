@@ -57,8 +57,8 @@ inline float Repeat(float value, float length) {
 }
 
 /// The remainder that is never negative.
-constexpr int Wrap(int value, int count) {
-    return (value % count + count) % count;
+constexpr int Wrap(int index, int period) {
+    return (index % period + period) % period;
 }
 
 /// Halves go to the even neighbour.

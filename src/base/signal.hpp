@@ -44,6 +44,8 @@ public:
 private:
     struct Emission {
         explicit Emission(int& counter) : depth(++counter) {}
+        Emission(const Emission&) = delete;
+        Emission& operator=(const Emission&) = delete;
         ~Emission() { --depth; }
         int& depth;
     };

@@ -123,7 +123,8 @@ void Scheduler::Tick(double elapsed) {
     _real.Advance(elapsed);
     if (!_paused) _game.Advance(animating ? step : elapsed);
 
-    // Tasks started during this frame have had their turn already.
+    // Tasks started during this frame have had their turn already, and a resumed task may start more: by index.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _fibers.size(); i < count; ++i)
         if (_fibers[i]->SecondsToWake(_paused) <= Tolerance) _fibers[i]->Resume();
     std::erase_if(_fibers, [](const auto& fiber) { return !fiber->root; });

@@ -45,8 +45,11 @@ struct PromiseBase {
     std::coroutine_handle<> handle;
     std::exception_ptr error;
 
+    // The coroutine machinery calls these on the promise, so they stay members.
+    // NOLINTBEGIN(readability-convert-member-functions-to-static)
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
+    // NOLINTEND(readability-convert-member-functions-to-static)
     void unhandled_exception() { error = std::current_exception(); }
 
     void Park(WakeCondition condition);
@@ -81,6 +84,8 @@ public:
 
     TaskOf(TaskOf&& other) noexcept : _promise(std::exchange(other._promise, nullptr)) {}
     TaskOf& operator=(TaskOf&&) = delete;
+    TaskOf(const TaskOf&) = delete;
+    TaskOf& operator=(const TaskOf&) = delete;
     ~TaskOf() {
         if (_promise) _promise->handle.destroy();
     }
@@ -113,7 +118,7 @@ using Task = TaskOf<void>;
 /// is paused no frame comes.
 class NextFrame {
 public:
-    bool await_ready() const noexcept { return false; }
+    bool await_ready() const noexcept { return false; } // NOLINT(readability-convert-member-functions-to-static)
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> task) {
         _waiting = &task.promise();
@@ -198,6 +203,7 @@ public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler() = default;
 
     /// Begins a frame `elapsed` real seconds after the last, and resumes the tasks that are due in the order they
     /// began.

@@ -84,14 +84,14 @@ void Serve(Options options) {
 
 int main(int argc, char** argv) {
     using namespace quendari;
-    server::Options options;
-    CLI::App command("Quendari's accounts, rooms, relay and cloud records, and the game for browsers.");
-    server::Declare(command, options);
-    CLI11_PARSE(command, argc, argv);
-
-    std::signal(SIGPIPE, SIG_IGN);
-    server::RaiseFileLimit();
     try {
+        server::Options options;
+        CLI::App command("Quendari's accounts, rooms, relay and cloud records, and the game for browsers.");
+        server::Declare(command, options);
+        CLI11_PARSE(command, argc, argv);
+
+        std::signal(SIGPIPE, SIG_IGN);
+        server::RaiseFileLimit();
         server::Serve(std::move(options));
     } catch (const std::exception& error) {
         Log::Error(Cat("server: ", error.what()));

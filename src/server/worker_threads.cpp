@@ -40,10 +40,11 @@ void WorkerThreads::Stop() {
 
 void WorkerThreads::Start(Queue& queue, int threads, int niceness, const std::string& database) {
     for (int i = 0; i < threads; ++i) {
-        _threads.emplace_back([this, &queue, niceness, connection = OpenDatabase(database)](std::stop_token stop) {
-            LowerThreadPriority(niceness);
-            Serve(queue, *connection, stop);
-        });
+        _threads.emplace_back(
+            [this, &queue, niceness, connection = OpenDatabase(database)](const std::stop_token& stop) {
+                LowerThreadPriority(niceness);
+                Serve(queue, *connection, stop);
+            });
     }
 }
 

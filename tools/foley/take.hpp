@@ -25,9 +25,9 @@ struct Body {
 
 /// Something sliding: noise in a band that moves from one centre to another.
 struct Friction {
-    float seconds;
-    float fromHz;
-    float toHz;
+    float seconds{};
+    float fromHz{};
+    float toHz{};
     float peakAt = 0.5f; ///< When it is loudest, as a share of its length.
     float grain = 0.5f;  ///< 0 is a smooth hiss, 1 a crackle.
 };

@@ -24,7 +24,7 @@ Task HostAGame(SelfCheck& check) {
     screens.ShowNetMenu();
     co_await check.Capture("70-net-menu");
     screens.NetHostLobby();
-    co_await Until([&net] { return !net.Session() || net.Session()->JoinedCount() > 0; }, LobbyPatience);
+    co_await Until([&net] { return (net.Session() == nullptr) || net.Session()->JoinedCount() > 0; }, LobbyPatience);
     if (!net.Session() || net.Session()->JoinedCount() == 0) co_return SmokeLog::Error("net: no client joined");
 
     for (const int seat : {2, 3, 3}) net.Session()->CycleSeat(seat);
@@ -45,7 +45,7 @@ Task JoinAGame(SelfCheck& check) {
     screens.NetJoin(ThisMachine);
 
     const double deadline = clock.Now() + LobbyPatience;
-    const auto waitOver = [&net] { return !net.Session() || net.NetGame(); };
+    const auto waitOver = [&net] { return (net.Session() == nullptr) || net.NetGame(); };
     const auto inLobby = [&] { return waitOver() || net.Session()->Seat(0).kind == LobbySeat::Host; };
     co_await Until(inLobby, LobbyPatience);
     if (!waitOver() && inLobby()) {
@@ -131,7 +131,7 @@ void NetPrepareSmoke(SelfCheck& check) {
 std::string NetDescribe(QuendariGame& game) {
     const Environment& environment = game.app.environment;
     const std::optional<std::string> role = NetSmokeRole(environment);
-    if (!game.Running() || (!role && !OnlineSmokeRole(environment))) return {};
+    if ((game.Running() == nullptr) || (!role && !OnlineSmokeRole(environment))) return {};
 
     const GameEngine& engine = game.Running()->match.Engine();
     const NetSession* session = game.app.net.Session();

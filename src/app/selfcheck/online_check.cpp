@@ -55,7 +55,8 @@ Task SmokeMatch(SelfCheck& check) {
 
     const auto hasCompany = [&] {
         const NetSession* session = net.Session();
-        return session && (session->JoinedCount() > 0 || (!session->IsHost() && screens.Lobby().ShowsCount()));
+        return (session != nullptr) &&
+               (session->JoinedCount() > 0 || (!session->IsHost() && screens.Lobby().ShowsCount()));
     };
     co_await Until([&] { return net.NetGame() || hasCompany(); }, MatchPatience);
     if (!net.NetGame() && hasCompany()) co_await check.Capture("75-online-lobby");

@@ -24,6 +24,8 @@ public:
         : _camera(camera), _follow(camera.follow, true), _zoom(camera.followZoom, zoom), _pan(camera.followPan, 1) {
         camera.FocusAt(point);
     }
+    CloseUp(const CloseUp&) = delete;
+    CloseUp& operator=(const CloseUp&) = delete;
     ~CloseUp() { _camera.FocusAt(std::nullopt); }
 
 private:
@@ -54,7 +56,7 @@ void ShowSampleBuildings(RunningGame& table) {
 std::string LandmarkPictureName(const SquareDef& square) {
     std::string name = square.nameEn;
     std::replace_if(
-        name.begin(), name.end(), [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+        name.begin(), name.end(), [](unsigned char letter) { return std::isalnum(letter) == 0; }, '_');
     return Cat("18-lm-", square.i < 10 ? "0" : "", square.i, "-", name);
 }
 
@@ -81,6 +83,7 @@ std::vector<DeedCard> SampleDeeds() {
     constexpr std::uint32_t Bands[] = {0x8B5A2B, 0x9BD3E6, 0xD9539A, 0xF08A24, 0xD8362F, 0xF2C230, 0x2E9E5B, 0x2B5FB8};
     constexpr int Deeds = 14;
     std::vector<DeedCard> cards;
+    cards.reserve(Deeds);
     for (int i = 0; i < Deeds; ++i) cards.push_back({Colour::Hex(Bands[i * Count(Bands) / Deeds]), i % 5 == 3});
     return cards;
 }

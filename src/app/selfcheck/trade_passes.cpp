@@ -44,7 +44,7 @@ void CheckCashOnlyIsRefused(RunningGame& table) {
 }
 
 void CheckCashEntry(SelfCheck& check) {
-    ui::TextField* field = FindInPopup<ui::TextField>(check, TradeGiveCashClass);
+    auto* field = FindInPopup<ui::TextField>(check, TradeGiveCashClass);
     if (!field) return SmokeLog::Error("trade: cash field missing");
     CashControls& controls = *field->Closest<CashControls>();
     const MoneySlider& slider = controls.Slider();
@@ -67,7 +67,7 @@ void CheckCashEntry(SelfCheck& check) {
 }
 
 void CheckChipPick(SelfCheck& check) {
-    ui::Button* chip = FindInPopup<ui::Button>(check, TradeChipClass);
+    auto* chip = FindInPopup<ui::Button>(check, TradeChipClass);
     if (!chip) return SmokeLog::Error("trade: no selectable property chip");
     chip->Activate();
     SmokeLog::Verdict(check.Table().deeds.tradeBuilder.Draft().Offer().AllSquares().size() == 1, "trade chip-pick ok",
@@ -101,7 +101,7 @@ Task SmokeCounterOffer(SelfCheck& check, TradeOffer offer) {
     view.BeginCounter();
     co_await NextFrame();
 
-    ui::TextField* field = FindInPopup<ui::TextField>(check, TradeGetCashClass);
+    auto* field = FindInPopup<ui::TextField>(check, TradeGetCashClass);
     if (!field) co_return SmokeLog::Error("counter: cash field missing");
     TypeInto(check, *field, Cat(botCash));
     const Money asked = field->Closest<CashControls>()->Value();
@@ -115,7 +115,8 @@ Task SmokeCounterOffer(SelfCheck& check, TradeOffer offer) {
     co_await check.Capture("09b-counter-refused");
 
     while (talks.countersLeft > 0 && view.Waiting()) view.SendCounterOffer();
-    SmokeLog::Verdict(view.Waiting() && !FindInPopup<ui::TextField>(check, TradeGetCashClass) && talks.Final() == offer,
+    SmokeLog::Verdict(view.Waiting() && (FindInPopup<ui::TextField>(check, TradeGetCashClass) == nullptr) &&
+                          talks.Final() == offer,
                       "counter refuse-and-fallback ok", "counter: tries spent but the original offer is not showing");
     co_await check.Capture("09c-counter-spent");
 }

@@ -112,7 +112,7 @@ TaskOf<int> OffersToBuild(SelfCheck& check) {
     table.presenter.RefreshAll();
 
     const ui::Label* button = table.view.Panel().ButtonBar().Find<ui::Label>(SidePanel::PrimaryActionClass);
-    const bool shown = button && Contains(button->GetText(), Loc::MoneyShort(cost));
+    const bool shown = (button != nullptr) && Contains(button->GetText(), Loc::MoneyShort(cost));
     co_await check.Capture("16-build-on-landing");
     SmokeLog::Verdict(shown, Cat("build-on-landing button=ok square=", square),
                       Cat("build-on-landing button missing (square ", square, ")"));

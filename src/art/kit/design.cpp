@@ -44,7 +44,7 @@ Colour ShadowAt(int column, int row) {
     constexpr float Core = 6;
     constexpr float Radius = 12;
     constexpr float Blur = 30;
-    const auto beyondCore = [](int pixel) { return std::max(0.0f, std::abs(pixel + 0.5f - ShadowSize / 2) - Core); };
+    const auto beyondCore = [](int pixel) { return std::max(0.0f, std::abs(pixel + 0.5f - ShadowSize / 2.0f) - Core); };
     const float outside = Vec2{beyondCore(column), beyondCore(row)}.Length() - Radius;
     return Colour::Black.WithAlpha(SmoothStep(1, 0, outside / Blur));
 }

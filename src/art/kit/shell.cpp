@@ -143,7 +143,7 @@ ui::Element& Shell::BeginModal(float width, Colour accent, bool dismissable, boo
     return card;
 }
 
-void Shell::KeepWithPopup(Hold hold) {
+void Shell::KeepWithPopup(Hold hold) const {
     if (const auto holds = _popup.holds.lock(); holds && PopupOpen()) holds->push_back(std::move(hold));
 }
 
@@ -245,6 +245,8 @@ void Shell::ConfirmBody(ui::Element& card, IconKind icon, Colour accent, std::st
         .AddTo(card);
 }
 
+// Members, so that every part of a modal is asked of the shell that shows it.
+// NOLINTBEGIN(readability-convert-member-functions-to-static)
 ui::ScrollView& Shell::ModalScroll(ui::Element& card) const {
     return Ui::StyleScroller(ui::Make<ui::ScrollView>().WheelStep(60).AddTo(card));
 }
@@ -258,6 +260,7 @@ ui::Element& Shell::ModalFooter(ui::Element& card) const {
         .Padding(12, 16)
         .AddTo(card);
 }
+// NOLINTEND(readability-convert-member-functions-to-static)
 
 SafeButton& Shell::FooterButton(ui::Element& footer, std::string label, Tone tone, Ui::Action onClick, IconKind icon,
                                 bool grow) const {

@@ -89,7 +89,7 @@ public:
     /// What the back key does to the open popup when that is not dismissable.
     void SetModalBack(Ui::Action back) { _popup.back = std::move(back); }
     /// Keeps `hold` until the open popup is closed or replaced.
-    void KeepWithPopup(Hold hold);
+    void KeepWithPopup(Hold hold) const;
     /// The back key, for the open popup.
     void PopupBack();
     /// The card fades out, but the layer is free at once.

@@ -101,10 +101,10 @@ ui::Element& SectionHeader(IconKind icon, std::string title, std::string hint, f
                           .MarginLeft(12));
 }
 
-SafeLabel& Badge(std::string text, Colour background, Colour ink, float size) {
+SafeLabel& Badge(std::string text, Colour fill, Colour ink, float size) {
     return Text(std::move(text), size, ink)
         .Bold()
-        .Background(background)
+        .Background(fill)
         .Radius(0.8f * size)
         .Padding(2, 0.7f * size)
         .NoShrink();
@@ -131,7 +131,7 @@ void Backdrop(ui::Element& parent, float vignette) {
                ui::Make().Fill().IgnorePointer().Image(Vignette(vignette)));
 }
 
-void Toast(ui::Element& root, IconKind icon, std::string message, Colour accent, float seconds, float top) {
+void Toast(ui::Element& root, IconKind icon, std::string message, Colour accent, float shownFor, float top) {
     constexpr float Drop = 24;
     auto& strip = ui::Make().MaxWidth(ui::Percent(94)).With(Design::Shadow, 18, 0.6f, 6);
     strip.Add(PaperStrip(icon, std::move(message), accent));
@@ -142,7 +142,7 @@ void Toast(ui::Element& root, IconKind icon, std::string message, Colour accent,
     const auto fadeOut = [&strip](float t) { strip.Opacity(1 - t); };
     Motion::Tween(strip, Design::MotionBase, 0, dropIn, [=, &strip, &layer] {
         Motion::Tween(
-            strip, Design::MotionBase, seconds, fadeOut, [&layer] { layer.Remove(); }, true);
+            strip, Design::MotionBase, shownFor, fadeOut, [&layer] { layer.Remove(); }, true);
     });
 }
 

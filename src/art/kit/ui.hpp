@@ -41,7 +41,7 @@ ui::Element& Card(Colour background = Design::PanelRaised, float radius = Design
 ui::Element& Well(float radius = Design::RadiusMd);
 /// With `IconKind::None` a small diamond leads the title.
 ui::Element& SectionHeader(IconKind icon, std::string title, std::string hint = {}, float size = Design::TextTitle);
-SafeLabel& Badge(std::string text, Colour background, Colour ink, float size = Design::TextCaption);
+SafeLabel& Badge(std::string text, Colour fill, Colour ink, float size = Design::TextCaption);
 ui::Element& Progress(float value, float height = 8, Colour fill = Design::Gold);
 /// A round plate around one child, such as an icon.
 ui::Element& Disc(float size, Colour background);
@@ -95,8 +95,8 @@ ui::Element& SettingRow(IconKind icon, std::string title, std::string detail);
 /// Every step can be clicked; `pick` decides which it accepts.
 ui::Element& Stepper(const std::vector<std::string>& steps, int current, const Pick& pick);
 
-/// Drops a paper strip into `root` for `seconds`. A second toast is drawn over the first.
-void Toast(ui::Element& root, IconKind icon, std::string message, Colour accent = Design::Gold, float seconds = 2.2f,
+/// Drops a paper strip into `root` for `shownFor` seconds. A second toast is drawn over the first.
+void Toast(ui::Element& root, IconKind icon, std::string message, Colour accent = Design::Gold, float shownFor = 2.2f,
            float top = 28);
 
 } // namespace quendari::Ui

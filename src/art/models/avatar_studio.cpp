@@ -37,7 +37,7 @@ void LeaveHeadroom(gfx::Camera& camera, const gfx::Node& subject) {
 
 struct TileShot {
     gfx::Camera camera;
-    int height;
+    int height{};
 };
 
 /// Fits the picture closely round the model, which counts as at least as wide as its plate.

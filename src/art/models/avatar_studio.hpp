@@ -18,6 +18,8 @@ public:
     [[nodiscard]] static AvatarStudio& Instance();
 
     AvatarStudio();
+    AvatarStudio(const AvatarStudio&) = delete;
+    AvatarStudio& operator=(const AvatarStudio&) = delete;
     ~AvatarStudio();
 
     /// Head and shoulders on the seat's colour.

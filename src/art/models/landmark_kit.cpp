@@ -16,7 +16,9 @@ constexpr float OcclusionFade = 0.11f;
 constexpr float OcclusionFloor = 0.52f;
 
 Mat4 Place(Vec3 at, Turn turn, Vec3 scale) {
-    return gfx::Trs(at, gfx::Euler(turn.pitch, turn.yaw, turn.roll), scale);
+    return gfx::Trs(
+        at, gfx::Euler(static_cast<float>(turn.pitch), static_cast<float>(turn.yaw), static_cast<float>(turn.roll)),
+        scale);
 }
 
 const Mesh& UnitBox() {
@@ -132,7 +134,8 @@ void Kit::Gem(M m, Vec3 at, double radius) {
 }
 
 void Kit::Rod(M m, Vec3 from, Vec3 to, double radius) {
-    if (!StageKit::IsTooShortForRod(from, to)) Add(m, UnitCylinder(), StageKit::RodTransform(from, to, radius));
+    if (!StageKit::IsTooShortForRod(from, to))
+        Add(m, UnitCylinder(), StageKit::RodTransform(from, to, static_cast<float>(radius)));
 }
 
 Model Kit::Build(std::string name) const {

@@ -40,7 +40,7 @@ void Kit::Palm(double x, double z, double s, double lean) {
     const Frame palm(*this, {x, G, z}, s);
     Cyl(M::Wood, {0, 0, 0}, 0.01, Trunk, {.roll = lean});
 
-    const Vec3 crown = gfx::Euler(0, 0, lean) * gfx::Up * Trunk;
+    const Vec3 crown = gfx::Euler(0, 0, static_cast<float>(lean)) * gfx::Up * Trunk;
     for (int i = 0; i < 5; ++i) {
         const Frame frond(*this, crown, 1, {.yaw = 72.0 * i + 15});
         Ball(M::Leaf, {0.05, -0.012, 0}, {0.055, 0.008, 0.018}, {.roll = -22});

@@ -12,7 +12,7 @@ namespace {
 
 struct Paint {
     Colour colour;
-    float smoothness;
+    float smoothness{};
     float metallic = 0;
 };
 

@@ -22,14 +22,17 @@ int Scatter(int seed, int steps) {
 } // namespace
 
 Mesh House(std::string name) {
-    MeshBuilder body, roof;
+    MeshBuilder body;
+    MeshBuilder roof;
     body.AddBox(Origin, {0.78, 0.72, 0.78});
     roof.AddGable({0, 0.72, 0}, {1, 0.6, 1});
     return Combine(std::move(name), std::array{body.Build("Body"), roof.Build("Roof")});
 }
 
 Mesh Hotel(std::string name) {
-    MeshBuilder walls, glass, accent;
+    MeshBuilder walls;
+    MeshBuilder glass;
+    MeshBuilder accent;
     walls.AddBox(Origin, {1, 0.14, 0.52})
         .AddBox({0, 0.14, 0}, {0.9, 0.84, 0.42})
         .AddBox({0.18, 1.025, 0}, {0.26, 0.1, 0.22});
@@ -40,7 +43,9 @@ Mesh Hotel(std::string name) {
 }
 
 Mesh Mansion(std::string name) {
-    MeshBuilder walls, openings, roofs;
+    MeshBuilder walls;
+    MeshBuilder openings;
+    MeshBuilder roofs;
     walls.AddBox({0, 0.14, 0}, {0.86, 0.38, 0.42}).AddBox({0, 0.65, 0}, {0.4, 0.1, 0.24});
     for (int window = 0; window < 5; ++window) openings.AddBox({0.16 * window - 0.32, 0.27, 0}, {0.08, 0.16, 0.44});
     openings.AddBox({0, 0.14, 0}, {0.14, 0.24, 0.44});
@@ -106,7 +111,9 @@ Mesh NoteSheet(std::string name) {
 
 Mesh NoteStack(int count, std::string name) {
     const Vec3 size{1, 0.099, 0.5};
-    MeshBuilder edges, bands, faces;
+    MeshBuilder edges;
+    MeshBuilder bands;
+    MeshBuilder faces;
     for (int i = 0; i < count; ++i) {
         const Vec3 base{0.014 * Scatter(37 * i, 7), NoteHeight * i, 0.012 * Scatter(53 * i, 5)};
         edges.AddWalls(base, size);
@@ -117,7 +124,8 @@ Mesh NoteStack(int count, std::string name) {
 }
 
 Mesh DeedCard(std::string name) {
-    MeshBuilder paper, band;
+    MeshBuilder paper;
+    MeshBuilder band;
     paper.AddBox(Origin, {1, 0.015, 0.7});
     band.AddBox({0, 0, 0.24}, {1, 0.018, 0.22});
     return Combine(std::move(name), std::array{paper.Build("Paper"), band.Build("Band")});

@@ -119,7 +119,9 @@ Colour DieFace(int value, Vec2 uv, int size, const DiceSkin& skin) {
     Colour colour = Lerp(skin.edge, skin.body, SmoothStep(0, 1, fromEdge / 0.12f));
     for (char digit : PipsOf[value - 1]) {
         const int place = digit - '0';
-        const float distance = Distance(uv, {0.5f + PipSpacing * (place % 3 - 1), 0.5f - PipSpacing * (place / 3 - 1)});
+        const int column = place % 3 - 1;
+        const int row = place / 3 - 1;
+        const float distance = Distance(uv, {0.5f + PipSpacing * column, 0.5f - PipSpacing * row});
         colour = Lerp(colour, pip.Shaded(Lerp(0.75f, 1, distance / radius)), (radius - distance) * size * 0.9f);
     }
     return colour.WithAlpha(1);

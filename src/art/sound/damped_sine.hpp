@@ -9,12 +9,11 @@ namespace quendari {
 /// quicker than asking for the sine and the exponential.
 class DampedSine {
 public:
-    DampedSine(double hz, double decay, double rate, double phase = 0) {
+    DampedSine(double hz, double decay, double rate, double phase = 0) : _now(std::sin(phase)) {
         const double turn = 2 * std::numbers::pi * hz / rate;
         const double shrink = std::exp(-decay / rate);
         _nearWeight = 2 * shrink * std::cos(turn);
         _farWeight = shrink * shrink;
-        _now = std::sin(phase);
         _next = shrink * std::sin(phase + turn);
     }
 

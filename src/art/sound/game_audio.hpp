@@ -66,7 +66,7 @@ private:
     const Clock& _clock;
     SoundBank _bank;
     Rng _rng;
-    std::array<double, SfxCount> _lastPlayed;
+    std::array<double, SfxCount> _lastPlayed{};
     int _next = 0;
     int _played = 0;
     bool _muted = false;

@@ -92,7 +92,7 @@ void PattalaWithEchoes(Loop& loop, int start, double hz, double accent) {
 }
 
 Loop NewLoop() {
-    return Loop(Bars * StepsPerBar * StepSamples);
+    return Loop(std::size_t{Bars} * StepsPerBar * StepSamples);
 }
 
 void RenderBar(Loop& loop, int bar) {

@@ -31,7 +31,8 @@ std::set<std::string> ClipNamesIn(const std::string& folder) {
 /// "coin_2" is a variant of "coin"; "card_fan" is a name of its own.
 std::string_view BaseName(std::string_view name) {
     const std::size_t underscore = name.rfind('_');
-    const bool numbered = underscore != name.npos && underscore > 0 && ParseInt(name.substr(underscore + 1));
+    const bool numbered =
+        underscore != std::string_view::npos && underscore > 0 && ParseInt(name.substr(underscore + 1));
     return numbered ? name.substr(0, underscore) : name;
 }
 

@@ -65,7 +65,7 @@ std::optional<platform::AudioClip> ReadWav(std::string_view file) {
     if (channels == 0 || rate < LowestRate || rate > HighestRate) return std::nullopt;
 
     const std::string_view data = Chunk(file, "data");
-    std::vector<float> samples(data.size() / (channels * SampleBytes));
+    std::vector<float> samples(data.size() / (std::size_t{channels} * SampleBytes));
     if (samples.empty()) return std::nullopt;
     for (std::size_t i = 0; i < samples.size() * channels; ++i) {
         samples[i / channels] += static_cast<std::int16_t>(Get(data, i * SampleBytes, 2)) / (FullScale * channels);

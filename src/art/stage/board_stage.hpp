@@ -37,6 +37,8 @@ class BoardStage {
 public:
     /// Throws when the device cannot draw it. The screen and the scheduler outlive the stage.
     BoardStage(ui::ScreenPanel& screen, const Scheduler& scheduler, const StageOptions& options);
+    BoardStage(const BoardStage&) = delete;
+    BoardStage& operator=(const BoardStage&) = delete;
     ~BoardStage();
 
     Signal<int, int> DiceImpact; ///< Which die, and which of its four hits.

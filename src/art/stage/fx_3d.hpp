@@ -48,12 +48,12 @@ private:
     };
 
     struct Wave {
-        gfx::Node* node;
+        gfx::Node* node{};
         Colour colour;
         Stage::Moment start;
-        float life;
-        float from;
-        float to;
+        float life{};
+        float from{};
+        float to{};
     };
 
     void FillPool(int count, const gfx::MeshPtr& mesh, const gfx::Material& material, bool notes);

@@ -88,7 +88,7 @@ void OrbitInput::HandleMouse(const platform::PointerEvent& mouse, Vec2 at) {
         break;
     case PointerPhase::Move:
         if (_gesture == Gesture::None) break;
-        if (_buttons & Bit(PointerButton::Primary))
+        if ((_buttons & Bit(PointerButton::Primary)) != 0u)
             _camera.Orbit(Advance(at));
         else
             _camera.Pan(Advance(at));

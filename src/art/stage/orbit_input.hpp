@@ -32,7 +32,7 @@ public:
 
 private:
     struct Finger {
-        int id;
+        int id{};
         Vec2 at;
     };
 

@@ -16,6 +16,8 @@ class Piece3D {
 public:
     Piece3D(gfx::Node& parent, std::string name, const AvatarLook& look, Colour seat, const Decals& decals,
             const Clock& clock, StageRandom& random);
+    Piece3D(const Piece3D&) = delete;
+    Piece3D& operator=(const Piece3D&) = delete;
     ~Piece3D();
 
     /// A move ended; with the height of its arc.

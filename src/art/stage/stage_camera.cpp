@@ -58,7 +58,7 @@ Rect TargetOf(Rect area) {
 }
 
 struct Fit {
-    float distance;
+    float distance{};
     Vec2 shift; ///< Moves the board to the middle of the target.
 };
 

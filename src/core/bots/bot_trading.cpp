@@ -18,8 +18,9 @@ Money TradePrice(const GameState& state, int square) {
 
 /// Without an offer, the owner now.
 int OwnerAfter(const GameState& state, const TradeOffer* offer, int square) {
-    if (offer && std::find(offer->give.begin(), offer->give.end(), square) != offer->give.end()) return offer->to;
-    if (offer && std::find(offer->receive.begin(), offer->receive.end(), square) != offer->receive.end()) {
+    if ((offer != nullptr) && std::find(offer->give.begin(), offer->give.end(), square) != offer->give.end())
+        return offer->to;
+    if ((offer != nullptr) && std::find(offer->receive.begin(), offer->receive.end(), square) != offer->receive.end()) {
         return offer->from;
     }
     return state.squares[square].owner;

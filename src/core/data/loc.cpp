@@ -39,7 +39,7 @@ private:
         piece.copy(_buffer + _start, piece.size());
     }
 
-    char _buffer[Capacity];
+    char _buffer[Capacity]{};
     std::size_t _start = Capacity;
 };
 

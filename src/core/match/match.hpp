@@ -22,6 +22,7 @@ public:
     explicit Match(const GameSave& save, BotDice botDice = BotDice::Engine);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
+    ~Match() = default;
 
     /// Set in a network game: whether a player sits at another device.
     std::function<bool(int player)> isRemote;

@@ -13,7 +13,8 @@ using Choices = std::vector<TurnChoice>;
 using Weight = TurnChoice::Weight;
 
 /// The main choice of a phase, which asks first when it is costly.
-TurnChoice Spending(std::string label, Money cost, Money cash, EngineCall call, TurnChoice::Confirmation question) {
+TurnChoice Spending(const std::string& label, Money cost, Money cash, EngineCall call,
+                    TurnChoice::Confirmation question) {
     TurnChoice choice{label + " " + Loc::MoneyShort(cost), Weight::Primary, std::move(call)};
     if (Costly(cost, cash)) choice.confirmation = std::move(question);
     return choice;

@@ -42,13 +42,13 @@ void LoadSavedLanguage(GameSettings& settings, const Preferences& preferences, c
 
 MenuSettings::MenuSettings(GameSettings& settings, DisplayOptions& display, Preferences& preferences,
                            const Environment& environment)
-    : identities(Smoke(environment) ? nullptr : &preferences), _settings(settings), _display(display),
-      _preferences(preferences), _environment(environment) {
+    : menu3D(display.WantsBoard3D()), identities(Smoke(environment) ? nullptr : &preferences), _settings(settings),
+      _display(display), _preferences(preferences), _environment(environment) {
     LoadSeats();
-    menuRules = ChosenRules();
+    // It reads the preferences, which are bound only after it.
+    menuRules = ChosenRules(); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     SetRounds(RuleSet::Myanmar, SavedRoundsDefault60(RuleSet::Myanmar, settings.roundLimit));
     SetRounds(RuleSet::Standard, SavedRoundsDefault60(RuleSet::Standard, HouseRules::DefaultStandardRounds));
-    menu3D = display.WantsBoard3D();
     LoadOptions();
 }
 

@@ -11,7 +11,7 @@ namespace quendari::Progression {
 namespace {
 
 struct Level {
-    int xp; ///< Where it begins.
+    int xp{}; ///< Where it begins.
     LocText title;
 };
 

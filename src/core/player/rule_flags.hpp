@@ -10,7 +10,7 @@ namespace quendari {
 
 struct RuleToggle {
     LocText label;
-    bool HouseRules::*flag;
+    bool HouseRules::*flag{};
 };
 
 /// A rule's index is its bit in a mask, so new rules go at the end.

@@ -53,7 +53,7 @@ bool CanBuildHouse(const Game& game, int playerIndex, int square) {
     const int supply = city->houses == MaxHousesOnSquare ? state.hotelsLeft : state.housesLeft;
     if (supply <= 0 || !IsOpenForBuilding(game, *city)) return false;
     const GroupDef* group = state.board.GroupOf(square);
-    return group && SpendableCash(game, playerIndex) >= group->houseCost;
+    return (group != nullptr) && SpendableCash(game, playerIndex) >= group->houseCost;
 }
 
 bool CanSellHouse(const GameState& state, int playerIndex, int square) {
@@ -66,12 +66,13 @@ bool CanSellHouse(const GameState& state, int playerIndex, int square) {
 
 bool CanMortgage(const GameState& state, int playerIndex, int square) {
     const SquareState* own = OwnSquare(state, playerIndex, square);
-    return own && !own->mortgaged && own->houses == 0;
+    return (own != nullptr) && !own->mortgaged && own->houses == 0;
 }
 
 bool CanUnmortgage(const Game& game, int playerIndex, int square) {
     const SquareState* own = OwnSquare(game.state, playerIndex, square);
-    return own && own->mortgaged && SpendableCash(game, playerIndex) >= game.state.Def(square).UnmortgageCost();
+    return (own != nullptr) && own->mortgaged &&
+           SpendableCash(game, playerIndex) >= game.state.Def(square).UnmortgageCost();
 }
 
 bool BuildHouseCore(Game& game, int square) {

@@ -6,9 +6,9 @@ namespace quendari::Calendar {
 namespace {
 
 struct FestivalRow {
-    Festival festival;
-    int month;
-    bool lastsAllRound;
+    Festival festival{};
+    int month{};
+    bool lastsAllRound{};
     LocText name;
 };
 

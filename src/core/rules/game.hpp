@@ -27,6 +27,7 @@ struct Game : TurnState {
     Game(const BoardFile& board, const CardsFile& cards, std::optional<int> seed, HouseRules houseRules);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+    ~Game() = default;
 
     GameState state;
     Rng rng;

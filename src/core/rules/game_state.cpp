@@ -39,6 +39,11 @@ int GameState::ActiveCount() const {
     return static_cast<int>(ActivePlayers().size());
 }
 
+int GameState::HumanCount() const {
+    return static_cast<int>(
+        std::count_if(players.begin(), players.end(), [](const PlayerState& player) { return !player.isBot; }));
+}
+
 std::vector<int> GameState::OwnedBy(int playerIndex) const {
     std::vector<int> owned;
     owned.reserve(squares.size());

@@ -68,6 +68,8 @@ struct GameState {
     InlineList<PlayerState*, MaxPlayers> ActivePlayers();
     InlineList<const PlayerState*, MaxPlayers> ActivePlayers() const;
     int ActiveCount() const;
+    /// Seats that a person plays, on this device or another, bankrupt or not.
+    int HumanCount() const;
 
     /// The seat's squares in board order; for -1, the unowned ones.
     std::vector<int> OwnedBy(int playerIndex) const;

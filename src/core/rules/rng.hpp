@@ -37,7 +37,7 @@ public:
 private:
     std::uint32_t Draw();
 
-    std::array<std::uint32_t, 4> _s;
+    std::array<std::uint32_t, 4> _s{};
 };
 
 } // namespace quendari

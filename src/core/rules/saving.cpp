@@ -79,7 +79,7 @@ GameSave CaptureSave(const Game& game) {
     CopyTable(state, save);
     save.housesLeft = state.housesLeft;
     save.hotelsLeft = state.hotelsLeft;
-    static_cast<TurnState&>(save) = game;
+    static_cast<TurnState&>(save) = static_cast<const TurnState&>(game);
     save.rng.assign(game.rng.State().begin(), game.rng.State().end());
     save.chance = game.chanceDeck.Export();
     save.chest = game.chestDeck.Export();

@@ -17,6 +17,8 @@ class Texture;
 class Canvas {
 public:
     Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
     ~Canvas();
 
     /// Starts a picture over what the surface holds, or over `clear`. `pixelsPerUnit` is the panel's scale: what is

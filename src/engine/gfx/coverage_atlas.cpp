@@ -26,7 +26,8 @@ constexpr Rect SolidUv{SolidSize / 2.0f / AtlasSize, SolidSize / 2.0f / AtlasSiz
 } // namespace
 
 CoverageAtlas::CoverageAtlas()
-    : _texture(Texture::CreateBlank(AtlasSize, AtlasSize, PixelFormat::Coverage)), _texels(AtlasSize * AtlasSize) {
+    : _texture(Texture::CreateBlank(AtlasSize, AtlasSize, PixelFormat::Coverage)),
+      _texels(std::size_t{AtlasSize} * AtlasSize) {
     Clear();
 }
 
@@ -36,7 +37,7 @@ void CoverageAtlas::Clear() {
     _pieces.clear();
     _shelves.assign(1, {0, SolidSize, SolidSize});
     for (int y = 0; y < SolidSize; ++y) {
-        std::fill_n(&_texels[y * AtlasSize], SolidSize, UINT8_MAX);
+        std::fill_n(&_texels[static_cast<std::size_t>(y) * AtlasSize], SolidSize, UINT8_MAX);
     }
 }
 
@@ -120,7 +121,7 @@ CoverageAtlas::Contents CoverageAtlas::Classify(const Coverage& coverage, Region
     if (first != 0 && first != UINT8_MAX) {
         return Contents::Mixed;
     }
-    std::array<std::uint8_t, StoredTileSize> uniform;
+    std::array<std::uint8_t, StoredTileSize> uniform{};
     uniform.fill(first);
     for (int y = region.y; y < region.y + region.height; ++y) {
         if (std::memcmp(coverage.Row(y) + region.x, uniform.data(), region.width) != 0) {

@@ -65,7 +65,7 @@ Face Fonts::FaceFor(char32_t character, bool bold) const {
 
 std::uint16_t Fonts::GlyphFor(Face face, char32_t character) const {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(Shaper(face), character, &glyph) ? static_cast<std::uint16_t>(glyph) : 0;
+    return hb_font_get_nominal_glyph(Shaper(face), character, &glyph) != 0 ? static_cast<std::uint16_t>(glyph) : 0;
 }
 
 } // namespace quendari::gfx

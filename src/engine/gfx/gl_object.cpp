@@ -25,7 +25,7 @@ void AttachShader(GLuint program, GLenum stage, const std::string& version, cons
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
+    if (compiled == 0) {
         std::array<char, MaxLogLength> log{};
         glGetShaderInfoLog(shader, MaxLogLength, nullptr, log.data());
         Log::Error(std::string("A shader does not compile: ") + log.data());
@@ -38,7 +38,7 @@ void Link(GLuint program) {
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
+    if (linked == 0) {
         std::array<char, MaxLogLength> log{};
         glGetProgramInfoLog(program, MaxLogLength, nullptr, log.data());
         Log::Error(std::string("A shader program does not link: ") + log.data());

@@ -23,6 +23,8 @@ public:
     explicit GlObject(Kind kind) : _kind(kind) {}
     GlObject(GlObject&& other) noexcept;
     GlObject& operator=(GlObject&& other) noexcept;
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
     ~GlObject() { Release(); }
 
     [[nodiscard]] bool IsAlive() const;

@@ -25,7 +25,7 @@ constexpr int Channels = 4;
 constexpr float Steps = 255;
 
 std::uint8_t ToByte(float value) {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * Steps + 0.5f) : 0;
+    return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 1.0f) * Steps)) : 0;
 }
 
 /// Where one new pixel samples along a side: two neighbours and the share of the second.
@@ -61,7 +61,7 @@ Image HalfSize(const Image& image) {
             const auto channel = [&](std::uint8_t Rgba8::*part) {
                 const float low = mix(near[0].*part, near[1].*part, column.weight);
                 const float high = mix(near[2].*part, near[3].*part, column.weight);
-                return static_cast<std::uint8_t>(mix(low, high, row.weight) + 0.5f);
+                return static_cast<std::uint8_t>(std::lround(mix(low, high, row.weight)));
             };
             half.Pixels()[static_cast<std::size_t>(y) * half.Width() + x] = {channel(&Rgba8::r), channel(&Rgba8::g),
                                                                              channel(&Rgba8::b), channel(&Rgba8::a)};

@@ -1,6 +1,7 @@
 #include "engine/gfx/ink_drawing.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quendari::gfx {
 namespace {
@@ -58,7 +59,7 @@ struct Snapped {
 
 /// Blending in sRGB values makes thin light strokes look weak, so partly covered pixels of text get a little more.
 Coverage Strengthened(Coverage coverage) {
-    for (std::uint8_t& pixel : std::span(coverage.pixels, coverage.width * coverage.height)) {
+    for (std::uint8_t& pixel : std::span(coverage.pixels, static_cast<std::size_t>(coverage.width) * coverage.height)) {
         pixel += pixel * (UINT8_MAX - pixel) / (3 * UINT8_MAX);
     }
     return coverage;
@@ -94,7 +95,7 @@ void InkDrawing::Text(const TextLayout& text, Vec2 origin, Colour colour) {
         return;
     }
     const Grid grid = GridFor(_out, origin, size, LargestGlyph);
-    const auto sizeKey = static_cast<std::uint64_t>(size * grid.scale * SizeSteps + 0.5f);
+    const auto sizeKey = static_cast<std::uint64_t>(std::lround(size * grid.scale * SizeSteps));
     const float pixelsPerEm = sizeKey / SizeSteps;
     const int phases = pixelsPerEm < FineDetail ? Phases : 1;
     for (const PlacedGlyph& glyph : text.Glyphs()) {

@@ -52,7 +52,8 @@ TexelKind KindOf(const Texture* texture) {
 
 void SetAttribute(GLuint location, GLint size, GLenum type, bool normalised, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalised, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, type, static_cast<GLboolean>(normalised), stride,
+                          reinterpret_cast<const void*>(offset));
 }
 
 void SetBlendState() {
@@ -112,10 +113,10 @@ QuadBatch::Call& QuadBatch::CallFor(const Quad& quad, float area) {
     if (!_calls.empty()) {
         Call& call = _calls.back();
         const bool needsSlot = quad.texture != nullptr && call.SlotOf(quad.texture) == call.textureCount;
-        const float together =
-            (call.area + area) * PixelCost(call.textureCount + needsSlot, std::max(call.maskCount, quad.masks.count));
+        const float together = (call.area + area) * PixelCost(call.textureCount + static_cast<int>(needsSlot),
+                                                              std::max(call.maskCount, quad.masks.count));
         const float apart = call.area * PixelCost(call.textureCount, call.maskCount) +
-                            area * PixelCost(quad.texture != nullptr, quad.masks.count) +
+                            area * PixelCost(static_cast<int>(quad.texture != nullptr), quad.masks.count) +
                             CallCost * _surfaceSize.x * _surfaceSize.y;
         if (together <= apart) {
             return call;
@@ -140,7 +141,8 @@ void QuadBatch::Add(const Quad& quad) {
     ++call.quadCount;
 
     const std::array<std::uint8_t, 4> paint{static_cast<std::uint8_t>(slot),
-                                            static_cast<std::uint8_t>(KindOf(quad.texture)), quad.masks.secondIsHole};
+                                            static_cast<std::uint8_t>(KindOf(quad.texture)),
+                                            static_cast<unsigned char>(quad.masks.secondIsHole)};
     const Rect& uv = quad.uv;
     _vertices.insert(_vertices.end(), {{at[0], {uv.x, uv.y}, quad.colour, paint, quad.masks.ids},
                                        {at[1], {uv.Right(), uv.y}, quad.colour, paint, quad.masks.ids},

@@ -63,8 +63,8 @@ private:
         Vec2 position;
         Vec2 uv;
         Rgba8 colour;
-        std::array<std::uint8_t, 4> paint; ///< Texture slot, how to read it, whether the second mask is a hole.
-        std::array<MaskId, MaskList::Capacity> masks;
+        std::array<std::uint8_t, 4> paint{}; ///< Texture slot, how to read it, whether the second mask is a hole.
+        std::array<MaskId, MaskList::Capacity> masks{};
     };
 
     struct Call {

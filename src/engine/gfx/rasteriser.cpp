@@ -79,7 +79,7 @@ public:
     }
 
     Coverage Glyph(const PlacedGlyph& glyph, float pixelsPerEm, Vec2 shift) {
-        const FT_Face face = _faces[glyph.face];
+        FT_Face face = _faces[glyph.face];
         if (face == nullptr || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_SCALE) != 0) {
             return {};
         }
@@ -134,7 +134,7 @@ private:
 
     void StrokeContour(std::span<const PathStep> contour) {
         FT_Vector start = ToFixed(contour.front().to * _pathScale);
-        FT_Stroker_BeginSubPath(_stroker, &start, contour.back().verb != PathStep::Verb::Close);
+        FT_Stroker_BeginSubPath(_stroker, &start, static_cast<FT_Bool>(contour.back().verb != PathStep::Verb::Close));
         for (const PathStep& step : contour.subspan(1)) {
             FT_Vector to = ToFixed(step.to * _pathScale);
             if (step.verb == PathStep::Verb::Cubic) {
@@ -182,7 +182,7 @@ private:
         bitmap.buffer = _pixels.data();
         bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
         bitmap.num_grays = 256;
-        FT_Outline_Translate(&outline, -left * (1 << SubpixelBits), -bottom * (1 << SubpixelBits));
+        FT_Outline_Translate(&outline, FT_Pos{-left} * (1 << SubpixelBits), FT_Pos{-bottom} * (1 << SubpixelBits));
         FT_Outline_Get_Bitmap(_library, &outline, &bitmap);
         return {left, -(bottom + height), width, height, _pixels.data()};
     }

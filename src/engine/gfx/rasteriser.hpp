@@ -24,6 +24,8 @@ struct Coverage {
 class Rasteriser {
 public:
     Rasteriser();
+    Rasteriser(const Rasteriser&) = delete;
+    Rasteriser& operator=(const Rasteriser&) = delete;
     ~Rasteriser();
 
     /// The glyph's origin lies at `shift`.

@@ -127,8 +127,9 @@ void Mixer::MixVoice(int index, float endLevel, Block& block) {
     for (int frame = 0; frame < static_cast<int>(BlockFrames); ++frame) {
         const float level = voice.level + slope * static_cast<float>(frame);
         const float sample = level * SampleAt(samples, voice.position + voice.step * frame, loops);
-        block[2 * frame] += sample * voice.left;
-        block[2 * frame + 1] += sample * voice.right;
+        const std::size_t left = 2 * static_cast<std::size_t>(frame);
+        block[left] += sample * voice.left;
+        block[left + 1] += sample * voice.right;
     }
     voice.level = endLevel;
     voice.position += voice.step * BlockFrames;

@@ -151,11 +151,11 @@ Element* Element::FindNamed(std::string_view name) {
 }
 
 bool Element::IsEnabled() const {
-    return _enabled && (!_parent || _parent->IsEnabled());
+    return _enabled && ((_parent == nullptr) || _parent->IsEnabled());
 }
 
 bool Element::IsShown() const {
-    return _panel && _style.displayed && _style.visible && (!_parent || _parent->IsShown());
+    return (_panel != nullptr) && _style.displayed && _style.visible && ((_parent == nullptr) || _parent->IsShown());
 }
 
 Signal<Event&>::Handler Element::Filtered(EventType type, Handler handler, Phase phase) {
@@ -192,7 +192,7 @@ void Element::ReleasePointer(int pointerId) {
 }
 
 bool Element::HasPointer(int pointerId) const {
-    return _panel && _panel->Pointers().Captor(pointerId) == this;
+    return (_panel != nullptr) && _panel->Pointers().Captor(pointerId) == this;
 }
 
 Timer Element::After(double seconds, std::function<void()> action) {

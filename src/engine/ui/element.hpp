@@ -38,6 +38,8 @@ struct NoBase {};
 /// Handle.
 ///
 /// An element that is on no panel hears no event and its timers stand still.
+// Its destructor is protected and virtual: only the friends below free an element, through this type.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
 class Element : public Fluent<Element, detail::NoBase> {
 public:
     Element();

@@ -113,6 +113,8 @@ Element* Element::Pick(Vec2 inParent) {
     // A round button is easier to hit by its whole box; only a clip gives up the corners.
     const bool inside = Shape().rect.Contains(point) && (!_style.clip || Shape().Contains(point));
     if (_style.clip && !inside) return nullptr;
+    // The last child is drawn on top, so it is asked first; the browser's library has no reverse view.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto child = _children.rbegin(); child != _children.rend(); ++child)
         if (Element* found = (*child)->Pick(point)) return found;
     return inside && _pickable ? this : nullptr;

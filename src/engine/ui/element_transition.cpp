@@ -66,7 +66,7 @@ struct Element::Glides {
 };
 
 Appearance Element::GetAppearance() const {
-    Appearance shown = _style;
+    Appearance shown = static_cast<const Appearance&>(_style);
     if (!_glides) return shown;
     ForEachProperty([&](std::size_t index, Animated, auto field) {
         if (const float remaining = _glides->remaining[index]; remaining > 0)

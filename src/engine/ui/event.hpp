@@ -32,7 +32,7 @@ enum class EventType : std::uint8_t {
 enum class Phase : std::uint8_t { Capture, Bubble };
 
 struct Event {
-    EventType type;
+    EventType type{};
     Element& target;
     Vec2 position{}; ///< In units of the target's panel; Element::ToLocal converts it.
     int pointerId = 0;

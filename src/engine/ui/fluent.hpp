@@ -53,6 +53,8 @@ public:
         return Me();
     }
 
+    // The value parameters here are moved into the element; the check does not see the move inside a template.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     Self& Name(std::string name) {
         Core()._name = std::move(name);
         return Me();
@@ -62,6 +64,7 @@ public:
         return Me();
     }
     /// Names a control that shows no text. It is never drawn.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     Self& Tooltip(std::string text) {
         Core()._tooltip = std::move(text);
         return Me();

@@ -28,7 +28,7 @@ public:
     Handle(const Handle<Derived>& other) : Handle(other.Get()) {}
 
     [[nodiscard]] T* Get() const { return _slot ? static_cast<T*>(*_slot) : nullptr; }
-    explicit operator bool() const { return _slot && *_slot; }
+    explicit operator bool() const { return _slot && (*_slot != nullptr); }
     T* operator->() const { return &**this; }
     T& operator*() const {
         assert(*this && "the element is gone");
@@ -49,7 +49,7 @@ private:
 /// A strong reference: the element stays alive while it has no parent, so that it can be put back frames later.
 /// Never capture one in a handler or timer of the element itself or of a descendant; nothing would free it.
 template <class T = Element>
-class Ref {
+class Ref { // NOLINT(cppcoreguidelines-special-member-functions): one assignment by value serves copies and moves
 public:
     Ref() = default;
     Ref(T& element) : Ref(&element) {}

@@ -16,7 +16,7 @@ bool CanType(const TextField& field) {
 } // namespace
 
 TextField* KeyboardFocus::Focused() const {
-    return static_cast<TextField*>(_focused.Get());
+    return _focused.Get();
 }
 
 void KeyboardFocus::Give(TextField* field) {
@@ -78,7 +78,7 @@ void KeyboardFocus::SetClipboard(const std::string& text) const {
     if (_keyboard) _keyboard->SetClipboard(text);
 }
 
-void KeyboardFocus::MoveToNextField(bool backwards) {
+void KeyboardFocus::MoveToNextField(bool backwards) const {
     Panel& panel = *Focused()->GetPanel();
     std::vector<TextField*> fields = panel.Root().FindAll<TextField>();
     // Picking leaves out the fields under a modal.

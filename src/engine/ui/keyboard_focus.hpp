@@ -30,10 +30,10 @@ public:
     void SetClipboard(const std::string& text) const;
 
 private:
-    void MoveToNextField(bool backwards);
+    void MoveToNextField(bool backwards) const;
 
     platform::Keyboard* _keyboard;
-    ui::Handle<> _focused;
+    ui::Handle<TextField> _focused;
     std::optional<platform::TextInputState> _told;
 };
 

@@ -41,6 +41,7 @@ void Label::ApplyTextStyle(const TextStyle& style) {
 Vec2 Label::DoMeasure(float width, MeasureMode widthMode, float, MeasureMode) {
     if (_text.empty()) return {};
     const bool bounded = widthMode != MeasureMode::Undefined;
+    // Infinity is no narrowing. NOLINTNEXTLINE(bugprone-narrowing-conversions)
     Vec2 size = _lines.Measure(bounded && _textStyle.wrap ? width : gfx::UnlimitedWidth);
     if (bounded && (_textStyle.wrap || _givesWay)) size.x = std::min(size.x, width);
     return size;

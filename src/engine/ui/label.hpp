@@ -58,7 +58,9 @@ private:
 /// 0, 0.5 or 1 on each axis: how much of the spare room lies before a text.
 [[nodiscard]] constexpr Vec2 ShareBefore(Anchor anchor) {
     const int index = static_cast<int>(anchor);
-    return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) / 2, static_cast<float>(row) / 2};
 }
 
 } // namespace quendari::ui

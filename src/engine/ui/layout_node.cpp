@@ -9,8 +9,8 @@ namespace quendari::ui {
 namespace {
 
 YGConfigRef Config() {
-    static const YGConfigRef config = [] {
-        const YGConfigRef made = YGConfigNew();
+    static YGConfig* const config = [] {
+        YGConfig* const made = YGConfigNew();
         // The canvas fits edges to pixels as it draws; rounding here too would tie the layout to one scale.
         YGConfigSetPointScaleFactor(made, 0);
         return made;

@@ -16,7 +16,7 @@ public:
     virtual Vec2 DoMeasure(float width, MeasureMode widthMode, float height, MeasureMode heightMode) = 0;
 
 protected:
-    virtual ~Measurable() = default;
+    ~Measurable() = default;
 };
 
 /// An element's node in the flexbox tree.

@@ -21,6 +21,8 @@ public:
     using PointerMapping = std::function<Vec2(Vec2)>;
 
     OffscreenPanel(ScreenPanel& screen, const OffscreenOptions& options);
+    OffscreenPanel(const OffscreenPanel&) = delete;
+    OffscreenPanel& operator=(const OffscreenPanel&) = delete;
     ~OffscreenPanel() override;
 
     /// Without one, as at first, the pointer never reaches the panel.

@@ -11,8 +11,9 @@ constexpr int MaxLayoutPasses = 10;
 
 class RaisedFlag {
 public:
-    explicit RaisedFlag(bool& flag) : _flag(flag) { _flag = true; }
+    explicit RaisedFlag(bool& flag) : _flag(flag) { flag = true; }
     RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
     ~RaisedFlag() { _flag = false; }
 
 private:

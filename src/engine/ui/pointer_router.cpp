@@ -31,7 +31,7 @@ bool PointerRouter::Handle(const platform::PointerEvent& event) {
     if (event.phase == PointerPhase::Cancel) EndPress(*pointer);
 
     Element* target = Track(*pointer);
-    const bool onScreen = target && target->GetPanel() == &_screen;
+    const bool onScreen = (target != nullptr) && target->GetPanel() == &_screen;
     const bool primary = event.button == platform::PointerButton::Primary;
     if (event.phase == PointerPhase::Move && target) Send(EventFor(EventType::PointerMove, *target, *pointer));
     if (event.phase == PointerPhase::Down && primary) Press(*pointer, target);
@@ -129,7 +129,7 @@ void PointerRouter::Click(Pointer& pointer, Element* liftedOver) {
     if (!clickable || !clickable->Contains(liftedOver)) return;
     // What was pressed may have been rebuilt under the finger while the thing it belongs to stayed.
     Element* target = clickable->Contains(pointer.pressed.Get()) ? pointer.pressed.Get() : clickable;
-    if (Button* button = target->Closest<Button>(); button == clickable) target = button;
+    if (auto* button = target->Closest<Button>(); button == clickable) target = button;
     if (target->IsEnabled()) Send(EventFor(EventType::Click, *target, pointer));
 }
 

@@ -57,6 +57,7 @@ void ScreenPanel::Update(double elapsedSeconds) {
 
 void ScreenPanel::LayoutAll() {
     // By index: a Geometry handler may open an off-screen panel.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < _panels.size(); ++i) _panels[i]->Layout();
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// The keyboard must outlive the panel. Without one text fields still take text events, but have no clipboard.
     ScreenPanel(int pixelWidth, int pixelHeight, platform::Keyboard* keyboard = nullptr);
+    ScreenPanel(const ScreenPanel&) = delete;
+    ScreenPanel& operator=(const ScreenPanel&) = delete;
     /// Frees every loose element, so let it die before the GL context and after its off-screen panels.
     ~ScreenPanel() override;
 

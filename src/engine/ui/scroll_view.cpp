@@ -136,7 +136,8 @@ void ScrollView::OnFingerMove(Event& event) {
         const float along = std::abs(Along(travel));
         if (along < DragThreshold || along < std::abs(Along({travel.y, travel.x}))) return;
         const float room = Along(travel) > 0 ? _offset : MaxOffset() - _offset;
-        const bool outerViewTakesIt = room <= 0 && Parent() && Parent()->Closest<ScrollView>();
+        const bool outerViewTakesIt =
+            room <= 0 && (Parent() != nullptr) && (Parent()->Closest<ScrollView>() != nullptr);
         if (MaxOffset() == 0 || outerViewTakesIt || GetPanel()->Pointers().Captor(event.pointerId)) return;
         _drag->position += std::copysign(DragThreshold, Along(travel));
         StartScrolling();

@@ -155,7 +155,7 @@ void TextField::Type(std::string_view text) {
     const std::string typed(Utf8::Utf16Prefix(OneLine(text), _maxLength - Utf8::Utf16Length(edited)));
     edited.insert(SelectionStart(), typed);
     const std::size_t caret = SelectionStart() + typed.size();
-    Commit(std::move(edited), caret, caret);
+    Commit(edited, caret, caret);
 }
 
 void TextField::Compose(std::string_view text) {
@@ -166,7 +166,7 @@ void TextField::Compose(std::string_view text) {
 
 void TextField::Rewrite(const platform::TextEditedEvent& edit) {
     std::string text = OneLine(edit.text);
-    if (Utf8::Utf16Length(text) <= _maxLength) return Commit(std::move(text), edit.anchor, edit.caret);
+    if (Utf8::Utf16Length(text) <= _maxLength) return Commit(text, edit.anchor, edit.caret);
 
     // What was typed or pasted ends at the caret: that is what gives way, not the end of the text.
     const std::string tail(Utf8::Utf16Prefix(std::string_view(text).substr(Boundary(text, edit.caret)), _maxLength));
@@ -174,7 +174,7 @@ void TextField::Rewrite(const platform::TextEditedEvent& edit) {
     Commit(head + tail, head.size(), head.size());
 }
 
-void TextField::Commit(std::string text, std::size_t anchor, std::size_t caret) {
+void TextField::Commit(const std::string& text, std::size_t anchor, std::size_t caret) {
     const bool changed = text != _text;
     _text = text;
     _anchor = Boundary(_text, anchor);

@@ -66,7 +66,7 @@ private:
     void Step(bool forwards, bool extend);
     void Erase(bool forwards);
     void Copy() const;
-    void Commit(std::string text, std::size_t anchor, std::size_t caret);
+    void Commit(const std::string& text, std::size_t anchor, std::size_t caret);
     void PointAt(const Event& event, bool extend);
 
     void Reshape();

@@ -60,6 +60,8 @@ void TimerQueue::Withdraw(TimerState& timer) {
 }
 
 void TimerQueue::Tick(double elapsed) {
+    // By index: an action may start another timer, which waits for the next tick.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
         const auto timer = _entries[i].Lock();
         if (!timer) continue;

@@ -34,7 +34,7 @@ std::optional<Ipv4> ParseIpv4(std::string_view text) {
     Ipv4 address = 0;
     for (const std::string_view part : parts) {
         const std::optional<int> number = ParseInt(part);
-        if (!number || *number > 255 || part.find_first_not_of("0123456789") != part.npos) return {};
+        if (!number || *number > 255 || part.find_first_not_of("0123456789") != std::string_view::npos) return {};
         address = address << 8 | static_cast<Ipv4>(*number);
     }
     return address;

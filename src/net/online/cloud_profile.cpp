@@ -14,7 +14,7 @@ namespace {
 constexpr int MaxConflicts = 5;
 
 std::string SetAsideFile(std::string owner) {
-    std::erase_if(owner, [](unsigned char character) { return !std::isalnum(character); });
+    std::erase_if(owner, [](unsigned char character) { return std::isalnum(character) == 0; });
     return Cat("quendari-profile-", owner, ".json");
 }
 

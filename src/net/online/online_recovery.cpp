@@ -58,7 +58,8 @@ Task OnlineRecovery::OnlineRecover() {
     const double deadline = outage.start + OnlineRecoverSeconds;
 
     for (double nextTry = outage.start + FirstTry;;) {
-        if (co_await Until([this] { return !Suspended(); }, std::min(nextTry, deadline) - _clock.Now())) co_return;
+        if (co_await Until([this] { return Suspended() == nullptr; }, std::min(nextTry, deadline) - _clock.Now()))
+            co_return;
         if (nextTry > deadline || _clock.Now() > deadline) break;
         nextTry = _clock.Now() + TryInterval;
         if (_trying.Held()) continue;

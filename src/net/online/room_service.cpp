@@ -47,11 +47,11 @@ RoomService::RoomService(Online& online, WebSockets& sockets, Scheduler& schedul
     : _online(online), _sockets(sockets), _clock(scheduler.RealClock()), _serverUrl(std::move(serverUrl)),
       _protocol(protocol), _tasks(scheduler) {}
 
-TaskOf<OnlineRoom> RoomService::Create(wire::RoomOptions options) {
+TaskOf<OnlineRoom> RoomService::Create(const wire::RoomOptions& options) {
     return Enter(op::CreateRoom, Json::Object().Set("room", options.ToJson()));
 }
 
-TaskOf<OnlineRoom> RoomService::QuickJoin(wire::RoomOptions options) {
+TaskOf<OnlineRoom> RoomService::QuickJoin(const wire::RoomOptions& options) {
     return Enter(op::QuickJoin, Json::Object().Set("room", options.ToJson()));
 }
 
@@ -59,7 +59,7 @@ TaskOf<OnlineRoom> RoomService::JoinByCode(std::string code) {
     return Enter(op::JoinByCode, Json::Object().Set("code", std::move(code)));
 }
 
-TaskOf<OnlineRoom> RoomService::JoinById(std::string id) {
+TaskOf<OnlineRoom> RoomService::JoinById(const std::string& id) {
     return Enter(op::JoinById, About(id));
 }
 

@@ -27,11 +27,11 @@ public:
     RoomService(Online& online, WebSockets& sockets, Scheduler& scheduler, std::string serverUrl,
                 RelayProtocol protocol);
 
-    TaskOf<OnlineRoom> Create(wire::RoomOptions options);
+    TaskOf<OnlineRoom> Create(const wire::RoomOptions& options);
     /// Joins the oldest open room of that version, or else creates one, in a single step.
-    TaskOf<OnlineRoom> QuickJoin(wire::RoomOptions options);
+    TaskOf<OnlineRoom> QuickJoin(const wire::RoomOptions& options);
     TaskOf<OnlineRoom> JoinByCode(std::string code);
-    TaskOf<OnlineRoom> JoinById(std::string id);
+    TaskOf<OnlineRoom> JoinById(const std::string& id);
 
     TaskOf<std::vector<wire::RoomInfo>> Query(wire::RoomFilter filter);
     TaskOf<wire::RoomInfo> Refresh(std::string id);

@@ -82,7 +82,7 @@ std::string Skeleton(std::string_view name) {
 } // namespace
 
 std::string Clean(std::string_view name) {
-    const std::string tidy = Shorten(Tidy(name));
+    std::string tidy = Shorten(Tidy(name));
     const std::string skeleton = Skeleton(tidy);
     const auto occurs = [&](std::string_view word) { return Contains(skeleton, word); };
     if (tidy == " " || std::any_of(std::begin(Blocked), std::end(Blocked), occurs)) return {};

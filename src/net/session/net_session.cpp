@@ -94,7 +94,7 @@ void NetSession::OnApplied(const NetMessage& act, bool received) {
 }
 
 bool NetSession::NextIsFromPeer() const {
-    return _relay.Next() && _relay.Next()->peer != NoPeer;
+    return (_relay.Next() != nullptr) && _relay.Next()->peer != NoPeer;
 }
 
 bool NetSession::ApplyNext() {
@@ -159,11 +159,9 @@ void NetSession::Resume(std::shared_ptr<INetLink> link) {
 void NetSession::Rebound() {
     _helloSent = false;
     if (_link->IsHost() == _isHost) return;
-    if (_isHost)
-        End("host-left");
-    else if (_started && _relay.Engine())
+    if (!_isHost && _started && _relay.Engine())
         BecomeHost();
-    else if (_started)
+    else if (_isHost || _started)
         End("host-left");
 }
 

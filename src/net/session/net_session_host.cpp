@@ -108,7 +108,7 @@ NetMessage NetSession::GameMessage(std::string type, int player) const {
 
 void NetSession::SendSync(int peer) {
     const auto seated = _peerPlayer.find(peer);
-    if (!_relay.Engine() || seated == _peerPlayer.end()) return;
+    if ((_relay.Engine() == nullptr) || seated == _peerPlayer.end()) return;
     _relay.DiscardFrom(peer);
     NetMessage sync = GameMessage("sync", seated->second);
     sync.away.emplace(_away.begin(), _away.end());
@@ -151,7 +151,8 @@ void NetSession::OnHello(int peer, const NetMessage& hello) {
 
 void NetSession::Readmit(int peer, const NetMessage& hello) {
     const int player = hello.seat;
-    const bool inThisGame = _relay.Engine() && hello.game == _gameId && IsPlayer(player) && player != _myPlayer;
+    const bool inThisGame =
+        (_relay.Engine() != nullptr) && hello.game == _gameId && IsPlayer(player) && player != _myPlayer;
     if (!inThisGame || !_link->MayPlay(peer, player)) return Deny(peer, "started");
 
     if (const int stale = PeerOf(player); stale != NoPeer) {
@@ -204,7 +205,7 @@ void NetSession::OnClientAction(int peer, int player, const NetMessage& message)
     const GameAction& action = *message.act;
     const bool trade = action.kind == ActionKind::Trade;
     // Behind other actions nobody can tell yet whose turn it will be; that is tested when it is applied.
-    const bool onTurn = _relay.Next() || MayAct(*_relay.Engine(), player, action);
+    const bool onTurn = (_relay.Next() != nullptr) || MayAct(*_relay.Engine(), player, action);
     const bool ownTrade = !trade || (action.from == player && IsPlayer(action.to));
     if (onTurn && ownTrade && message.n == _relay.Expected() && !IsOversized(action))
         _relay.Queue({action, message.n, message.hash, peer, trade && _consent.Take(action)});

@@ -15,8 +15,8 @@ constexpr LocText AvatarTabs[] = {
 
 /// A colour part shows as swatches, any other as tiles.
 struct Section {
-    AvatarTab tab;
-    Part part;
+    AvatarTab tab{};
+    Part part{};
     LocText title;
 };
 

@@ -28,8 +28,8 @@ ui::Element& Tallies(const GameState& state, const std::vector<int>& owned) {
     for (const int square : owned) {
         const SquareState& held = state.squares[square];
         houses += held.HasHotel() ? 0 : held.houses;
-        hotels += held.HasHotel();
-        mortgaged += held.mortgaged;
+        hotels += static_cast<int>(held.HasHotel());
+        mortgaged += static_cast<int>(held.mortgaged);
     }
 
     ui::Element& row = Ui::Row().FlexWrap().MarginBottom(12);

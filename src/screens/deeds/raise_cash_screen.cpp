@@ -114,7 +114,7 @@ void RaiseCashScreen::FillList() {
 }
 
 void RaiseCashScreen::FillFooter(bool covered) {
-    const auto closeAndChoose = [this](EngineCall call) {
+    const auto closeAndChoose = [this](const EngineCall& call) {
         return [this, call] {
             _shell.ClosePopup();
             chose.Emit(call);

@@ -37,7 +37,7 @@ public:
     bool FirstTime(const std::string& name) { return On() && _captured.insert(name).second; }
     /// Writes any picture into the folder. A failure is an error line.
     bool Write(const std::string& name, const gfx::Image& picture);
-    bool Written(const std::string& name) const { return _written.count(name) > 0; }
+    bool Written(const std::string& name) const { return _written.contains(name); }
 
 private:
     std::string _folder;

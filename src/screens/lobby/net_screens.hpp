@@ -24,7 +24,7 @@ public:
     void SetOnline(OnlineHooks& online) { _online = &online; }
     /// Null until it is set.
     OnlineHooks* Online() const { return _online; }
-    bool RoomOpen() const { return _online && _online->RoomOpen(); }
+    bool RoomOpen() const { return (_online != nullptr) && _online->RoomOpen(); }
     NetSheets& Sheets() { return _sheets; }
     bool IsOpen() const { return _sheets.IsOpen(); }
 
@@ -33,7 +33,7 @@ public:
     void ShowNetMenu();
     void NetHostLobby();
     void NetJoinScreen();
-    void NetJoin(std::string_view address);
+    void NetJoin(std::string_view typed);
     void NetLobbyChanged();
     void NetCycleTimer();
     void NetStartHost();

@@ -109,7 +109,7 @@ ui::Element& NetSheets::Portrait(int seat) const {
 }
 
 void NetSheets::StartButton(ui::Element& footer, Ui::Action start) const {
-    const bool ready = _net.Session() && _net.Session()->ActiveSeats() > 1;
+    const bool ready = (_net.Session() != nullptr) && _net.Session()->ActiveSeats() > 1;
     std::string label = ready ? Loc::T("ပွဲစမည်", "Start game") : Loc::T("ကစားသမား ၂ ဦး လိုသည်", "Needs 2 players");
     _shell.FooterButton(footer, std::move(label), Tone::Primary, std::move(start), IconKind::Play).Enabled(ready);
 }

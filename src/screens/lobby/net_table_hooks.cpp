@@ -201,7 +201,7 @@ void NetTableHooks::NetOnInterrupted() {
 Task NetTableHooks::NetRejoinLan() {
     const Clock& clock = _scheduler.RealClock();
     const double deadline = clock.Now() + NetRejoinSeconds;
-    const auto settled = [this] { return !_net.Session() || !_net.Session()->Suspended(); };
+    const auto settled = [this] { return (_net.Session() == nullptr) || !_net.Session()->Suspended(); };
     for (double wait = FirstRejoinAfter;; wait = RejoinEvery) {
         co_await Until(settled, std::min(wait, deadline - clock.Now()));
         if (settled()) co_return;

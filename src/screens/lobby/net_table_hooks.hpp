@@ -18,6 +18,8 @@ struct GameSave;
 class NetTableHooks {
 public:
     NetTableHooks(NetState& net, NetScreens& screens, Shell& shell, Scheduler& scheduler);
+    NetTableHooks(const NetTableHooks&) = delete;
+    NetTableHooks& operator=(const NetTableHooks&) = delete;
     ~NetTableHooks();
 
     /// A client's game begins from this save, which is known to be usable.

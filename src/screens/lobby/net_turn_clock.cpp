@@ -24,23 +24,23 @@ NetSession* NetTurnClock::Session() const {
 }
 
 bool NetTurnClock::IsHost() const {
-    return Session() && Session()->IsHost();
+    return (Session() != nullptr) && Session()->IsHost();
 }
 
 bool NetTurnClock::NetBroken() const {
-    return !Session() && !_table.match.IsOver();
+    return (Session() == nullptr) && !_table.match.IsOver();
 }
 
 bool NetTurnClock::NetRemote(int player) const {
-    return Session() && Session()->IsRemote(player);
+    return (Session() != nullptr) && Session()->IsRemote(player);
 }
 
 bool NetTurnClock::HasAction() const {
-    return Session() && Session()->HasAction();
+    return (Session() != nullptr) && Session()->HasAction();
 }
 
 bool NetTurnClock::NetInputBlocked() const {
-    return Session() && (Session()->AwaitingSync() || Session()->Suspended());
+    return (Session() != nullptr) && (Session()->AwaitingSync() || Session()->Suspended());
 }
 
 bool NetTurnClock::WaitsForPeer(int actor) const {

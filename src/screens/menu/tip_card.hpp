@@ -12,6 +12,7 @@ public:
     TipCard(ui::Element& slot, const Match& match, Preferences* preferences);
     TipCard(const TipCard&) = delete;
     TipCard& operator=(const TipCard&) = delete;
+    ~TipCard() = default;
 
     /// Call it whenever the player's choices have changed.
     void RefreshTip();

@@ -37,7 +37,8 @@ Colour ChipColour(const BoardFile& board, int square) {
 
 std::string PlayersRemain(const ViewState& view, int leaver) {
     int others = 0;
-    for (int player = 0; player < Count(view.bankrupt); ++player) others += player != leaver && !view.bankrupt[player];
+    for (int player = 0; player < Count(view.bankrupt); ++player)
+        others += static_cast<int>(player != leaver && !view.bankrupt[player]);
     // One survivor reads "1 player remains", not "1 players remain".
     return Loc::Format("ကျန် ကစားသမား {0} ဦး", others == 1 ? "{0} player remains" : "{0} players remain",
                        Loc::Number(others));

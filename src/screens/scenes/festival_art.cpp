@@ -11,7 +11,7 @@ constexpr Colour Earth{0.56f, 0.4f, 0.2f};
 
 struct Blob {
     Vec2 at;
-    float size;
+    float size{};
 };
 
 // Thingyan: water thrown from a silver bowl, and a sprig of padauk.

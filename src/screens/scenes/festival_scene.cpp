@@ -136,16 +136,11 @@ private:
     std::vector<Bit> _bits;
 };
 
-bool HasHumanSeat(const GameState& state) {
-    return std::any_of(state.players.begin(), state.players.end(),
-                       [](const PlayerState& player) { return !player.isBot; });
-}
-
 } // namespace
 
 Task PlayFestivalScene(Cinematics& cinematics, LogEntry event, std::optional<bool> forceFull) {
     if (!cinematics.CinematicsOn() || event.festival == Festival::None) co_return;
-    const bool full = forceFull.value_or(HasHumanSeat(cinematics.table.match.State()));
+    const bool full = forceFull.value_or(cinematics.table.match.State().HumanCount() > 0);
     FestivalScene scene(cinematics, event, full);
     co_await cinematics.RunScene(scene, full);
 }

@@ -18,11 +18,11 @@ constexpr int CoinsInShort = 16;
 
 /// What the amount is written on.
 struct Dressing {
-    bool inscribed;
+    bool inscribed{};
     Colour surface;
     Colour ink;
     Colour stub;
-    const char* potWord;
+    const char* potWord{};
     LocText stamp;
 };
 

@@ -41,7 +41,9 @@ StageTable* JailEffects::CageTable() const {
 
 /// The cage hangs in the air while the piece hops under it.
 Task JailEffects::SlamCage(StageTable& cage, BoardStage& stage) {
-    constexpr float Rise = 0.55f * Stage::Cell, DropSeconds = 0.12f, ReboundSeconds = 0.14f;
+    constexpr float Rise = 0.55f * Stage::Cell;
+    constexpr float DropSeconds = 0.12f;
+    constexpr float ReboundSeconds = 0.14f;
     const float entry = _table.pace.JailEntryTime();
     const float up = std::min(0.4f * entry, 0.22f);
     for (float t = 0; t < up; t += co_await NextFrame()) cage.LiftJailCage(Rise * EaseOutCubic(t / up));
@@ -66,7 +68,8 @@ Task JailEffects::LiftCage(StageTable& cage) {
 }
 
 Task JailEffects::DropBars() {
-    constexpr float Stagger = 0.04f, FallSeconds = 0.16f;
+    constexpr float Stagger = 0.04f;
+    constexpr float FallSeconds = 0.16f;
     TileViews& tiles = _table.board.Tiles();
     const int jail = _table.match.JailIndex();
     if (!HasIndex(tiles.All(), jail) || tiles[jail].jailBars.empty()) co_return;
@@ -86,7 +89,8 @@ Task JailEffects::DropBars() {
 }
 
 Task JailEffects::ShakeToken(int player) {
-    constexpr float Duration = 0.5f, Hertz = 7;
+    constexpr float Duration = 0.5f;
+    constexpr float Hertz = 7;
     const float amplitude = 0.06f * _table.board.Scale().Unit();
     ui::Element& token = _table.board.PlayerTokens()[player];
     for (float t = 0; t < Duration; t += co_await NextFrame())

@@ -160,7 +160,9 @@ private:
     }
 
     void FlashSirens(float t) {
-        constexpr float Bright = 0.95f, Dim = 0.3f, FlashesPerSecond = 7;
+        constexpr float Bright = 0.95f;
+        constexpr float Dim = 0.3f;
+        constexpr float FlashesPerSecond = 7;
         const float envelope = Progress(t, 0, 0.1f) * (1 - Progress(t, 1.05f, 0.35f));
         const bool red = FloorToInt(FlashesPerSecond * t) % 2 == 0;
         _sirenL->Opacity(envelope * (red ? Bright : Dim));

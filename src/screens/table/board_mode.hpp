@@ -50,6 +50,8 @@ public:
     };
 
     BoardMode(Surroundings table, BoardModeOptions options);
+    BoardMode(const BoardMode&) = delete;
+    BoardMode& operator=(const BoardMode&) = delete;
     ~BoardMode();
 
     /// A stage that cannot be built is logged and leaves the 2D board up. What is remembered is the mode reached.

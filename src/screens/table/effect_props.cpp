@@ -56,7 +56,9 @@ void DrawGavel(gfx::Painter& painter, Rect content) {
 }
 
 float GavelAngle(const Knocking& knocking, float t) {
-    constexpr float Raised = -40, Struck = 8, Resting = -12;
+    constexpr float Raised = -40;
+    constexpr float Struck = 8;
+    constexpr float Resting = -12;
     constexpr float Strikes = 0.55f;
     const float knock = t / knocking.beat;
     if (knock >= static_cast<float>(knocking.knocks)) return Resting;

@@ -39,6 +39,8 @@ public:
     Signal<int> humanTurnStarted;
 
     Feedback(GameAudio& audio, Haptics& haptics, FeedbackQueries queries = {});
+    Feedback(const Feedback&) = delete;
+    Feedback& operator=(const Feedback&) = delete;
     /// Sounds that are still to come are dropped.
     ~Feedback();
 

@@ -74,7 +74,7 @@ Task GameLoop::HumanDecides(int actor, bool turnGoesOn) {
 Task GameLoop::AwaitChoice(int actor, bool clockRunning) {
     constexpr double TurnClockTick = 0.25;
     const auto interrupted = [this] {
-        return _bar.HumanActed() || InputBlocked() || (_remote && _remote->HasAction());
+        return _bar.HumanActed() || InputBlocked() || ((_remote != nullptr) && _remote->HasAction());
     };
     do {
         _bar.SetButtonsEnabled(false);
@@ -83,6 +83,7 @@ Task GameLoop::AwaitChoice(int actor, bool clockRunning) {
         _bar.SetButtonsEnabled(true);
         if (_remote && !std::exchange(clockRunning, false)) _remote->NetBeginWait(actor);
         while (!interrupted() && !(_remote && _remote->NetTurnExpired(actor)))
+            // Infinity is no narrowing. NOLINTNEXTLINE(bugprone-narrowing-conversions)
             co_await Until(interrupted, _remote ? TurnClockTick : Never);
     } while (InputBlocked());
 }
@@ -106,7 +107,7 @@ void GameLoop::RunChoice(int actor) {
 }
 
 bool GameLoop::InputBlocked() const {
-    return _remote && _remote->NetInputBlocked();
+    return (_remote != nullptr) && _remote->NetInputBlocked();
 }
 
 } // namespace quendari

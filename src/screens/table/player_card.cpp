@@ -39,8 +39,9 @@ void StyleOwnedDot(ui::Element& dot, const Match& match, int square) {
     const ViewState& view = match.View();
     const GroupDef* group = match.Board().GroupOf(square);
     const std::vector<int>& members = match.Board().SquaresInGroupOf(square);
-    const bool complete = group && std::all_of(members.begin(), members.end(),
-                                               [&](int member) { return view.owner[member] == view.owner[square]; });
+    const bool complete = (group != nullptr) && std::all_of(members.begin(), members.end(), [&](int member) {
+                              return view.owner[member] == view.owner[square];
+                          });
     dot.Background(group ? Colour::Parse(group->color).value_or(Design::TextFaint) : Design::TextFaint);
     dot.Border(complete ? 1.5f : 0, Design::Gold).Opacity(view.mortgaged[square] ? 0.3f : 1);
 }

@@ -47,15 +47,16 @@ ui::Element& SettingRows::Toggle(bool on, std::function<void(bool)> set, bool en
 }
 
 void SettingRows::AddBoardRows(ui::Element& column, bool is3D, std::function<void(bool)> setView) const {
-    ui::Element& view = Picker({"2D", "3D"}, is3D, 230, 16, [setView = std::move(setView)](int i) { setView(i == 1); });
+    ui::Element& view = Picker({"2D", "3D"}, static_cast<int>(is3D), 230, 16,
+                               [setView = std::move(setView)](int i) { setView(i == 1); });
     column.Add(Ui::SettingRow(IconKind::Cube, Loc::T("ဘုတ်ပြင် ပုံစံ", "Board view"), {}, view));
     column.Add(EffectsRow(is3D), AnimationRow(), SpeedRow());
 }
 
 ui::Element& SettingRows::EffectsRow(bool is3D) const {
     DisplayOptions& display = _settings.display;
-    ui::Element& picker = Picker({Loc::T("ရိုးရိုး", "Basic"), Loc::T("မြင့်", "High")}, display.Effects(), 230, 16,
-                                 [&display](int index) { display.SetEffects(index == 1, true); });
+    ui::Element& picker = Picker({Loc::T("ရိုးရိုး", "Basic"), Loc::T("မြင့်", "High")}, static_cast<int>(display.Effects()),
+                                 230, 16, [&display](int index) { display.SetEffects(index == 1, true); });
     return Ui::SettingRow(IconKind::Sparkle, Loc::T("ရုပ်ထွက်", "Effects"),
                           Loc::T("ဖုန်း နှေးလျှင် \"ရိုးရိုး\" ရွေးပါ (3D တွင်သာ)", "Pick Basic if the phone feels slow (3D only)"),
                           picker.Enabled(is3D).Opacity(is3D ? 1 : 0.4f));
@@ -98,6 +99,7 @@ ui::Element& SettingRows::VibrationRow() const {
 ui::Element& SettingRows::TextSizeRow() const {
     Comfort& comfort = _settings.comfort;
     std::vector<std::string> labels;
+    labels.reserve(ZoomLevels.size());
     for (int level = 0; level < Count(ZoomLevels); ++level) labels.push_back(Comfort::ZoomLabel(level));
     return Ui::SettingRow(
         IconKind::TextSize, Loc::T("စာလုံး အရွယ်", "Text size"), Loc::T("စာ သေးလျှင် တိုးပါ", "Raise it if text looks small"),

@@ -16,6 +16,7 @@ public:
     SidePanel(Shell& shell, Match& match);
     SidePanel(const SidePanel&) = delete;
     SidePanel& operator=(const SidePanel&) = delete;
+    ~SidePanel() = default;
 
     [[nodiscard]] ui::Element& Root() const { return *_panel; }
     [[nodiscard]] ui::Element& Dock() const { return *_dock; }

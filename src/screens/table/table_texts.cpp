@@ -68,7 +68,7 @@ std::string StatusText(const Match& match) {
 }
 
 std::string JailBadge(const Match& match, int player) {
-    const std::string word = Loc::T(match.Board().JailShortMm() + "ထဲ", "jail");
+    std::string word = Loc::T(match.Board().JailShortMm() + "ထဲ", "jail");
     const int attempts = match.View().jailTurns[player];
     if (attempts <= 0) return word;
     return Cat(word, ' ', Loc::Number(attempts), '/', Loc::Number(std::max(1, match.Board().settings.maxJailTurns)));

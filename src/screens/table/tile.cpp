@@ -29,7 +29,7 @@ struct TileLook {
     Colour background;
     Colour nameInk;
     Colour detailInk;
-    float cornerText; ///< The height of a corner's text zone.
+    float cornerText{}; ///< The height of a corner's text zone.
     TextLine name = {0.06f, 0.6f};
     TextLine detail = {0.7f, 0.26f};
 };

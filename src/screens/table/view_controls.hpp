@@ -12,6 +12,8 @@ class Preferences;
 class ViewControls {
 public:
     ViewControls(ui::Element& boardArea, Preferences& preferences);
+    ViewControls(const ViewControls&) = delete;
+    ViewControls& operator=(const ViewControls&) = delete;
     ~ViewControls() { _row->Remove(); }
 
     Signal<> resetTapped;

@@ -27,6 +27,8 @@ struct Relay::Member final : Endpoint, std::enable_shared_from_this<Member> {
         : relay(owner), channel(connection), opened(owner._now), lastHeard(opened), lastSent(opened), lastBeat(opened) {
         relay._members.push_back(this);
     }
+    Member(const Member&) = delete;
+    Member& operator=(const Member&) = delete;
     ~Member() override {
         dropped = true;
         relay.Unseat(*this, EndReason::Closed);
@@ -42,7 +44,7 @@ struct Relay::Member final : Endpoint, std::enable_shared_from_this<Member> {
     bool NeedsHeartbeat(Millis now) const {
         return now - lastSent >= HeartbeatInterval || now - std::max(lastHeard, lastBeat) >= HeartbeatInterval;
     }
-    bool Ready() const { return allocation && allocation->host; }
+    bool Ready() const { return (allocation != nullptr) && (allocation->host != nullptr); }
 
     Relay& relay;
     Channel& channel;

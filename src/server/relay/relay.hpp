@@ -13,7 +13,7 @@ namespace quendari::server {
 class Relay {
 public:
     /// What may wait for one reader, for each device that sends to it: two and a half bursts of 400 packets.
-    static constexpr std::size_t MaxBacklog = 1024 * 1024;
+    static constexpr std::size_t MaxBacklog = std::size_t{1} << 20;
 
     Relay(RelayDirectory& directory, const ServerClock& clock);
 

@@ -11,25 +11,27 @@ RelayDirectory::RelayDirectory(Workers& workers, const ServerClock& clock, const
     : _workers(workers), _clock(clock), _identity(identity) {}
 
 void RelayDirectory::Admit(std::string ticketHash, std::function<void(std::optional<Admission>)> done) {
-    _workers.Submit(Lane::Storage, [this, ticketHash, done](Database& database) -> Workers::Completion {
-        std::optional<Admission> admission;
-        if (!Apply(database, [&](RoomStore& store) { admission = store.Attach(ticketHash, _identity.id); }))
-            admission.reset();
-        return [done, admission] { done(admission); };
-    });
+    _workers.Submit(
+        Lane::Storage,
+        [this, ticketHash = std::move(ticketHash), done = std::move(done)](Database& database) -> Workers::Completion {
+            std::optional<Admission> admission;
+            if (!Apply(database, [&](RoomStore& store) { admission = store.Attach(ticketHash, _identity.id); }))
+                admission.reset();
+            return [done, admission] { done(admission); };
+        });
 }
 
 void RelayDirectory::MemberGone(std::string ticketHash) {
-    ApplyEventually([ticketHash](RoomStore& store) { store.Detach(ticketHash); });
+    ApplyEventually([ticketHash = std::move(ticketHash)](RoomStore& store) { store.Detach(ticketHash); });
 }
 
 void RelayDirectory::HostGone(std::string room) {
-    ApplyEventually([room](RoomStore& store) { store.Delete(room); });
+    ApplyEventually([room = std::move(room)](RoomStore& store) { store.Delete(room); });
 }
 
 void RelayDirectory::Sweep(std::function<void(const Tickets*)> done) {
     for (Change& change : std::exchange(_failed, {})) ApplyEventually(std::move(change));
-    _workers.Submit(Lane::Storage, [this, done](Database& database) -> Workers::Completion {
+    _workers.Submit(Lane::Storage, [this, done = std::move(done)](Database& database) -> Workers::Completion {
         const auto attached = std::make_shared<Tickets>();
         const bool swept = Apply(database, [&](RoomStore& store) {
             store.MarkAlive(_identity.id, _identity.url);
@@ -53,7 +55,7 @@ bool RelayDirectory::Apply(Database& database, const Change& change) const {
 }
 
 void RelayDirectory::ApplyEventually(Change change) {
-    _workers.Submit(Lane::Storage, [this, change](Database& database) -> Workers::Completion {
+    _workers.Submit(Lane::Storage, [this, change = std::move(change)](Database& database) -> Workers::Completion {
         if (Apply(database, change)) return {};
         return [this, change] { _failed.push_back(change); };
     });

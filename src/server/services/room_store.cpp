@@ -78,6 +78,7 @@ std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const
         ORDER BY own.player IS NULL, created, rooms.id LIMIT $5)",
         {player, filter.version, filter.successorTag, filter.minFreeSlots, filter.count, _now - ServerSuspectTime});
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const Row& row : rows) ids.push_back(row.Text(0));
     return ids;
 }

@@ -29,9 +29,9 @@ public:
 
 private:
     std::string Open(RoomStore& store, const Call& call, const wire::RoomOptions& options) const;
-    Json Join(RoomStore& store, const Call& call, const std::string& room) const;
+    Json Join(RoomStore& store, const Call& call, const std::string& id) const;
     /// Commits, and answers with the room and a ticket to its relay.
-    Json Enter(RoomStore& store, const Call& call, const std::string& room) const;
+    Json Enter(RoomStore& store, const Call& call, const std::string& id) const;
 
     const ServerIdentity& _identity;
     Throttle _wrongCodes;

@@ -8,19 +8,19 @@ namespace quendari::server {
 namespace {
 
 constexpr unsigned long long PasswordPasses = 2;
-constexpr std::size_t PasswordMemory = 19 * 1024 * 1024;
+constexpr std::size_t PasswordMemory = std::size_t{19} << 20;
 constexpr std::string_view CodeAlphabet = "34679CDFGHJKMNPQRTWXY";
 constexpr std::size_t CodeLength = 6;
 
 template <std::size_t Size>
 std::string Hex(const std::array<unsigned char, Size>& bytes) {
-    std::array<char, Size * 2 + 1> text;
+    std::array<char, Size * 2 + 1> text{};
     return sodium_bin2hex(text.data(), text.size(), bytes.data(), Size);
 }
 
 template <std::size_t Size>
 std::string RandomHex() {
-    std::array<unsigned char, Size> bytes;
+    std::array<unsigned char, Size> bytes{};
     randombytes_buf(bytes.data(), Size);
     return Hex(bytes);
 }
@@ -46,14 +46,14 @@ std::string NewJoinCode() {
 }
 
 std::string Fingerprint(std::string_view secret) {
-    std::array<unsigned char, crypto_generichash_BYTES> hash;
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
     crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
                        nullptr, 0);
     return Hex(hash);
 }
 
 std::string HashPassword(std::string_view password) {
-    std::array<char, crypto_pwhash_STRBYTES> hash;
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), PasswordPasses, PasswordMemory,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::runtime_error("no memory to hash a password");

@@ -28,7 +28,7 @@ constexpr Millis GoodbyeTime = 5s;
 /// A buffer that a burst has grown beyond this is given back.
 constexpr std::size_t KeptBufferBytes = 4096;
 /// More than the logic ever queues: only a flood of pings whose answers nobody reads gets here.
-constexpr std::size_t MaxOutboxBytes = 16 * 1024 * 1024;
+constexpr std::size_t MaxOutboxBytes = std::size_t{16} << 20;
 constexpr std::size_t LingerReadBytes = 1024;
 
 std::string_view LastHeader(const Request& request, beast::string_view name) {
@@ -60,6 +60,8 @@ public:
         _switchboard.connections.insert(this);
     }
 
+    BeastConnection(const BeastConnection&) = delete;
+    BeastConnection& operator=(const BeastConnection&) = delete;
     ~BeastConnection() override {
         _endpoint.reset();
         _switchboard.connections.erase(this);

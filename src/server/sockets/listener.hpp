@@ -23,6 +23,8 @@ class Listener {
 public:
     /// Binds the port and loads the certificate, or throws.
     explicit Listener(const ListenOptions& options);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
     ~Listener();
 
     std::uint16_t Port() const;

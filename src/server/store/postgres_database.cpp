@@ -78,6 +78,7 @@ private:
             types.push_back(text ? TextType : BigintType);
         }
         std::vector<const char*> pointers;
+        pointers.reserve(texts.size());
         for (const std::string& text : texts) pointers.push_back(text.c_str());
         return {PQexecParams(_connection.get(), sql.text, static_cast<int>(pointers.size()), types.data(),
                              pointers.data(), nullptr, nullptr, 0),

@@ -11,9 +11,12 @@ constexpr float ArmLength = 0.17f;
 
 float TorsoRadius(float height) {
     for (int i = 1; i < Count(Torso); ++i) {
-        const auto &below = Torso[i - 1], &above = Torso[i];
-        if (height <= above.height)
-            return Lerp(below.radius, above.radius, InverseLerp(below.height, above.height, height));
+        const auto& below = Torso[i - 1];
+        const auto& above = Torso[i];
+        if (height <= above.height) {
+            const float t = InverseLerp(static_cast<float>(below.height), static_cast<float>(above.height), height);
+            return Lerp(static_cast<float>(below.radius), static_cast<float>(above.radius), t);
+        }
     }
     return Torso[Count(Torso) - 1].radius;
 }

@@ -20,8 +20,8 @@ inline Vec3 ByHead(double x, double y, double z) {
 struct Patch {
     Vec2 at; ///< From the middle of the face.
     Vec2 radii;
-    float depth;
-    float sink; ///< The share of its depth by which its centre lies under the skin.
+    float depth{};
+    float sink{}; ///< The share of its depth by which its centre lies under the skin.
 };
 void Decal(Kit& kit, M slot, const Patch& patch);
 

@@ -16,6 +16,7 @@ public:
     explicit Node(std::string name = {}) : name(std::move(name)) {}
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    ~Node() = default;
 
     Node& AddChild(std::string childName);
     Node& AddChild(std::string childName, MeshPtr childMesh, std::vector<Material> childMaterials);

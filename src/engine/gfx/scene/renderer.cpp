@@ -94,7 +94,7 @@ void Renderer::Draw(const Node& scene, const Lighting& lighting, const Camera& c
 
 void Renderer::UploadMaterials() {
     const int rows = Count(_list.Materials()) / shaders::MaterialsPerRow + 1;
-    _materialRows.resize(rows * shaders::MaterialsPerRow);
+    _materialRows.resize(static_cast<std::size_t>(rows) * shaders::MaterialsPerRow);
     std::copy(_list.Materials().begin(), _list.Materials().end(), _materialRows.begin());
 
     const bool isNew = _materialTable.Create();

@@ -13,8 +13,8 @@ float Diagonal(const Bounds& bounds) {
 
 void Describe(unsigned attribute, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, components, type, static_cast<GLboolean>(type != GL_FLOAT),
+                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
 }
 
 /// Each vertex carries the number of its submesh, so that one draw call can use many materials.

@@ -26,6 +26,9 @@ void QuietenAlsa() {
 
 class SdlAudioOut final : public Mixer {
 public:
+    SdlAudioOut() = default;
+    SdlAudioOut(const SdlAudioOut&) = delete;
+    SdlAudioOut& operator=(const SdlAudioOut&) = delete;
     ~SdlAudioOut() override {
         _opening.join();
         if (_device != 0) SDL_CloseAudioDevice(_device);

@@ -48,10 +48,10 @@ private:
                 _driver.Dispatch(*ours, Now());
             }
         }
-        if (_waker.TakeDescribeRequest()) {
+        if (Waker::TakeDescribeRequest()) {
             _driver.Dispatch(DescribeEvent{}, Now());
         }
-        if (_waker.TakeQuitRequest()) {
+        if (Waker::TakeQuitRequest()) {
             _driver.Dispatch(QuitEvent{}, Now());
         }
     }

@@ -17,8 +17,8 @@ public:
     static void CatchSignals();
 
     /// Each is true once after its signal.
-    [[nodiscard]] bool TakeQuitRequest();
-    [[nodiscard]] bool TakeDescribeRequest();
+    [[nodiscard]] static bool TakeQuitRequest();
+    [[nodiscard]] static bool TakeDescribeRequest();
 
 private:
     std::jthread _thread;

@@ -15,7 +15,7 @@ double Now() {
 bool KeepLeaving(Connection& connection) {
     if (!connection.Flush()) return false;
     if (!connection.Backlogged()) connection.GetSocket().EndWriting();
-    std::array<char, 16 << 10> discarded;
+    std::array<char, 16 << 10> discarded{};
     return connection.GetSocket().Read(discarded).has_value();
 }
 

@@ -68,7 +68,7 @@ bool NetLink::Send(int id, const NetMessage& message) {
     const std::string line = LineOf(message);
     const std::lock_guard lock(_mutex);
     Peer* peer = FindOpen(id);
-    return peer && Write(id, *peer, line);
+    return (peer != nullptr) && Write(id, *peer, line);
 }
 
 void NetLink::Broadcast(const NetMessage& message, int except) {
@@ -173,7 +173,7 @@ void NetLink::Adopt(Socket socket, std::string identity) {
 
 void NetLink::Exchange(int id) {
     Peer& peer = _peers.at(id);
-    std::array<char, 16 << 10> buffer;
+    std::array<char, 16 << 10> buffer{};
     std::vector<std::string> lines;
     const Socket::Transfer received = peer.connection.GetSocket().Read(buffer);
     const bool healthy = received && peer.reader.Feed({buffer.data(), *received}, lines);

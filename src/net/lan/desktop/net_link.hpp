@@ -34,6 +34,8 @@ public:
     static std::shared_ptr<NetLink> Join(const std::string& address, int port, Wake wake = {});
     static std::vector<std::string> LocalAddresses();
 
+    NetLink(const NetLink&) = delete;
+    NetLink& operator=(const NetLink&) = delete;
     ~NetLink() override;
 
     bool IsHost() const override { return _isHost; }

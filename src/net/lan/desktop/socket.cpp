@@ -163,7 +163,7 @@ void Socket::SendTo(Ipv4 address, int port, std::string_view bytes) const {
 }
 
 std::optional<Socket::Datagram> Socket::Receive() const {
-    std::array<char, LongestDatagram> buffer;
+    std::array<char, LongestDatagram> buffer{};
     Endpoint sender;
     const ssize_t size = recvfrom(_handle, buffer.data(), buffer.size(), 0, sender.Pointer(), &sender.size);
     if (size < 0) return {};

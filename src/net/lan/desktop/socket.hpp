@@ -12,7 +12,7 @@
 namespace quendari {
 
 /// An IPv4 socket that never blocks. The functions that open one throw `std::system_error`.
-class Socket {
+class Socket { // NOLINT(cppcoreguidelines-special-member-functions): one assignment by value serves moves
 public:
     /// Bytes moved, which is 0 when the system cannot take or give any just now; none once the connection is over.
     using Transfer = std::optional<std::size_t>;

@@ -27,6 +27,8 @@ void NameThisThread(const char* name);
 class SocketThread {
 public:
     SocketThread();
+    SocketThread(const SocketThread&) = delete;
+    SocketThread& operator=(const SocketThread&) = delete;
     ~SocketThread();
 
     void Start(const char* name, std::function<void()> body);

@@ -39,7 +39,7 @@ using Error = boost::system::error_code;
 constexpr auto GoodbyeTime = 3s;
 /// How long quitting waits for goodbyes that are still on their way.
 constexpr auto QuitTime = 1s;
-constexpr std::size_t MaxMessageBytes = 8 * 1024 * 1024;
+constexpr std::size_t MaxMessageBytes = std::size_t{8} << 20;
 
 /// Where the network thread leaves events for the main thread.
 class Inbox {
@@ -195,6 +195,10 @@ public:
           _connection(std::make_shared<Connection>(io, _inbox, payload)) {
         asio::post(_io, [connection = _connection, url] { connection->Open(url); });
     }
+    BeastWebSocket(const BeastWebSocket&) = delete;
+    BeastWebSocket& operator=(const BeastWebSocket&) = delete;
+    // Posting fails only when memory has run out, and then ending at once is right.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     ~BeastWebSocket() override {
         asio::post(_io, [connection = std::move(_connection)] { connection->Close(); });
     }
@@ -215,6 +219,8 @@ private:
 class BeastWebSockets final : public WebSockets {
 public:
     explicit BeastWebSockets(std::function<void()> wake) : _wake(std::move(wake)) {}
+    BeastWebSockets(const BeastWebSockets&) = delete;
+    BeastWebSockets& operator=(const BeastWebSockets&) = delete;
     ~BeastWebSockets() override {
         if (!_thread.valid()) return;
         _keepRunning.reset();

@@ -10,9 +10,9 @@ inline constexpr std::string_view ServicesPath = "/services";
 inline constexpr std::string_view RelayPath = "/relay";
 
 /// Room for one cloud record of the largest size, even with every byte escaped.
-inline constexpr std::size_t MaxRequestBytes = 400 * 1024;
+inline constexpr std::size_t MaxRequestBytes = std::size_t{400} << 10;
 inline constexpr std::size_t MaxCloudKeys = 16;
-inline constexpr std::size_t MaxCloudValueBytes = 64 * 1024;
+inline constexpr std::size_t MaxCloudValueBytes = std::size_t{64} << 10;
 inline constexpr int MaxRoomPlayers = 4;
 
 /// Either end gives a relay connection up after hearing nothing for this long.

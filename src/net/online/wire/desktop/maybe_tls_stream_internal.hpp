@@ -19,6 +19,7 @@ public:
     explicit MaybeTlsStream(Socket socket) : _socket(std::move(socket)) {}
     MaybeTlsStream(const MaybeTlsStream&) = delete;
     MaybeTlsStream& operator=(const MaybeTlsStream&) = delete;
+    ~MaybeTlsStream() = default;
 
     /// From here on everything passes through the returned stream, whose handshake is the caller's to run.
     TlsStream& Encrypt(boost::asio::ssl::context& context) {
