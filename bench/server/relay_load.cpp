@@ -1,7 +1,7 @@
 // 2,500 games of four on loopback, on quendari-server and on a minimal Node relay at once. Every game makes one move a
-// second, as a session would send it: from a client to the host, then from the host to all three clients. The two relays
-// carry their loads at the same time, so that both meet the same machine: others' work on it changes from minute to
-// minute. Node's devices live in a process of their own, since the limit on open files is per process.
+// second, as a session would send it: from a client to the host, then from the host to all three clients. The two
+// relays carry their loads at the same time, so that both meet the same machine: others' work on it changes from minute
+// to minute. Node's devices live in a process of their own, since the limit on open files is per process.
 
 #include "base/files.hpp"
 #include "base/json.hpp"
