@@ -1,5 +1,7 @@
-// 2,500 games of four on loopback, first on quendari-server and then on a minimal Node relay. Every game makes one move
-// a second, as a session would send it: from a client to the host, then from the host to all three clients.
+// 2,500 games of four on loopback, on quendari-server and on a minimal Node relay at once. Every game makes one move a
+// second, as a session would send it: from a client to the host, then from the host to all three clients. The two
+// relays carry their loads at the same time, so that both meet the same machine: others' work on it changes from minute
+// to minute. Node's devices live in a process of their own, since the limit on open files is per process.
 
 #include "base/files.hpp"
 #include "base/json.hpp"
@@ -14,6 +16,7 @@
 #include <deque>
 #include <sys/epoll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -95,21 +98,30 @@ public:
         Poll(0);
     }
 
-    Figures Play(int seconds) {
-        _latencies.clear();
+    /// Adds to what `Measured` reports.
+    void Play(int seconds) {
+        const std::size_t deliveredBefore = _latencies.size();
         const double cpuBefore = CpuSecondsOf(_relay);
         const Time::time_point start = Time::now();
         const int moves = Rooms * seconds;
         for (int move = 0; move < moves; Poll(1))
             for (; move < moves && Time::now() >= start + move * (1'000'000us / Rooms); ++move)
                 SendMove(_sockets[move % Rooms * Seats + 1 + move / Rooms % (Seats - 1)], 0);
-        const int expected = moves * PacketsPerMove;
-        for (const auto limit = Time::now() + 5s; std::ssize(_latencies) < expected && Time::now() < limit;) Poll(1);
+        const std::size_t expected = deliveredBefore + moves * PacketsPerMove;
+        for (const auto limit = Time::now() + 5s; _latencies.size() < expected && Time::now() < limit;) Poll(1);
+        _cpuSeconds += CpuSecondsOf(_relay) - cpuBefore;
+        _expected += moves * PacketsPerMove;
+    }
 
+    /// What the plays since the last call came to.
+    Figures Measured() {
         const auto delivered = static_cast<double>(_latencies.size());
         std::ranges::sort(_latencies);
-        return {(CpuSecondsOf(_relay) - cpuBefore) * 1e6 / delivered, _latencies.at(_latencies.size() * 99 / 100),
-                expected - delivered};
+        const Figures figures{_cpuSeconds * 1e6 / delivered, _latencies.at(_latencies.size() * 99 / 100),
+                              _expected - delivered};
+        _latencies.clear();
+        _cpuSeconds = _expected = 0;
+        return figures;
     }
 
 private:
@@ -149,12 +161,101 @@ private:
     int _epoll = epoll_create1(EPOLL_CLOEXEC);
     std::deque<RawSocket> _sockets;
     std::vector<double> _latencies;
+    double _cpuSeconds = 0;
+    double _expected = 0;
 };
 
-struct Measurement {
-    Figures load;
-    double kibPerConnection;
-    Figures whileHashing;
+/// Node's relay and its devices, in a child process that plays when told to, while this one plays with ours.
+class NodeSide {
+public:
+    NodeSide() {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe");
+        _child = fork();
+        if (_child == 0) {
+            close(toChild[1]);
+            close(fromChild[0]);
+            _commands = toChild[0];
+            _answers = fromChild[1];
+            int code = 0;
+            try {
+                Serve();
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "node side: %s\n", error.what());
+                code = 1;
+            }
+            _exit(code);
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        _commands = toChild[1];
+        _answers = fromChild[0];
+    }
+
+    ~NodeSide() {
+        // Closing the pipe is enough to end the child.
+        close(_commands);
+        close(_answers);
+        waitpid(_child, nullptr, 0);
+    }
+
+    /// Starts Node and fills its rooms. Called just before the plays, as an idle Node would shrink its heap.
+    void Fill() {
+        Tell(Start);
+        Answer<char>();
+    }
+    void StartPlaying(int seconds) { Tell(seconds); }
+    void AwaitPlay() { Answer<char>(); }
+    Figures Measured() {
+        Tell(Measure);
+        return Answer<Figures>();
+    }
+    double KibPerConnection() {
+        Tell(Memory);
+        return Answer<double>();
+    }
+
+private:
+    static constexpr int Start = 0, Measure = -1, Memory = -2;
+
+    void Serve() {
+        int command = 0;
+        if (read(_commands, &command, sizeof command) != sizeof command || command != Start) return;
+        const TemporaryFolder folder;
+        ChildProcess node({"node", "bench/server/node_relay/relay.js"}, {folder.Path() + "node.log"});
+        Games games(std::stoi(node.AwaitLine("port ")), node.Id());
+        const double emptyKiB = ResidentKiBOf(node.Id());
+        for (int player = 0; player < Connections; ++player) games.Attach(Cat(player / Seats));
+        Reply('r');
+        while (read(_commands, &command, sizeof command) == sizeof command) {
+            if (command == Measure) {
+                Reply(games.Measured());
+            } else if (command == Memory) {
+                Reply((ResidentKiBOf(node.Id()) - emptyKiB) / Connections);
+            } else {
+                games.Play(command);
+                Reply('p');
+            }
+        }
+    }
+
+    void Tell(int command) const {
+        if (write(_commands, &command, sizeof command) != sizeof command) throw std::runtime_error("node side gone");
+    }
+    template <class Value>
+    void Reply(const Value& value) const {
+        if (write(_answers, &value, sizeof value) != sizeof value) throw std::runtime_error("parent gone");
+    }
+    template <class Value>
+    Value Answer() const {
+        Value value{};
+        if (read(_answers, &value, sizeof value) != sizeof value) throw std::runtime_error("node side failed");
+        return value;
+    }
+
+    pid_t _child = -1;
+    int _commands = -1;
+    int _answers = -1;
 };
 
 void FillRooms(Games& games, Crowd& crowd) {
@@ -174,32 +275,6 @@ void SignUpUntil(const std::stop_token& stop, int port, std::uint32_t firstAddre
                   Json::Object().Set("username", Cat(firstAddress, '.', account)).Set("password", "Bench#mark1"));
 }
 
-Measurement MeasureOurs() {
-    const RunningServer server;
-    const double emptyKiB = ResidentKiBOf(server.process.Id());
-    Games games(server.port, server.process.Id());
-    Crowd crowd(server.port, 0x10000);
-    FillRooms(games, crowd);
-    games.Play(WarmUpSeconds);
-
-    Measurement ours{games.Play(LoadSeconds), (ResidentKiBOf(server.process.Id()) - emptyKiB) / Connections};
-    std::vector<std::jthread> signUps;
-    for (const std::uint32_t firstAddress : {0x20000, 0x30000, 0x40000})
-        signUps.emplace_back(SignUpUntil, server.port, firstAddress);
-    ours.whileHashing = games.Play(LoadSeconds);
-    return ours;
-}
-
-Measurement MeasureNode() {
-    const TemporaryFolder folder;
-    ChildProcess node({"node", "bench/server/node_relay/relay.js"}, {folder.Path() + "node.log"});
-    Games games(std::stoi(node.AwaitLine("port ")), node.Id());
-    const double emptyKiB = ResidentKiBOf(node.Id());
-    for (int player = 0; player < Connections; ++player) games.Attach(Cat(player / Seats));
-    games.Play(WarmUpSeconds);
-    return {games.Play(LoadSeconds), (ResidentKiBOf(node.Id()) - emptyKiB) / Connections};
-}
-
 } // namespace
 } // namespace quendari
 
@@ -208,16 +283,44 @@ int main() {
     const rlimit files{Connections + 1000, Connections + 1000};
     if (setrlimit(RLIMIT_NOFILE, &files) != 0) throw std::runtime_error("the limit on open files is too low");
 
-    const Measurement ours = MeasureOurs();
-    const Measurement node = MeasureNode();
-    bench::Report("relay: CPU for each packet, against 0.6 of Node's", ours.load.cpuMicroseconds,
-                  0.6 * node.load.cpuMicroseconds, "us");
-    bench::Report("relay: memory for each connection, against Node's", ours.kibPerConnection, node.kibPerConnection,
-                  "KiB");
-    bench::Report("relay: packets lost among 10,000 connections", ours.load.lostPackets + ours.whileHashing.lostPackets,
-                  0, "packets");
-    bench::Report("relay: 99th percentile of latency", ours.load.p99Milliseconds, 20, "ms");
-    bench::Report("relay: the same while passwords are being hashed", ours.whileHashing.p99Milliseconds, 20, "ms");
-    std::printf("(Node: %.1f us a packet, 99th percentile %.1f ms)\n", node.load.cpuMicroseconds,
-                node.load.p99Milliseconds);
+    NodeSide theirs;
+    const RunningServer server;
+    const double emptyKiB = ResidentKiBOf(server.process.Id());
+    Games ours(server.port, server.process.Id());
+    Crowd crowd(server.port, 0x10000);
+    FillRooms(ours, crowd);
+    theirs.Fill();
+
+    const auto playBoth = [&](int seconds) {
+        theirs.StartPlaying(seconds);
+        ours.Play(seconds);
+        theirs.AwaitPlay();
+    };
+    playBoth(WarmUpSeconds);
+    ours.Measured();
+    theirs.Measured();
+    playBoth(LoadSeconds);
+    const Figures load = ours.Measured();
+    const Figures nodeLoad = theirs.Measured();
+    const double kibPerConnection = (ResidentKiBOf(server.process.Id()) - emptyKiB) / Connections;
+    const double nodeKibPerConnection = theirs.KibPerConnection();
+
+    Figures whileHashing;
+    {
+        std::vector<std::jthread> signUps;
+        for (const std::uint32_t firstAddress : {0x20000, 0x30000, 0x40000})
+            signUps.emplace_back(SignUpUntil, server.port, firstAddress);
+        ours.Play(LoadSeconds);
+        whileHashing = ours.Measured();
+    }
+
+    bench::Report("relay: CPU for each packet, against 0.6 of Node's", load.cpuMicroseconds,
+                  0.6 * nodeLoad.cpuMicroseconds, "us");
+    bench::Report("relay: memory for each connection, against Node's", kibPerConnection, nodeKibPerConnection, "KiB");
+    bench::Report("relay: packets lost among 10,000 connections", load.lostPackets + whileHashing.lostPackets, 0,
+                  "packets");
+    bench::Report("relay: 99th percentile of latency", load.p99Milliseconds, 20, "ms");
+    bench::Report("relay: the same while passwords are being hashed", whileHashing.p99Milliseconds, 20, "ms");
+    std::printf("(Node: %.1f us a packet, 99th percentile %.1f ms)\n", nodeLoad.cpuMicroseconds,
+                nodeLoad.p99Milliseconds);
 }

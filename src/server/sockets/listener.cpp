@@ -18,8 +18,9 @@ using asio::ip::tcp;
 
 /// How many handlers may run before the outboxes are flushed: enough to gather a burst, too few to delay anyone.
 constexpr int HandlersPerFlush = 256;
-/// Waking up costs more than relaying a packet, so a busy server lets a millisecond's worth gather.
-constexpr Millis ShortestRound{1};
+/// Waking up costs about as much as relaying a packet, so a busy server lets two milliseconds' worth gather: at 10,000
+/// packets a second that is a wake-up for every 20, and what it adds to the latency is small beside the 20 ms allowed.
+constexpr Millis ShortestRound{2};
 constexpr Millis StopTime = std::chrono::seconds(2);
 
 std::optional<asio::ssl::context> TlsContext(const ListenOptions& options) {
