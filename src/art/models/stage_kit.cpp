@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <span>
+#include <vector>
 
 namespace quendari::StageKit {
 namespace {
@@ -221,59 +223,83 @@ Mesh BakeOcclusion(Mesh mesh, float ground, float fade, float floor) {
     return mesh;
 }
 
-Mesh CutBelow(const Mesh& mesh, float height) {
-    // Nearer than this counts as on the cut, so that a face lying on it stays and leaves no sliver below.
-    constexpr float OnCut = 1e-6f;
-    constexpr auto Dropped = std::numeric_limits<std::uint32_t>::max();
-    const auto above = [&](const gfx::Vertex& vertex) {
-        const float rise = vertex.position.y - height;
-        return std::abs(rise) < OnCut ? 0 : rise;
-    };
+namespace {
 
+constexpr auto Dropped = std::numeric_limits<std::uint32_t>::max();
+
+/// One submesh cut at a height: the vertices at or above it are kept, and neighbouring triangles share the point where
+/// their common edge crosses it.
+class SubmeshCut {
+public:
+    SubmeshCut(std::span<const gfx::Vertex> source, float height)
+        : _source(source), _height(height), _kept(source.size(), Dropped) {
+        for (std::uint32_t i = 0; i < source.size(); ++i)
+            if (Rise(i) >= 0) _kept[i] = _piece.AddVertex(source[i]);
+    }
+
+    /// Rounds the triangle in its own order, so that the pieces keep its winding.
+    void AddTriangle(const std::array<std::uint32_t, 3>& triangle) {
+        std::array<std::uint32_t, 4> corners{};
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            const std::uint32_t a = triangle[i];
+            const std::uint32_t b = triangle[(i + 1) % 3];
+            const float riseA = Rise(a);
+            const float riseB = Rise(b);
+            if (riseA >= 0) corners[count++] = _kept[a];
+            if ((riseA > 0 && riseB < 0) || (riseA < 0 && riseB > 0)) corners[count++] = Crossing(a, b);
+        }
+        for (int i = 2; i < count; ++i) _piece.AddTriangle(corners[0], corners[i - 1], corners[i]);
+    }
+
+    Mesh Finish() {
+        _piece.RemoveEmptyTriangles();
+        return std::move(_piece);
+    }
+
+private:
+    /// Nearer than this counts as on the cut, so that a face lying on it stays and leaves no sliver below.
+    static constexpr float OnCut = 1e-6f;
+
+    [[nodiscard]] float Rise(std::uint32_t index) const {
+        const float rise = _source[index].position.y - _height;
+        return std::abs(rise) < OnCut ? 0 : rise;
+    }
+
+    std::uint32_t Crossing(std::uint32_t a, std::uint32_t b) {
+        const auto [point, isNew] = _crossings.try_emplace(std::minmax(a, b));
+        if (!isNew) return point->second;
+        const gfx::Vertex& from = _source[a];
+        const gfx::Vertex& to = _source[b];
+        const float t = Rise(a) / (Rise(a) - Rise(b));
+        gfx::Vertex vertex = from;
+        vertex.position = glm::mix(from.position, to.position, t);
+        vertex.position.y = _height;
+        vertex.normal = gfx::Normalised(glm::mix(from.normal, to.normal, t));
+        vertex.uv = LerpUnclamped(from.uv, to.uv, t);
+        vertex.colour = gfx::Rgba8::From(Lerp(from.colour.ToColour(), to.colour.ToColour(), t));
+        point->second = _piece.AddVertex(vertex);
+        return point->second;
+    }
+
+    std::span<const gfx::Vertex> _source;
+    float _height;
+    Mesh _piece;
+    std::vector<std::uint32_t> _kept;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> _crossings;
+};
+
+} // namespace
+
+Mesh CutBelow(const Mesh& mesh, float height) {
     Mesh cut(mesh.Name());
     for (const gfx::Submesh& part : mesh.Submeshes()) {
-        const auto source = mesh.Vertices().subspan(part.firstVertex, part.vertexCount);
-        Mesh piece;
-        std::vector<std::uint32_t> kept(source.size(), Dropped);
-        for (std::size_t i = 0; i < source.size(); ++i)
-            if (above(source[i]) >= 0) kept[i] = piece.AddVertex(source[i]);
-
-        // Neighbouring triangles share the point where their common edge crosses the cut.
-        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> crossings;
-        const auto crossing = [&](std::uint32_t a, std::uint32_t b) {
-            const auto [point, isNew] = crossings.try_emplace(std::minmax(a, b));
-            if (isNew) {
-                const gfx::Vertex& from = source[a];
-                const gfx::Vertex& to = source[b];
-                const float t = above(from) / (above(from) - above(to));
-                gfx::Vertex vertex = from;
-                vertex.position = glm::mix(from.position, to.position, t);
-                vertex.position.y = height;
-                vertex.normal = gfx::Normalised(glm::mix(from.normal, to.normal, t));
-                vertex.uv = LerpUnclamped(from.uv, to.uv, t);
-                vertex.colour = gfx::Rgba8::From(Lerp(from.colour.ToColour(), to.colour.ToColour(), t));
-                point->second = piece.AddVertex(vertex);
-            }
-            return point->second;
-        };
-
+        SubmeshCut piece(mesh.Vertices().subspan(part.firstVertex, part.vertexCount), height);
         const auto indices = mesh.Indices().subspan(part.firstIndex, part.indexCount);
-        for (std::size_t first = 0; first < indices.size(); first += 3) {
-            // Round the triangle in its own order, so that the pieces keep its winding.
-            std::array<std::uint32_t, 4> corners{};
-            int count = 0;
-            for (int i = 0; i < 3; ++i) {
-                const std::uint32_t a = indices[first + i] - part.firstVertex;
-                const std::uint32_t b = indices[first + (i + 1) % 3] - part.firstVertex;
-                const float riseA = above(source[a]);
-                const float riseB = above(source[b]);
-                if (riseA >= 0) corners[count++] = kept[a];
-                if ((riseA > 0 && riseB < 0) || (riseA < 0 && riseB > 0)) corners[count++] = crossing(a, b);
-            }
-            for (int i = 2; i < count; ++i) piece.AddTriangle(corners[0], corners[i - 1], corners[i]);
-        }
-        piece.RemoveEmptyTriangles();
-        cut.AppendAsSubmesh(piece);
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+            piece.AddTriangle({indices[first] - part.firstVertex, indices[first + 1] - part.firstVertex,
+                               indices[first + 2] - part.firstVertex});
+        cut.AppendAsSubmesh(piece.Finish());
     }
     return cut;
 }

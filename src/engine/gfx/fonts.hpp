@@ -29,6 +29,9 @@ public:
     /// The shapers read the files in place.
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
+    Fonts(Fonts&&) = delete;
+    Fonts& operator=(Fonts&&) = delete;
+    ~Fonts() = default;
 
     /// The first face of the fallback order that has the character, or else the Latin one.
     [[nodiscard]] Face FaceFor(char32_t character, bool bold) const;

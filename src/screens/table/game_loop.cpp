@@ -81,7 +81,7 @@ Task GameLoop::AwaitChoice(int actor, bool clockRunning) {
         if (InputBlocked()) clockRunning = false;
         co_await Until([this] { return !InputBlocked(); });
         _bar.SetButtonsEnabled(true);
-        if (_remote && !std::exchange(clockRunning, false)) _remote->NetBeginWait(actor);
+        if (_remote != nullptr && !std::exchange(clockRunning, false)) _remote->NetBeginWait(actor);
         while (!interrupted() && !(_remote && _remote->NetTurnExpired(actor)))
             // Infinity is no narrowing. NOLINTNEXTLINE(bugprone-narrowing-conversions)
             co_await Until(interrupted, _remote ? TurnClockTick : Never);
