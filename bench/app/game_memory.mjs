@@ -1,14 +1,15 @@
 #!/usr/bin/env node
-// The memory of the game on the 3D board, with its effects, while bots play one game after another in a real window,
-// beside a bare window with a GL context on the same display. The game is sampled for QUENDARI_MEMORY_MINUTES (3 by
-// default) every QUENDARI_MEMORY_SAMPLE seconds (10), and a file named by QUENDARI_MEMORY_LOG gets one line a sample.
+// The memory of the game on the 3D board, with its effects, while bots play one short game after another in a real
+// window, beside a bare window with a GL context on the same display. The game is sampled for QUENDARI_MEMORY_MINUTES
+// (5 by default) every QUENDARI_MEMORY_SAMPLE seconds (10), and a file named by QUENDARI_MEMORY_LOG gets one line a
+// sample. Steady memory and growth leave out the first game, which is still making what every later one reuses.
 import fs from "node:fs";
 import { sleep } from "../../tests/e2e/kit/common.js";
 import { Display, Program } from "../../tests/e2e/kit/desktop.js";
 import { report, withCleanUp } from "../../tests/e2e/kit/report.js";
 import { selfCheckEnv } from "../../tests/e2e/kit/self_check.js";
 
-const minutes = Number(process.env.QUENDARI_MEMORY_MINUTES ?? 3);
+const minutes = Number(process.env.QUENDARI_MEMORY_MINUTES ?? 5);
 const sampleSeconds = Number(process.env.QUENDARI_MEMORY_SAMPLE ?? 10);
 const logFile = process.env.QUENDARI_MEMORY_LOG;
 const [width, height] = [1280, 720];
@@ -55,7 +56,7 @@ await withCleanUp(async (t) => {
   const display = await Display.open(t, width, height);
   const bare = await bareWindow(t, display);
 
-  const env = selfCheckEnv({ BOARD: "3d", EFFECTS: 1, RULES: "myanmar", ROUNDS: 4, LANG: "en", PROBE: 1 });
+  const env = selfCheckEnv({ BOARD: "3d", EFFECTS: 1, RULES: "myanmar", ROUNDS: 3, LANG: "en", PROBE: 1 });
   const game = new Program(t, "bin/quendari", { args: ["--window", `${width}x${height}`, "--seed", "1"], env, display });
   await display.focus("Quendari");
 
@@ -75,8 +76,8 @@ await withCleanUp(async (t) => {
   const errors = game.log.errors;
   if (errors.length > 0 || game.log.ended) throw new Error(`The game failed:\n${game.log.lines.slice(-20).join("\n")}`);
 
-  // The first minute holds the first game's start, when its textures and landmarks are still being made.
-  const settled = samples.filter(({ seconds }) => seconds >= 60);
+  const settled = samples.filter((sample) => sample.games > 1);
+  if (settled.length < 2) throw new Error("The bots finished no game in time");
   const peak = samples.at(-1).peak;
   const steady = median(settled.map(({ resident }) => resident));
   const growth = slope(settled.map(({ seconds, resident }) => [seconds / 3600, resident]));
