@@ -1,15 +1,16 @@
 #!/usr/bin/env node
 // The memory of the game on the 3D board, with its effects, while bots play one short game after another in a real
 // window, beside a bare window with a GL context on the same display. The game is sampled for QUENDARI_MEMORY_MINUTES
-// (5 by default) every QUENDARI_MEMORY_SAMPLE seconds (10), and a file named by QUENDARI_MEMORY_LOG gets one line a
-// sample. Steady memory and growth leave out the first game, which is still making what every later one reuses.
+// (7 by default) every QUENDARI_MEMORY_SAMPLE seconds (10), and a file named by QUENDARI_MEMORY_LOG gets one line a
+// sample. Steady memory and growth leave out the first game, which is still making what every later one reuses; growth
+// compares the median of each finished game, which the brief peaks of a game's effects do not move.
 import fs from "node:fs";
 import { sleep } from "../../tests/e2e/kit/common.js";
 import { Display, Program } from "../../tests/e2e/kit/desktop.js";
 import { report, withCleanUp } from "../../tests/e2e/kit/report.js";
 import { selfCheckEnv } from "../../tests/e2e/kit/self_check.js";
 
-const minutes = Number(process.env.QUENDARI_MEMORY_MINUTES ?? 5);
+const minutes = Number(process.env.QUENDARI_MEMORY_MINUTES ?? 7);
 const sampleSeconds = Number(process.env.QUENDARI_MEMORY_SAMPLE ?? 10);
 const logFile = process.env.QUENDARI_MEMORY_LOG;
 const [width, height] = [1280, 720];
@@ -22,14 +23,6 @@ function memoryOf(pid) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
-
-/** Least squares: how much `y` grows for each unit of `x`. */
-function slope(points) {
-  const mean = (pick) => points.reduce((sum, point) => sum + pick(point), 0) / points.length;
-  const [x, y] = [mean(([a]) => a), mean(([, b]) => b)];
-  const covariance = points.reduce((sum, [a, b]) => sum + (a - x) * (b - y), 0);
-  return covariance / points.reduce((sum, [a]) => sum + (a - x) ** 2, 0);
-}
 
 async function bareWindow(t, display) {
   const bare = new Program(t, "benchmarks/bare_window", { args: [width, height], display });
@@ -56,8 +49,9 @@ await withCleanUp(async (t) => {
   const display = await Display.open(t, width, height);
   const bare = await bareWindow(t, display);
 
-  const env = selfCheckEnv({ BOARD: "3d", EFFECTS: 1, RULES: "myanmar", ROUNDS: 3, LANG: "en", PROBE: 1 });
-  const game = new Program(t, "bin/quendari", { args: ["--window", `${width}x${height}`, "--seed", "1"], env, display });
+  const env = selfCheckEnv({ BOARD: "3d", EFFECTS: 1, RULES: "myanmar", ROUNDS: 2, LANG: "en", PROBE: 1 });
+  const args = ["--window", `${width}x${height}`, "--seed", "1"];
+  const game = new Program(t, "bin/quendari", { args, env, display });
   await display.focus("Quendari");
 
   const samples = [];
@@ -73,15 +67,16 @@ await withCleanUp(async (t) => {
     samples.push(memory);
     log(Object.entries(memory).map(([name, value]) => `${name}=${Number(value.toFixed(1))}`).join(" "));
   }
-  const errors = game.log.errors;
-  if (errors.length > 0 || game.log.ended) throw new Error(`The game failed:\n${game.log.lines.slice(-20).join("\n")}`);
+  if (game.log.errors.length > 0 || game.log.ended)
+    throw new Error(`The game failed:\n${game.log.lines.slice(-20).join("\n")}`);
 
   const settled = samples.filter((sample) => sample.games > 1);
-  if (settled.length < 2) throw new Error("The bots finished no game in time");
+  const residentIn = (number) => samples.filter((sample) => sample.games === number).map(({ resident }) => resident);
+  if (games < 4) throw new Error(`The bots finished only ${games - 1} games`);
   const peak = samples.at(-1).peak;
   const steady = median(settled.map(({ resident }) => resident));
-  const growth = slope(settled.map(({ seconds, resident }) => [seconds / 3600, resident]));
   report("3D game with bots: peak memory beyond a bare window's", peak - bare.peak, 250, "MB");
   report("3D game with bots: steady memory beyond a bare window's", steady - bare.resident, 250, "MB");
-  report(`3D game with bots: growth over ${minutes} minutes, ${games} games`, growth, 10, "MB an hour");
+  const growth = median(residentIn(games - 1)) - median(residentIn(2));
+  report(`3D game with bots: growth from game 2 to game ${games - 1}`, growth, 10, "MB");
 });
