@@ -6,6 +6,9 @@
 #include "engine/platform/main_loop.hpp"
 #include "engine/platform/window.hpp"
 
+#include <cstdlib>
+#include <utility>
+
 namespace quendari {
 namespace {
 

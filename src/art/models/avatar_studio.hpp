@@ -26,7 +26,7 @@ public:
     /// The editor's live figure.
     [[nodiscard]] AvatarPreview& Preview() { return *_preview; }
 
-    /// A square's model on a plain backdrop, for its deed. Only the last few are kept: over a long session every deed
+    /// A square's model on a plain backdrop, for its deed. Only the last few are kept: over hours of play every deed
     /// of both boards is opened on each backdrop, and kept they would hold a megabyte each.
     [[nodiscard]] gfx::TexturePtr LandmarkPicture(std::string_view key, Colour backdrop, int width, int height);
     static constexpr std::size_t DeedPicturesKept = 12;
