@@ -4,6 +4,7 @@
 #include "app/selfcheck/probe.hpp"
 #include "app/selfcheck/snapshot_size.hpp"
 #include "engine/gfx/render_target.hpp"
+#include "engine/platform/system.hpp"
 
 namespace quendari {
 namespace {
@@ -74,6 +75,7 @@ void App::ReplaceController() {
     const GameSettings settings = *std::exchange(_context.pendingRestart, std::nullopt);
     _game->SaveProgress();
     _game.reset();
+    platform::ReturnFreeMemory();
     _game = std::make_unique<QuendariGame>(_context, settings);
 }
 

@@ -102,7 +102,7 @@ gfx::TexturePtr AvatarStudio::Portrait(const AvatarLook& look, Colour seat, int 
 gfx::TexturePtr AvatarStudio::LandmarkPicture(std::string_view key, Colour backdrop, int width, int height) {
     const Landmarks::Model* model = Landmarks::Get(key);
     if (!model) return nullptr;
-    return _landmarks.Get(Cat(key, "#", ColourKey(backdrop), "@", width, "x", height), [&] {
+    return _deedPictures.Get(Cat(key, "#", ColourKey(backdrop), "@", width, "x", height), [&] {
         gfx::Node subject("Landmark Picture");
         Show(subject, *model);
         subject.rotation = gfx::Euler(0, PictureTurn, 0);
@@ -117,7 +117,7 @@ gfx::TexturePtr AvatarStudio::LandmarkPicture(std::string_view key, Colour backd
 gfx::TexturePtr AvatarStudio::LandmarkTile(std::string_view key, Colour fringe, int width) {
     const Landmarks::Model* model = Landmarks::Get(key);
     if (!model) return nullptr;
-    return _landmarks.Get(Cat(key, "#tile@", width), [&]() -> gfx::TexturePtr {
+    return _tiles.Get(Cat(key, "#tile@", width), [&]() -> gfx::TexturePtr {
         gfx::Node subject("Landmark Tile");
         Show(subject, *model);
         const TileShot shot = FrameTile(model->mesh->Source(), width);

@@ -28,8 +28,10 @@ public:
     /// The editor's live figure.
     [[nodiscard]] AvatarPreview& Preview() { return *_preview; }
 
-    /// A square's model on a plain backdrop, for its deed.
+    /// A square's model on a plain backdrop, for its deed. Only the last few are kept: over hours of play every deed
+    /// of both boards is opened on each backdrop, and kept they would hold a megabyte each.
     [[nodiscard]] gfx::TexturePtr LandmarkPicture(std::string_view key, Colour backdrop, int width, int height);
+    static constexpr std::size_t DeedPicturesKept = 12;
 
     /// A cut-out of a square's model, for its tile; as high as the model needs. `fringe` is the colour it will lie on,
     /// and the first request for a key and width decides it.
@@ -41,7 +43,8 @@ private:
     std::unique_ptr<Studio> _studio;
     std::unique_ptr<AvatarPreview> _preview;
     PictureCache _portraits{MaxCache};
-    PictureCache _landmarks;
+    PictureCache _deedPictures{DeedPicturesKept};
+    PictureCache _tiles; ///< A board shows all of its own at once.
 };
 
 } // namespace quendari

@@ -1,6 +1,7 @@
 #include "art/stage/stage_picture.hpp"
 
 #include "art/stage/stage_sizes.hpp"
+#include "engine/platform/system.hpp"
 
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ void StagePicture::SetEffects(bool on) {
 void StagePicture::Release() {
     _picture.reset();
     _post.ReleaseChain();
+    platform::ReturnFreeMemory();
     Invalidate(Change::Shadows);
 }
 

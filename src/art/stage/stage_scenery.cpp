@@ -41,10 +41,14 @@ void AddGilding(gfx::Node& stage) {
     Add(stage, lines.Build("Gilding"), Lit(Design::Gold, 0.7f, {}, 0.4f));
 }
 
+/// Only the ring round the board shows of the mat, and there 1024 texels look no different from 2048 in a window of
+/// the usual sizes. 2048 held 40 MB, with the pixels that are kept for a lost context.
+constexpr int MatTexels = 1024;
+
 } // namespace
 
 void AddScenery(gfx::Node& stage, const MatTheme& theme, const gfx::TexturePtr& face) {
-    const gfx::TexturePtr mat = Lacquerwork(theme, face->Width() < 2048 ? 1024 : 2048);
+    const gfx::TexturePtr mat = Lacquerwork(theme, MatTexels);
     Add(stage, FlatQuad(TableSize, TableSize, "Table"), Lit(Colour::White, 0.32f, Wood()));
     Add(stage, OpenBox(MatWorld, MatThickness, MatWorld, "MatEdge"), Lit(theme.rim.Shaded(0.85f), 0.5f));
     Add(stage, FlatQuad(MatWorld, MatWorld, "Mat"), Lit(Colour::White, 0.5f, mat)).position.y = MatThickness;

@@ -17,6 +17,11 @@ struct Device {
 /// visit flushed. It may not exist yet.
 [[nodiscard]] std::string DataFolder();
 
+/// Gives back to the system what the heap keeps of memory freed since. Worth its few milliseconds after much has been
+/// freed at once, such as a game's table or a 3D picture: a software GL driver keeps its textures on the heap too, and
+/// the allocator would otherwise hold the freed pages for later.
+void ReturnFreeMemory();
+
 namespace WebFiles {
 /// Copies what changed in the data folder to the browser's storage before it returns, or throws FileError.
 /// Does nothing on the desktop.

@@ -40,6 +40,15 @@ TEST_F(AvatarStudioTest, APictureShowsItsModelOnTheBackdropAndIsKept) {
     EXPECT_EQ(studio.LandmarkTile("Jail", Magenta, 320), nullptr);
 }
 
+TEST_F(AvatarStudioTest, OnlyTheLastDeedPicturesAreKeptButTilesStay) {
+    const gfx::TexturePtr tile = studio.LandmarkTile("Bhamo", Magenta, 64);
+    const std::weak_ptr<gfx::Texture> first = studio.LandmarkPicture("Bhamo", Magenta, 32, 16);
+    for (int height = 17; height <= 16 + static_cast<int>(AvatarStudio::DeedPicturesKept); ++height)
+        ASSERT_NE(studio.LandmarkPicture("Bhamo", Magenta, 32, height), nullptr);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(studio.LandmarkTile("Bhamo", Magenta, 64), tile);
+}
+
 TEST_F(AvatarStudioTest, TallModelsAreNotCutOffOnTheirDeeds) {
     for (std::string_view key : {"GO", "Bagan", "Heritage GO"}) {
         const gfx::Image& picture = studio.LandmarkPicture(key, Magenta, 448, 210)->Source();

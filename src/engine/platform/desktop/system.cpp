@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quendari::platform {
 
 Device ThisDevice() {
@@ -17,6 +21,12 @@ std::string DataFolder() {
     }
     const char* home = std::getenv("HOME");
     return std::string(home != nullptr ? home : ".") + "/.local/share/quendari";
+}
+
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void WebFiles::Flush() {}

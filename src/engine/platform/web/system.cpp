@@ -16,6 +16,8 @@ std::string DataFolder() {
     return Page("storage")["folder"].as<std::string>();
 }
 
+void ReturnFreeMemory() {} // The page's memory only ever grows.
+
 void WebFiles::Flush() {
     const auto problem = Page("storage").call<std::string>("flush");
     if (!problem.empty()) throw FileError("The browser's storage: " + problem);
