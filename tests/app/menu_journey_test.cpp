@@ -231,7 +231,7 @@ TEST_F(MenuJourney, AWinIsCountedOnceHoweverTheGameIsLeft) {
     };
     endTheGame();
     Back();
-    EXPECT_TRUE(Sees("1 wins"));
+    EXPECT_TRUE(Sees("1 win") && !Sees("1 wins"));
 
     endTheGame();
     app.KillAndRelaunch();

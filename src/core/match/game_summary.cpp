@@ -68,14 +68,17 @@ std::string AxisMoney(Money amount, const BoardFile& board) {
 
 std::vector<Highlight> BuildHighlights(const GameState& state, const GameStats& stats) {
     std::vector<Highlight> cards;
-    const auto addLeader = [&](LocText title, const auto& values, LocText unit = {}) {
+    // `unit` picks the word that follows the leader's count.
+    const auto addLeader = [&](LocText title, const auto& values, const auto& unit) {
         const int leader = GameStats::ArgMax(values);
         if (leader >= 0)
-            cards.push_back(
-                {Loc::T(title), PlayerName(state, leader), Loc::Number(values[leader]) + Loc::T(unit), leader});
+            cards.push_back({Loc::T(title), PlayerName(state, leader),
+                             Loc::Number(values[leader]) + Loc::T(unit(values[leader])), leader});
         return leader >= 0;
     };
-    const LocText times{" ကြိမ်", " times"};
+    const auto none = [](auto) { return LocText{}; };
+    const auto times = [](auto count) { return LocText{" ကြိမ်", count == 1 ? " time" : " times"}; };
+    const auto built = [](auto) { return LocText{" လုံး", " built"}; };
 
     if (const int square = stats.TopRentSquare(); state.board.HasSquare(square))
         cards.push_back({Loc::T("လခ အများဆုံး ကောက်ရသော ကွက်", "Top-earning square"), SquareName(state, square),
@@ -85,10 +88,10 @@ std::vector<Highlight> BuildHighlights(const GameState& state, const GameStats& 
                          Loc::Format("{0} က {1} တွင်", "{0} at {1}", PlayerName(state, stats.biggestRentPayer),
                                      SquareName(state, stats.biggestRentSquare)),
                          stats.biggestRentPayer});
-    addLeader({"လခ အများဆုံး ရသူ", "Top landlord"}, stats.rentReceived);
+    addLeader({"လခ အများဆုံး ရသူ", "Top landlord"}, stats.rentReceived, none);
     addLeader({state.board.JailShortMm() + " အကျဆုံး", "Most time in jail"}, stats.jailVisits, times);
-    addLeader({"အိမ် အများဆုံး ဆောက်သူ", "Top builder"}, stats.built, {" လုံး", " built"});
-    if (!addLeader({"ရန်ပုံငွေ ဆုကြီး အများဆုံး", "Biggest jackpot haul"}, stats.jackpot))
+    addLeader({"အိမ် အများဆုံး ဆောက်သူ", "Top builder"}, stats.built, built);
+    if (!addLeader({"ရန်ပုံငွေ ဆုကြီး အများဆုံး", "Biggest jackpot haul"}, stats.jackpot, none))
         addLeader({"နှစ်လုံးတူ အများဆုံး", "Most doubles"}, stats.doubles, times);
     return cards;
 }

@@ -3,13 +3,18 @@
 #include "art/kit/icon.hpp"
 #include "core/data/loc.hpp"
 #include "core/rules/game_state.hpp"
+#include "engine/gfx/text_layout.hpp"
 #include "screens/table/tile.hpp"
 
 namespace quendari {
 namespace {
 
+constexpr float NoteText = 14;
+constexpr float TradeNotePadding = 8;
+constexpr float TradeNoteGap = 8;
+
 ui::Element& NoteLine(std::string text, ui::Element& icon) {
-    return Ui::Row(ui::Align::Start).Radius(4).Add(icon, Ui::Grow(Ui::Text(std::move(text), 14).Wrap()));
+    return Ui::Row(ui::Align::Start).Radius(4).Add(icon, Ui::Grow(Ui::Text(std::move(text), NoteText).Wrap()));
 }
 
 ui::Element& BuildingCount(const SquareState& square) {
@@ -47,9 +52,13 @@ ui::Element& DeedNote(std::string text) {
 ui::Element& TradeNote(std::string text, Colour colour) {
     return NoteLine(std::move(text), MakeIcon(IconKind::Info, 18, colour).MarginRight(8).MarginTop(2))
         .Background(colour.WithAlpha(0.12f))
-        .Padding(8, 12)
-        .Margin(0, 16, 8, 16)
+        .Padding(TradeNotePadding, 12)
+        .Margin(0, 16, TradeNoteGap, 16)
         .NoShrink();
+}
+
+float OneLineTradeNote() {
+    return 2 * TradeNotePadding + NoteText * gfx::LineHeightEm + TradeNoteGap;
 }
 
 ui::Element& TradeWell(std::string heading, Colour colour) {

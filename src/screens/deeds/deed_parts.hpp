@@ -16,6 +16,8 @@ ui::Element& CloseButton(Ui::Action close);
 ui::Element& DeedNote(std::string text);
 /// A line of advice or a refusal under a trade.
 ui::Element& TradeNote(std::string text, Colour colour);
+/// The height that a trade note of one line takes, with its gap below.
+float OneLineTradeNote();
 
 /// One side of a trade, empty under its heading.
 ui::Element& TradeWell(std::string heading, Colour colour);

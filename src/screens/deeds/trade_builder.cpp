@@ -33,7 +33,8 @@ void TradeBuilder::RenderTradeBuilder(std::string message) {
                                      .Padding(0, 16, 8, 16)
                                      .Add(TradeColumn(Side::Give, Loc::T("သင် ပေးမည်", "You give"), Design::MoneyDown),
                                           Ui::Gap(12), TradeColumn(Side::Get, getHeading, Design::MoneyUp)));
-    _tradeNoteHost = Ui::Col().NoShrink().AddTo(card);
+    // The note comes and goes as the offer changes; keeping its room stops the buttons from moving under the pointer.
+    _tradeNoteHost = Ui::Col().NoShrink().MinHeight(OneLineTradeNote()).AddTo(card);
     AddFooter(card);
     _draft.message = std::move(message);
     RefreshTradeStatus();

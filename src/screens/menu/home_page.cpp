@@ -29,6 +29,11 @@ ui::Element& HomeStat(IconKind icon, std::string text) {
                                      Ui::Text(std::move(text), 14, Design::TextMuted));
 }
 
+/// An English count with its noun, which takes an "s" for any number but one.
+std::string Counted(int count, std::string_view noun) {
+    return Cat(count, " ", noun, count == 1 ? "" : "s");
+}
+
 /// On a phone, the panel with a saved game is as high as the screen. It is then drawn small enough to fit, and the
 /// quick bar steps aside to its left.
 void FitTallPanel(const ui::Element& page, ui::Element& panel, ui::Element& quickBar) {
@@ -194,8 +199,8 @@ ui::Element& HomePage::LifetimeFigures() const {
     return Ui::Row()
         .JustifyContent(ui::Justify::Centre)
         .MarginTop(_gap)
-        .Add(HomeStat(IconKind::Dice, Loc::T("ပွဲ " + Loc::Number(_profile.games), Cat(_profile.games, " games"))))
-        .Add(HomeStat(IconKind::Crown, Loc::T("နိုင် " + Loc::Number(_profile.wins), Cat(_profile.wins, " wins"))))
+        .Add(HomeStat(IconKind::Dice, Loc::T("ပွဲ " + Loc::Number(_profile.games), Counted(_profile.games, "game"))))
+        .Add(HomeStat(IconKind::Crown, Loc::T("နိုင် " + Loc::Number(_profile.wins), Counted(_profile.wins, "win"))))
         .Add(HomeStat(IconKind::Medal, OutOf(UnlockedCount(_profile), Count(Achievements))));
 }
 

@@ -45,6 +45,9 @@ TEST(GameSummary, AJackpotTakesThePlaceOfTheDoublesCard) {
     engine->stats.doubles = {1, 4};
     EXPECT_THAT(BuildHighlights(engine->state, engine->stats),
                 ElementsAre(FieldsAre("Most doubles", "B", "4 times", 1)));
+    engine->stats.doubles = {1, 0};
+    EXPECT_THAT(BuildHighlights(engine->state, engine->stats),
+                ElementsAre(FieldsAre("Most doubles", "A", "1 time", 0)));
     engine->stats.jackpot = {50'000, 0};
     EXPECT_THAT(BuildHighlights(engine->state, engine->stats),
                 ElementsAre(FieldsAre("Biggest jackpot haul", "A", "50,000", 0)));
