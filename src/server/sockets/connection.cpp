@@ -3,12 +3,16 @@
 #include "net/online/wire/protocol.hpp"
 #include "server/server.hpp"
 #include "server/site/static_site.hpp"
-#include "server/sockets/outbox_stream_internal.hpp"
+#include "server/sockets/web_socket_frames.hpp"
 
+#include <array>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/websocket/stream.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+#include <sstream>
 
 namespace quendari::server {
 namespace {
@@ -29,7 +33,13 @@ constexpr Millis GoodbyeTime = 5s;
 constexpr std::size_t KeptBufferBytes = 4096;
 /// More than the logic ever queues: only a flood of pings whose answers nobody reads gets here.
 constexpr std::size_t MaxOutboxBytes = std::size_t{16} << 20;
-constexpr std::size_t LingerReadBytes = 1024;
+/// What each connection reads into while it waits: a packet of the relay fits.
+constexpr std::size_t OwnReadBytes = 1024;
+/// How many reads in a row a peer that sends much gets before the others have their turn.
+constexpr int ReadsInARow = 8;
+/// What RFC 6455 appends to a client's key before hashing it.
+constexpr std::string_view HandshakeSuffix = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+constexpr std::size_t MaxHandshakeKey = 24;
 
 std::string_view LastHeader(const Request& request, beast::string_view name) {
     const auto [first, end] = request.equal_range(name);
@@ -50,9 +60,32 @@ http::response<http::span_body<const char>> ResponseOf(const Page& page, const R
     return response;
 }
 
+bool IsHandshake(const Request& request) {
+    const std::string_view key = LastHeader(request, "Sec-WebSocket-Key");
+    return !key.empty() && key.size() <= MaxHandshakeKey && LastHeader(request, "Sec-WebSocket-Version") == "13";
+}
+
+std::string AcceptKey(std::string_view key) {
+    const std::string keyed = std::string(key).append(HandshakeSuffix);
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(keyed.data()), keyed.size(), digest);
+    unsigned char encoded[4 * ((SHA_DIGEST_LENGTH + 2) / 3) + 1];
+    const int size = EVP_EncodeBlock(encoded, digest, SHA_DIGEST_LENGTH);
+    return {reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(size)};
+}
+
+std::string Accepted(const Request& request) {
+    http::response<http::empty_body> response(http::status::switching_protocols, request.version());
+    response.set(http::field::upgrade, "websocket");
+    response.set(http::field::connection, "Upgrade");
+    response.set(http::field::sec_websocket_accept, AcceptKey(LastHeader(request, "Sec-WebSocket-Key")));
+    std::ostringstream text;
+    text << response;
+    return std::move(text).str();
+}
+
 class BeastConnection final : public Connection,
                               public Channel,
-                              public Outbox,
                               public std::enable_shared_from_this<BeastConnection> {
 public:
     BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket)
@@ -78,15 +111,16 @@ public:
     }
 
     void Send(std::string_view message) override {
-        Error ignored;
-        if (!_closing && _webSocket->is_open()) _webSocket->write(asio::buffer(message), ignored);
+        if (_closing || !_frames || Overflowing()) return;
+        _frames->WriteMessage(_outbox, message);
+        Queued();
     }
 
     void Close() override {
         if (std::exchange(_closing, true)) return;
         SetDeadline(_switchboard, _switchboard.now + GoodbyeTime);
-        if (_webSocket->is_open())
-            _webSocket->async_close(websocket::close_code::normal, [self = shared_from_this()](Error) {});
+        WebSocketFrames::WriteClose(_outbox, close_code::Normal);
+        Queued();
     }
 
     std::size_t Backlog() const override { return _outbox.size() + _inFlight.size(); }
@@ -104,7 +138,7 @@ public:
         });
     }
 
-    void Finish() override { _webSocket ? Close() : Abort(); }
+    void Finish() override { _frames ? Close() : Abort(); }
 
     void Abort() override {
         _closing = true;
@@ -129,13 +163,16 @@ private:
 
     void Route(const Request& request) {
         const std::string_view target = request.target();
-        if (websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath))
-            return Upgrade(request, target == wire::RelayPath);
+        const bool webSocket =
+            websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath);
+        if (webSocket && IsHandshake(request)) return Upgrade(request, target == wire::RelayPath);
         const bool reads = request.method() == http::verb::get || request.method() == http::verb::head;
-        const Page page = reads ? _switchboard.site.Get({target, LastHeader(request, "Accept-Encoding"),
-                                                         LastHeader(request, "If-None-Match")})
-                                : Page{.status = 405, .body = "Method not allowed\n"};
+        const Page page = webSocket ? Page{.status = 400, .body = "Only WebSocket version 13 is spoken here\n"}
+                          : reads   ? _switchboard.site.Get({target, LastHeader(request, "Accept-Encoding"),
+                                                             LastHeader(request, "If-None-Match")})
+                                    : Page{.status = 405, .body = "Method not allowed\n"};
         _exchange->response = ResponseOf(page, request);
+        if (webSocket) _exchange->response.set(http::field::sec_websocket_version, "13");
         _exchange->serializer.emplace(_exchange->response);
         WriteResponse();
     }
@@ -150,25 +187,18 @@ private:
     }
 
     void Upgrade(const Request& request, bool relay) {
-        _webSocket.emplace(_network, static_cast<Outbox&>(*this));
-        _webSocket->binary(relay);
-        _webSocket->auto_fragment(false);
-        _webSocket->read_message_max(relay ? wire::RelayFrame::HeaderSize + wire::RelayFrame::MaxBody
-                                           : wire::MaxRequestBytes);
-        _webSocket->async_accept(request, [self = shared_from_this(), relay](Error error) {
-            if (error || self->_closing) return self->Ended();
-            self->Connect(relay);
-        });
-    }
-
-    void Connect(bool relay) {
+        _outbox.append(Accepted(request));
+        Queued();
+        _frames.emplace(relay, relay ? wire::RelayFrame::HeaderSize + wire::RelayFrame::MaxBody : wire::MaxRequestBytes);
         Server& server = _switchboard.server;
-        _endpoint = relay ? server.OpenRelay(*this) : server.OpenServices(*this, Whence(_exchange->parser.get()));
+        _endpoint = relay ? server.OpenRelay(*this) : server.OpenServices(*this, Whence(request));
         SetDeadline(_switchboard, Millis::max());
+        // A client may send its first frames along with its request, and the request's read may have taken them.
+        beast::flat_buffer early = std::move(_received);
+        _received = beast::flat_buffer();
         _exchange.reset();
-        _received.clear();
-        _received.shrink_to_fit();
-        ReadMessage();
+        const auto earlyBytes = early.data();
+        if (Handle({static_cast<char*>(earlyBytes.data()), earlyBytes.size()})) ReadFrames();
     }
 
     Origin Whence(const Request& request) {
@@ -178,22 +208,59 @@ private:
                         _switchboard.behindProxy);
     }
 
-    void ReadMessage() {
-        _webSocket->async_read(_received, [self = shared_from_this()](Error error, std::size_t) {
-            error ? self->Ended() : self->Deliver();
+    void ReadFrames() {
+        _network.async_read_some(asio::buffer(_ownRead), [self = shared_from_this()](Error error, std::size_t size) {
+            error ? self->Ended() : self->Received(size);
         });
     }
 
-    void Deliver() {
-        _endpoint->Receive({static_cast<const char*>(_received.data().data()), _received.size()});
-        _received.clear();
-        if (_received.capacity() > KeptBufferBytes) _received.shrink_to_fit();
-        ReadMessage();
+    /// A read that fills the connection's own buffer goes on in the one that all share, for a few reads. Over TLS,
+    /// whose reads cannot simply be tried, each read waits.
+    void Received(std::size_t size) {
+        bool filled = size == _ownRead.size();
+        if (!Handle({_ownRead.data(), size})) return;
+        std::vector<char>& shared = _switchboard.sharedRead;
+        for (int reads = 1; filled && reads < ReadsInARow && !_network.Encrypted(); ++reads) {
+            Error error;
+            size = _network.Tcp().read_some(asio::buffer(shared), error);
+            if (error == asio::error::would_block) break;
+            if (error) return Ended();
+            filled = size == shared.size();
+            if (!Handle({shared.data(), size})) return;
+        }
+        ReadFrames();
     }
 
-    void Append(const char* bytes, std::size_t size) override {
-        if (Backlog() > MaxOutboxBytes) return Abort();
-        _outbox.append(bytes, size);
+    /// False once no more frames are read. Once closing, what the client still sends is only read for its close.
+    bool Handle(std::span<char> bytes) {
+        while (const std::optional<WebSocketEvent> event = _frames->Next(bytes)) {
+            if (event->kind == WebSocketEvent::Close) {
+                if (!_closing) {
+                    WebSocketFrames::WriteClose(_outbox, event->code);
+                    Queued();
+                }
+                Ended();
+                return false;
+            }
+            if (_closing) continue;
+            if (event->kind == WebSocketEvent::Message) {
+                _endpoint->Receive(event->payload);
+            } else if (!Overflowing()) {
+                WebSocketFrames::WritePong(_outbox, event->payload);
+                Queued();
+            }
+        }
+        return true;
+    }
+
+    /// Only a client that reads nothing while it asks for much gets here; it is dropped.
+    bool Overflowing() {
+        if (Backlog() <= MaxOutboxBytes) return false;
+        Abort();
+        return true;
+    }
+
+    void Queued() {
         if (!std::exchange(_awaitsFlush, true)) _switchboard.unflushed.push_back(shared_from_this());
     }
 
@@ -220,24 +287,24 @@ private:
 
     /// Closing a socket with unread input resets it, which could cost the peer our last messages.
     void Linger() {
-        _received.clear();
-        _network.Tcp().async_read_some(_received.prepare(LingerReadBytes),
-                                       [self = shared_from_this()](Error error, std::size_t) {
-                                           if (!error) self->Linger();
-                                       });
+        _network.Tcp().async_read_some(asio::buffer(_ownRead), [self = shared_from_this()](Error error, std::size_t) {
+            if (!error) self->Linger();
+        });
     }
 
     Switchboard& _switchboard;
     wire::MaybeTlsStream _network;
+    /// What an HTTP request is read into.
     beast::flat_buffer _received;
     std::unique_ptr<Exchange> _exchange;
-    std::optional<websocket::stream<OutboxStream, false>> _webSocket;
+    std::optional<WebSocketFrames> _frames;
     std::shared_ptr<Endpoint> _endpoint;
     std::string _outbox;
     std::string _inFlight;
     bool _awaitsFlush = false;
     bool _closing = false;
     bool _ended = false;
+    std::array<char, OwnReadBytes> _ownRead;
 };
 
 } // namespace

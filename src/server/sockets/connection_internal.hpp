@@ -24,6 +24,9 @@ struct Switchboard {
     std::unordered_set<Connection*> watched;
     /// Those with something in their outbox. The loop flushes them once it has handled what it has read.
     std::vector<std::shared_ptr<Connection>> unflushed;
+    /// Where a read goes on once it has filled a connection's own small buffer. Nothing is left in it between
+    /// handlers, so one serves all.
+    std::vector<char> sharedRead = std::vector<char>(std::size_t{64} << 10);
 };
 
 /// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.
