@@ -92,6 +92,24 @@ TEST(RealServer, HangsUpOnBadFramesAndGoesOnServing) {
     EXPECT_EQ(halfSent.Read(), "close 1000");
 }
 
+TEST(RealServer, ReadsFramesThatCameWithTheUpgradeAnswersPingsAndEchoesTheCloseCode) {
+    RunningServer server;
+    RawSocket socket(server.port);
+    const std::string request = R"({"id":2,"op":"account.guest"})";
+    socket.Upgrade(wire::ServicesPath, RawSocket::Frame(RawSocket::Text, request));
+    EXPECT_EQ(Json::Parse(socket.Read())["id"].AsInt(), 0);
+    EXPECT_TRUE(Json::Parse(socket.Read())["result"].Has("token"));
+
+    socket.Write(Cat(RawSocket::Frame('\x01', request.substr(0, 9)), RawSocket::Frame('\x89', "hi"),
+                     RawSocket::Frame('\x80', request.substr(9))));
+    EXPECT_EQ(socket.Read(), "pong hi");
+    EXPECT_TRUE(Json::Parse(socket.Read())["result"].Has("token")) << "a fragmented request";
+
+    socket.Write(RawSocket::Frame('\x88', "\x0F\xA0" "done"));
+    EXPECT_EQ(socket.Read(), "close 4000");
+    EXPECT_EQ(socket.Read(), "end");
+}
+
 TEST(RealServer, LogsNoSecret) {
     RunningServer server;
     const Json account = ServiceSocket(server).Ask(

@@ -12,6 +12,7 @@ namespace quendari {
 namespace {
 
 constexpr char CloseFrame = '\x88';
+constexpr char PongFrame = '\x8A';
 constexpr std::size_t TwoByteLength = 126;
 constexpr std::size_t EightByteLength = 127;
 
@@ -58,12 +59,14 @@ void RawSocket::Write(std::string_view bytes) const {
     send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
-void RawSocket::Upgrade(std::string_view path) {
+void RawSocket::Upgrade(std::string_view path, std::string_view along) {
     Write(Cat("GET ", path, " HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n",
-              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n"));
+              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n", along));
     while (!Contains(_received, "\r\n\r\n") && Fill()) {
     }
-    if (!_received.starts_with("HTTP/1.1 101")) throw std::runtime_error("no upgrade: " + _received);
+    // The answer that RFC 6455 gives for its sample key.
+    if (!_received.starts_with("HTTP/1.1 101") || !Contains(_received, "Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="))
+        throw std::runtime_error("no upgrade: " + _received);
     _received.erase(0, _received.find("\r\n\r\n") + 4);
 }
 
@@ -83,6 +86,7 @@ std::optional<std::string> RawSocket::Take() {
 
     std::string payload = _received.substr(header, size);
     if (_received[0] == CloseFrame) payload = Cat("close ", BigEndian(payload.substr(0, 2)));
+    if (_received[0] == PongFrame) payload = Cat("pong ", payload);
     _received.erase(0, header + size);
     return payload;
 }

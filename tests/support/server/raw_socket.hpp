@@ -24,12 +24,13 @@ public:
 
     int Descriptor() const { return _descriptor; }
     void Write(std::string_view bytes) const;
-    /// Throws unless the server agrees.
-    void Upgrade(std::string_view path);
+    /// Throws unless the server agrees. `along` is sent in the same packet as the request.
+    void Upgrade(std::string_view path, std::string_view along = {});
 
     /// Waits for more bytes. False once the server has hung up.
     bool Fill();
-    /// The next message among the bytes that have come. A close frame reads as "close" and its code.
+    /// The next message among the bytes that have come. A close frame reads as "close" and its code, a pong as "pong"
+    /// and its payload.
     std::optional<std::string> Take();
     /// Waits for the next message; "end" once the server has hung up.
     std::string Read();
