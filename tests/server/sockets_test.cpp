@@ -53,6 +53,18 @@ TEST(RealServer, ServesTheSiteAndNothingBesideIt) {
     EXPECT_THAT(Fetch(server, "DELETE /"), StartsWith("HTTP/1.1 405"));
 }
 
+TEST(RealServer, RefusesHandshakesItCannotAnswer) {
+    const RunningServer server;
+    for (const std::string_view fault : {"Sec-WebSocket-Version: 8\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==",
+                                         "Sec-WebSocket-Version: 13"}) {
+        RawSocket socket(server.port);
+        socket.Write(Cat("GET /relay HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade, close\r\n",
+                         fault, "\r\n\r\n"));
+        EXPECT_THAT(socket.ReadToEnd(), AllOf(StartsWith("HTTP/1.1 400"), HasSubstr("Sec-WebSocket-Version: 13")))
+            << fault;
+    }
+}
+
 TEST(RealServer, HangsUpOnBadFramesAndGoesOnServing) {
     RunningServer server;
     const std::string request = RawSocket::Frame(RawSocket::Text, R"({"id":1,"op":"account.guest"})");
