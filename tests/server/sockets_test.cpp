@@ -55,8 +55,8 @@ TEST(RealServer, ServesTheSiteAndNothingBesideIt) {
 
 TEST(RealServer, RefusesHandshakesItCannotAnswer) {
     const RunningServer server;
-    for (const std::string_view fault : {"Sec-WebSocket-Version: 8\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==",
-                                         "Sec-WebSocket-Version: 13"}) {
+    for (const std::string_view fault :
+         {"Sec-WebSocket-Version: 8\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==", "Sec-WebSocket-Version: 13"}) {
         RawSocket socket(server.port);
         socket.Write(Cat("GET /relay HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade, close\r\n",
                          fault, "\r\n\r\n"));
@@ -117,7 +117,7 @@ TEST(RealServer, ReadsFramesThatCameWithTheUpgradeAnswersPingsAndEchoesTheCloseC
     EXPECT_EQ(socket.Read(), "pong hi");
     EXPECT_TRUE(Json::Parse(socket.Read())["result"].Has("token")) << "a fragmented request";
 
-    socket.Write(RawSocket::Frame('\x88', "\x0F\xA0" "done"));
+    socket.Write(RawSocket::Frame('\x88', Cat("\x0F\xA0", "done")));
     EXPECT_EQ(socket.Read(), "close 4000");
     EXPECT_EQ(socket.Read(), "end");
 }

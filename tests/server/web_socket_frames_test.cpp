@@ -8,7 +8,6 @@ namespace {
 
 using server::WebSocketEvent;
 using server::WebSocketFrames;
-using testing::ElementsAre;
 
 /// The relay's: a kind, a peer and the largest body.
 constexpr std::size_t Limit = 1006;
@@ -46,7 +45,8 @@ std::vector<std::string> Transcript(const std::vector<std::string>& pieces) {
 }
 
 TEST(WebSocketFrames, ReadsFramesAndRefusesWhatBreaksTheProtocolWhereverReadsEnd) {
-    const std::string text = Frame(0x81, "hello"), binary = Frame(0x82, std::string(203, '\x01'));
+    const std::string text = Frame(0x81, "hello");
+    const std::string binary = Frame(0x82, std::string(203, '\x01'));
     const std::string packet = Frame(0x82, std::string(Limit, 'x'));
     const std::string garbage = Frame(0x82, "after");
     const struct {
@@ -59,14 +59,15 @@ TEST(WebSocketFrames, ReadsFramesAndRefusesWhatBreaksTheProtocolWhereverReadsEnd
         {"the largest message", packet, {Cat("message ", std::string(Limit, 'x'))}},
         {"an empty message", Frame(0x82, ""), {"message "}},
         {"messages back to back", Cat(text, Frame(0x82, "b"), text), {"message hello", "message b", "message hello"}},
-        {"a fragmented message with a ping inside", Cat(Frame(0x01, "fr"), Frame(0x89, "p"), Frame(0x00, "ag"),
-                                                        Frame(0x80, "ment")),
+        {"a fragmented message with a ping inside",
+         Cat(Frame(0x01, "fr"), Frame(0x89, "p"), Frame(0x00, "ag"), Frame(0x80, "ment")),
          {"ping p", "message fragment"}},
-        {"a character split between fragments", Cat(Frame(0x01, "\xE2\x82"), Frame(0x80, "\xAC")),
+        {"a character split between fragments",
+         Cat(Frame(0x01, "\xE2\x82"), Frame(0x80, "\xAC")),
          {"message \xE2\x82\xAC"}},
         {"a pong, which is ignored", Cat(Frame(0x8A, "late"), text), {"message hello"}},
         {"binary that is not UTF-8", Frame(0x82, "\xFF"), {"message \xFF"}},
-        {"a close with a code and a reason", Cat(Frame(0x88, "\x0F\xA0" "bye"), garbage), {"close 4000"}},
+        {"a close with a code and a reason", Cat(Frame(0x88, Cat("\x0F\xA0", "bye")), garbage), {"close 4000"}},
         {"a close without a code", Frame(0x88, ""), {"close 1005"}},
         {"a close of one byte", Frame(0x88, "\x03"), {"close 1002"}},
         {"a close with a code never sent", Frame(0x88, "\x03\xED"), {"close 1002"}},
@@ -86,7 +87,8 @@ TEST(WebSocketFrames, ReadsFramesAndRefusesWhatBreaksTheProtocolWhereverReadsEnd
         {"fragments that end inside a character", Cat(Frame(0x01, "\xE2\x82"), Frame(0x80, "")), {"close 1007"}},
         {"a message too long, refused before its payload", std::string("\x82\xFE\x03\xEF", 4), {"close 1009"}},
         {"a length that never comes", std::string("\x81\xFF\x7F\0\0\0\0\0\0\0", 10), {"close 1009"}},
-        {"fragments too long together", Cat(Frame(0x02, std::string(600, 'a')), Frame(0x80, std::string(407, 'b'))),
+        {"fragments too long together",
+         Cat(Frame(0x02, std::string(600, 'a')), Frame(0x80, std::string(407, 'b'))),
          {"close 1009"}},
         {"a frame not yet whole", Cat(text, text.substr(0, 5)), {"message hello"}},
     };

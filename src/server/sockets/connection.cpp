@@ -37,6 +37,7 @@ constexpr std::size_t MaxOutboxBytes = std::size_t{16} << 20;
 constexpr std::size_t OwnReadBytes = 1024;
 /// How many reads in a row a peer that sends much gets before the others have their turn.
 constexpr int ReadsInARow = 8;
+constexpr std::size_t LongestPacket = wire::RelayFrame::HeaderSize + wire::RelayFrame::MaxBody;
 /// What RFC 6455 appends to a client's key before hashing it.
 constexpr std::string_view HandshakeSuffix = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 constexpr std::size_t MaxHandshakeKey = 24;
@@ -84,9 +85,7 @@ std::string Accepted(const Request& request) {
     return std::move(text).str();
 }
 
-class BeastConnection final : public Connection,
-                              public Channel,
-                              public std::enable_shared_from_this<BeastConnection> {
+class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
 public:
     BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket)
         : _switchboard(switchboard), _network(std::move(socket)) {
@@ -189,7 +188,7 @@ private:
     void Upgrade(const Request& request, bool relay) {
         _outbox.append(Accepted(request));
         Queued();
-        _frames.emplace(relay, relay ? wire::RelayFrame::HeaderSize + wire::RelayFrame::MaxBody : wire::MaxRequestBytes);
+        _frames.emplace(relay, relay ? LongestPacket : wire::MaxRequestBytes);
         Server& server = _switchboard.server;
         _endpoint = relay ? server.OpenRelay(*this) : server.OpenServices(*this, Whence(request));
         SetDeadline(_switchboard, Millis::max());
@@ -304,7 +303,7 @@ private:
     bool _awaitsFlush = false;
     bool _closing = false;
     bool _ended = false;
-    std::array<char, OwnReadBytes> _ownRead;
+    std::array<char, OwnReadBytes> _ownRead{};
 };
 
 } // namespace

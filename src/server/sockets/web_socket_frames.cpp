@@ -140,7 +140,8 @@ WebSocketFrames::Scan WebSocketFrames::Look(std::string_view start) const {
 
     const unsigned second = Byte(start[1]);
     const std::size_t marker = second & LengthBits;
-    if ((second & MaskBit) == 0 || (control && marker > MaxControlPayload)) return {.refusal = close_code::ProtocolError};
+    if ((second & MaskBit) == 0 || (control && marker > MaxControlPayload))
+        return {.refusal = close_code::ProtocolError};
     const auto lengthBytes = static_cast<std::size_t>(LengthBytes(marker));
     if (start.size() < 2 + lengthBytes) return {.needed = 2 + lengthBytes};
 

@@ -65,7 +65,8 @@ void RawSocket::Upgrade(std::string_view path, std::string_view along) {
     while (!Contains(_received, "\r\n\r\n") && Fill()) {
     }
     // The answer that RFC 6455 gives for its sample key.
-    if (!_received.starts_with("HTTP/1.1 101") || !Contains(_received, "Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="))
+    if (!_received.starts_with("HTTP/1.1 101") ||
+        !Contains(_received, "Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="))
         throw std::runtime_error("no upgrade: " + _received);
     _received.erase(0, _received.find("\r\n\r\n") + 4);
 }
