@@ -1,5 +1,6 @@
 #include "base/text.hpp"
 #include "server/sockets/web_socket_frames.hpp"
+#include "support/server/raw_socket.hpp"
 
 #include <gmock/gmock.h>
 
@@ -11,18 +12,11 @@ using server::WebSocketFrames;
 
 /// The relay's: a kind, a peer and the largest body.
 constexpr std::size_t Limit = 1006;
-constexpr char Mask[] = {'\x5A', '\xC3', '\x01', '\xFF'};
+constexpr std::string_view Mask = "\x5A\xC3\x01\xFF";
 
-/// A client's frame with the shortest length that fits, masked as a client must.
+/// A client's frame, masked as a client must.
 std::string Frame(unsigned firstByte, std::string_view payload) {
-    const std::size_t size = payload.size();
-    const std::size_t marker = size < 126 ? size : size <= UINT16_MAX ? 126 : 127;
-    std::string frame{static_cast<char>(firstByte), static_cast<char>(0x80 | marker)};
-    const int lengthBytes = marker == 127 ? 8 : marker == 126 ? 2 : 0;
-    for (int byte = lengthBytes - 1; byte >= 0; --byte) frame += static_cast<char>(size >> (8 * byte));
-    frame.append(Mask, sizeof Mask);
-    for (std::size_t at = 0; at < size; ++at) frame += static_cast<char>(payload[at] ^ Mask[at % sizeof Mask]);
-    return frame;
+    return RawSocket::Frame(static_cast<char>(firstByte), payload, Mask);
 }
 
 std::string Describe(const WebSocketEvent& event) {

@@ -47,12 +47,14 @@ RawSocket::~RawSocket() {
     close(_descriptor);
 }
 
-std::string RawSocket::Frame(char firstByte, std::string_view payload) {
+std::string RawSocket::Frame(char firstByte, std::string_view payload, std::string_view mask) {
     const std::size_t size = payload.size();
     const std::size_t marker = size < TwoByteLength ? size : size <= UINT16_MAX ? TwoByteLength : EightByteLength;
     std::string frame{firstByte, static_cast<char>(0x80 | marker)};
     for (int byte = LengthBytes(marker) - 1; byte >= 0; --byte) frame += static_cast<char>(size >> 8 * byte);
-    return frame.append(4, '\0').append(payload);
+    frame.append(mask);
+    for (std::size_t at = 0; at < size; ++at) frame += static_cast<char>(payload[at] ^ mask[at % mask.size()]);
+    return frame;
 }
 
 void RawSocket::Write(std::string_view bytes) const {

@@ -19,8 +19,9 @@ public:
     RawSocket(const RawSocket&) = delete;
     RawSocket& operator=(const RawSocket&) = delete;
 
-    /// A client's frame. Its mask is zero, so the payload stands as it is.
-    static std::string Frame(char firstByte, std::string_view payload);
+    /// A client's frame, with the shortest length that fits. Unless a mask of four bytes is given it is zero, and the
+    /// payload stands as it is.
+    static std::string Frame(char firstByte, std::string_view payload, std::string_view mask = {"\0\0\0\0", 4});
 
     int Descriptor() const { return _descriptor; }
     void Write(std::string_view bytes) const;
