@@ -40,6 +40,7 @@ constexpr int ReadsInARow = 8;
 constexpr std::size_t LongestPacket = wire::RelayFrame::HeaderSize + wire::RelayFrame::MaxBody;
 /// What RFC 6455 appends to a client's key before hashing it.
 constexpr std::string_view HandshakeSuffix = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+/// Sixteen bytes in base64.
 constexpr std::size_t MaxHandshakeKey = 24;
 
 std::string_view LastHeader(const Request& request, beast::string_view name) {
@@ -61,6 +62,7 @@ http::response<http::span_body<const char>> ResponseOf(const Page& page, const R
     return response;
 }
 
+/// Whether an upgrade can be answered: any other than version 13, or one without a key, is refused.
 bool IsHandshake(const Request& request) {
     const std::string_view key = LastHeader(request, "Sec-WebSocket-Key");
     return !key.empty() && key.size() <= MaxHandshakeKey && LastHeader(request, "Sec-WebSocket-Version") == "13";
@@ -193,8 +195,7 @@ private:
         _endpoint = relay ? server.OpenRelay(*this) : server.OpenServices(*this, Whence(request));
         SetDeadline(_switchboard, Millis::max());
         // A client may send its first frames along with its request, and the request's read may have taken them.
-        beast::flat_buffer early = std::move(_received);
-        _received = beast::flat_buffer();
+        beast::flat_buffer early = std::exchange(_received, {});
         _exchange.reset();
         const auto earlyBytes = early.data();
         if (Handle({static_cast<char*>(earlyBytes.data()), earlyBytes.size()})) ReadFrames();

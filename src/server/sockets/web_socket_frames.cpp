@@ -82,7 +82,7 @@ void WriteFrame(std::string& outbox, unsigned opcode, std::string_view payload) 
 struct WebSocketFrames::Header {
     bool final = false;
     unsigned opcode = 0;
-    /// With the mask.
+    /// Of the header, its mask included.
     std::size_t size = 0;
 };
 
