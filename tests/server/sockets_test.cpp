@@ -117,6 +117,13 @@ TEST(RealServer, ReadsFramesThatCameWithTheUpgradeAnswersPingsAndEchoesTheCloseC
     EXPECT_EQ(socket.Read(), "pong hi");
     EXPECT_TRUE(Json::Parse(socket.Read())["result"].Has("token")) << "a fragmented request";
 
+    // More than a connection's reads take in one turn, with frames cut wherever the reads end.
+    constexpr int Pings = 5000;
+    std::string burst;
+    for (int ping = 0; ping < Pings; ++ping) burst += RawSocket::Frame('\x89', Cat(ping, std::string(100, '.')));
+    socket.Write(burst);
+    for (int ping = 0; ping < Pings; ++ping) ASSERT_EQ(socket.Read(), Cat("pong ", ping, std::string(100, '.')));
+
     socket.Write(RawSocket::Frame('\x88', Cat("\x0F\xA0", "done")));
     EXPECT_EQ(socket.Read(), "close 4000");
     EXPECT_EQ(socket.Read(), "end");
