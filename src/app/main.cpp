@@ -3,6 +3,7 @@
 #include "app/shaping_app.hpp"
 #include "base/log.hpp"
 #include "engine/platform/mixer.hpp"
+#include "engine/platform/system.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -49,6 +50,7 @@ std::unique_ptr<App> MakeGame(std::shared_ptr<platform::Window> window, const Co
 }
 
 int Run(const CommandLine& options) {
+    platform::GiveLargeBlocksBack();
     const platform::WindowMetrics size = WindowSize(options.window).value_or(platform::WindowMetrics{});
     const std::shared_ptr window =
         platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height});
