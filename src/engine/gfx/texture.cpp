@@ -11,16 +11,6 @@ namespace {
 constexpr GLenum TextureMaxAnisotropy = 0x84FE;
 constexpr GLenum DeviceMaxAnisotropy = 0x84FF;
 
-GLenum StorageOf(PixelFormat format) {
-    switch (format) {
-    case PixelFormat::HalfFloat: return GL_RGBA16F;
-    case PixelFormat::Float: return GL_RGBA32F;
-    case PixelFormat::Coverage: return GL_R8;
-    case PixelFormat::Rgba8: break;
-    }
-    return GL_RGBA8;
-}
-
 int MipLevels(int width, int height) {
     int levels = 1;
     for (int size = std::max(width, height); size > 1; size /= 2) {
@@ -49,6 +39,17 @@ void SetSampling(const TextureOptions& options) {
 }
 
 } // namespace
+
+GLenum StorageOf(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::HalfFloat: return GL_RGBA16F;
+    case PixelFormat::PackedFloat: return GL_R11F_G11F_B10F;
+    case PixelFormat::Float: return GL_RGBA32F;
+    case PixelFormat::Coverage: return GL_R8;
+    case PixelFormat::Rgba8: break;
+    }
+    return GL_RGBA8;
+}
 
 int MaxTextureSize() {
     GLint size = 0;
@@ -81,6 +82,9 @@ void Texture::Bind(int unit) {
 }
 
 void Texture::Upload() {
+    if (_format == PixelFormat::PackedFloat && !HasPackedFloatTargets()) {
+        _format = PixelFormat::HalfFloat;
+    }
     if (_format == PixelFormat::HalfFloat && !HasHalfFloatTargets()) {
         _format = PixelFormat::Rgba8;
     }

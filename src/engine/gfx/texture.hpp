@@ -14,9 +14,18 @@ enum class Filter : std::uint8_t { Bilinear, Nearest };
 enum class PixelFormat : std::uint8_t {
     Rgba8,
     HalfFloat, ///< Becomes Rgba8 when first bound on a device that cannot draw into it.
-    Float,     ///< For tables that shaders read.
-    Coverage,  ///< One 8-bit channel.
+    /// Red, green and blue as small floats in 32 bits, with no alpha: half the size of HalfFloat, finer than 8 bits in
+    /// the shadows and up to four 8-bit steps apart near white. Becomes HalfFloat when first bound on a device that
+    /// cannot draw into it.
+    PackedFloat,
+    Float,    ///< For tables that shaders read.
+    Coverage, ///< One 8-bit channel.
 };
+
+/// Whether its colours can go beyond white.
+[[nodiscard]] constexpr bool HoldsFloats(PixelFormat format) {
+    return format == PixelFormat::HalfFloat || format == PixelFormat::PackedFloat || format == PixelFormat::Float;
+}
 
 struct TextureOptions {
     Wrap wrap = Wrap::Clamp;

@@ -264,7 +264,8 @@ TEST_F(CanvasTest, EverythingComesBackAfterALostContext) {
 
 TEST_F(CanvasTest, EveryKindOfTargetReadsBackAndRoundTripsThroughPng) {
     for (const RenderTargetOptions options : {RenderTargetOptions{.samples = 4, .depthStencil = true},
-                                              {.samples = 64, .halfFloat = true},
+                                              {.samples = 64, .format = PixelFormat::HalfFloat},
+                                              {.samples = 4, .format = PixelFormat::PackedFloat},
                                               {.texture = {.mipmaps = true, .anisotropy = 8}}}) {
         RenderTarget other(6, 4, options);
         canvas.Begin(other, 2, Blue);
