@@ -8,6 +8,8 @@
 namespace quendari::gfx {
 namespace {
 
+bool keepPixels = true;
+
 constexpr GLenum TextureMaxAnisotropy = 0x84FE;
 constexpr GLenum DeviceMaxAnisotropy = 0x84FF;
 
@@ -51,6 +53,10 @@ GLenum StorageOf(PixelFormat format) {
     return GL_RGBA8;
 }
 
+void KeepPixelsForLostContext(bool keep) {
+    keepPixels = keep;
+}
+
 int MaxTextureSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
@@ -58,7 +64,8 @@ int MaxTextureSize() {
 }
 
 Texture::Texture(int width, int height, PixelFormat format, TextureOptions options, Image image)
-    : _width(width), _height(height), _format(format), _options(options), _image(std::move(image)) {
+    : _width(width), _height(height), _format(format), _options(options), _image(std::move(image)),
+      _premultiplied(_image.Pixels().empty()) {
     assert(width > 0 && height > 0);
 }
 
@@ -94,6 +101,13 @@ void Texture::Upload() {
     if (_image.Pixels().empty()) {
         return;
     }
+    UploadPixels();
+    if (!keepPixels) {
+        _image = {};
+    }
+}
+
+void Texture::UploadPixels() const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _image.Pixels().data());
     if (!_options.mipmaps) {
         return;

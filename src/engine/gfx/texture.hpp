@@ -37,13 +37,17 @@ struct TextureOptions {
 /// The longest side that the current context allows a texture; 0 without a context.
 [[nodiscard]] int MaxTextureSize();
 
+/// Whether a texture made from an image keeps its pixels once they are on the device, to upload them again after a lost
+/// context. On until a program whose context is never taken away turns it off, once at start-up.
+void KeepPixelsForLostContext(bool keep);
+
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture on the graphics device. Row 0, at v = 0, is the bottom row. It needs no GL context until it is bound.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// Keeps the image, to upload it again after a lost context.
+    /// Its colours are taken as straight alpha.
     [[nodiscard]] static TexturePtr Create(Image image, TextureOptions options = {});
 
     /// Storage for its owner to fill. Colours in it are taken as multiplied by their alpha.
@@ -53,9 +57,10 @@ public:
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] const TextureOptions& Options() const { return _options; }
     [[nodiscard]] PixelFormat Format() const { return _format; }
-    [[nodiscard]] bool IsPremultiplied() const { return _image.Pixels().empty(); }
+    [[nodiscard]] bool IsPremultiplied() const { return _premultiplied; }
 
-    /// The pixels it was made from; empty for a blank texture.
+    /// The pixels it was made from until it is first bound, and after that only while they are kept for a lost
+    /// context. Empty for a blank texture.
     [[nodiscard]] const Image& Source() const { return _image; }
 
     /// Binds it to a texture unit, uploading it first if need be, and leaves that unit active.
@@ -65,12 +70,14 @@ public:
 private:
     Texture(int width, int height, PixelFormat format, TextureOptions options, Image image);
     void Upload();
+    void UploadPixels() const;
 
     int _width;
     int _height;
     PixelFormat _format;
     TextureOptions _options;
     Image _image;
+    bool _premultiplied;
     GlObject _object{GlObject::Kind::Texture};
 };
 

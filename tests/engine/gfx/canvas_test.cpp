@@ -262,6 +262,26 @@ TEST_F(CanvasTest, EverythingComesBackAfterALostContext) {
     EXPECT_TRUE(Same(Render(draw), before));
 }
 
+TEST_F(CanvasTest, ATextureThatGaveUpItsPixelsDrawsLikeOneThatKeptThem) {
+    const Image translucent = Image::Generate(8, 8, [](int x, int) { return Colour{0.9f, 0.3f, 0.1f, x / 8.0f}; });
+    const auto drawnTwice = [&](const TexturePtr& texture) {
+        const auto draw = [&] { canvas.DrawImage({Rect{10, 10, 80, 80}}, *texture); };
+        (void)Render(draw);
+        return Render(draw);
+    };
+    const TexturePtr kept = Texture::Create(translucent);
+    const Image withPixels = drawnTwice(kept);
+    KeepPixelsForLostContext(false);
+    const TexturePtr givenUp = Texture::Create(translucent);
+    const Image withoutPixels = drawnTwice(givenUp);
+    KeepPixelsForLostContext(true);
+
+    EXPECT_EQ(kept->Source().Width(), 8);
+    EXPECT_TRUE(givenUp->Source().Pixels().empty());
+    EXPECT_GT(Ink(withPixels), 1000);
+    EXPECT_TRUE(Same(withoutPixels, withPixels));
+}
+
 TEST_F(CanvasTest, EveryKindOfTargetReadsBackAndRoundTripsThroughPng) {
     for (const RenderTargetOptions options : {RenderTargetOptions{.samples = 4, .depthStencil = true},
                                               {.samples = 64, .format = PixelFormat::HalfFloat},
