@@ -102,8 +102,7 @@ void BoardPost::FitChain(int width, int height) {
 }
 
 void BoardPost::Bloom(gfx::Texture& picture) {
-    if (bloomIntensity <= 0 || !gfx::HoldsFloats(picture.Format()) || !EnsureShader())
-        return ReleaseChain();
+    if (bloomIntensity <= 0 || !gfx::HoldsFloats(picture.Format()) || !EnsureShader()) return ReleaseChain();
     FitChain(picture.Width(), picture.Height());
     if (_chain.empty()) return;
 

@@ -109,8 +109,7 @@ Image WindowSurface::ReadBack() {
 }
 
 RenderTarget::RenderTarget(int width, int height, RenderTargetOptions options)
-    : _options(options),
-      _texture(Texture::CreateBlank(width, height, options.format, options.texture)) {}
+    : _options(options), _texture(Texture::CreateBlank(width, height, options.format, options.texture)) {}
 
 void RenderTarget::Bind() {
     if (_framebuffer.Create()) {
@@ -203,8 +202,7 @@ Image RenderTarget::ReadBack() {
         return {Width(), Height()};
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-    Image image =
-        HoldsFloats(_texture->Format()) ? ReadFloats(Width(), Height()) : ReadBytes(Width(), Height());
+    Image image = HoldsFloats(_texture->Format()) ? ReadFloats(Width(), Height()) : ReadBytes(Width(), Height());
     Unpremultiply(image);
     return image;
 }

@@ -8,8 +8,6 @@
 namespace quendari::gfx {
 namespace {
 
-bool keepPixels = true;
-
 constexpr GLenum TextureMaxAnisotropy = 0x84FE;
 constexpr GLenum DeviceMaxAnisotropy = 0x84FF;
 
@@ -51,10 +49,6 @@ GLenum StorageOf(PixelFormat format) {
     case PixelFormat::Rgba8: break;
     }
     return GL_RGBA8;
-}
-
-void KeepPixelsForLostContext(bool keep) {
-    keepPixels = keep;
 }
 
 int MaxTextureSize() {
@@ -102,7 +96,7 @@ void Texture::Upload() {
         return;
     }
     UploadPixels();
-    if (!keepPixels) {
+    if (!KeepsCopiesForLostContext()) {
         _image = {};
     }
 }

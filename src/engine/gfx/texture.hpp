@@ -37,10 +37,6 @@ struct TextureOptions {
 /// The longest side that the current context allows a texture; 0 without a context.
 [[nodiscard]] int MaxTextureSize();
 
-/// Whether a texture made from an image keeps its pixels once they are on the device, to upload them again after a lost
-/// context. On until a program whose context is never taken away turns it off, once at start-up.
-void KeepPixelsForLostContext(bool keep);
-
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -59,7 +55,7 @@ public:
     [[nodiscard]] PixelFormat Format() const { return _format; }
     [[nodiscard]] bool IsPremultiplied() const { return _premultiplied; }
 
-    /// The pixels it was made from until it is first bound, and after that only while they are kept for a lost
+    /// The pixels it was made from until it is first bound, and after that only while copies are kept for a lost
     /// context. Empty for a blank texture.
     [[nodiscard]] const Image& Source() const { return _image; }
 

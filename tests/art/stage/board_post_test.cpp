@@ -52,7 +52,8 @@ TEST(BoardPost, PackedFloatsLookLikeHalfFloats) {
             for (int x = 0; x < 128; x += 3) {
                 const gfx::Rgba8 a = packed.At(x, y);
                 const gfx::Rgba8 b = half.At(x, y);
-                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 3) << x << "," << y;
+                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 3)
+                    << x << "," << y;
             }
         }
     }

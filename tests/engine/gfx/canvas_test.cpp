@@ -271,10 +271,10 @@ TEST_F(CanvasTest, ATextureThatGaveUpItsPixelsDrawsLikeOneThatKeptThem) {
     };
     const TexturePtr kept = Texture::Create(translucent);
     const Image withPixels = drawnTwice(kept);
-    KeepPixelsForLostContext(false);
+    KeepCopiesForLostContext(false);
     const TexturePtr givenUp = Texture::Create(translucent);
     const Image withoutPixels = drawnTwice(givenUp);
-    KeepPixelsForLostContext(true);
+    KeepCopiesForLostContext(true);
 
     EXPECT_EQ(kept->Source().Width(), 8);
     EXPECT_TRUE(givenUp->Source().Pixels().empty());

@@ -55,6 +55,11 @@ void Mesh::Append(const Mesh& other, const Submesh& part, const Mat4& transform)
     }
 }
 
+void Mesh::DropGeometry() {
+    _vertices = {};
+    _indices = {};
+}
+
 void Mesh::RemoveEmptyTriangles() {
     std::uint32_t kept = 0;
     for (Submesh& part : _submeshes) {
