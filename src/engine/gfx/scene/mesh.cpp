@@ -56,8 +56,9 @@ void Mesh::Append(const Mesh& other, const Submesh& part, const Mat4& transform)
 }
 
 void Mesh::DropGeometry() {
-    _vertices = {};
-    _indices = {};
+    // Assigning {} would keep the capacity.
+    std::vector<Vertex>().swap(_vertices);
+    std::vector<std::uint32_t>().swap(_indices);
 }
 
 void Mesh::RemoveEmptyTriangles() {
