@@ -2,7 +2,9 @@
 #include "app/selfcheck/snapshot_size.hpp"
 #include "app/shaping_app.hpp"
 #include "base/log.hpp"
+#include "engine/gfx/gl_object.hpp"
 #include "engine/platform/mixer.hpp"
+#include "engine/platform/system.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -49,6 +51,9 @@ std::unique_ptr<App> MakeGame(std::shared_ptr<platform::Window> window, const Co
 }
 
 int Run(const CommandLine& options) {
+    platform::GiveLargeBlocksBack();
+    // Only a browser takes the GL context away; a desktop window keeps its own for good.
+    gfx::KeepCopiesForLostContext(platform::ThisDevice().isBrowser);
     const platform::WindowMetrics size = WindowSize(options.window).value_or(platform::WindowMetrics{});
     const std::shared_ptr window =
         platform::Window::Open({.title = "Quendari", .width = size.width, .height = size.height});

@@ -268,6 +268,27 @@ bool Same(const gfx::Image& a, const gfx::Image& b) {
     return std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin(), b.Pixels().end());
 }
 
+TEST_F(Board3D, TheTilesLetTheirLandmarkPicturesGoIn3DAndTakeThemBackIn2D) {
+    Start([](GameEngine& engine) { fixture::Give(engine, 0, {1}, 0); });
+    const auto pictureOf = [this](int square) { return app.Running().view.Board().Tiles()[square].picture; };
+    EXPECT_FALSE(pictureOf(1));
+    Mode().SetBoardMode(false, false);
+    app.Ui().Wait(1);
+    const gfx::Image before = app.Ui().Capture();
+    ASSERT_TRUE(pictureOf(1));
+    const std::weak_ptr<gfx::Texture> shown = pictureOf(1)->GetStyle().image.texture;
+
+    Mode().SetBoardMode(true, false);
+    app.Ui().Wait(1);
+    EXPECT_FALSE(pictureOf(1));
+    EXPECT_TRUE(shown.expired());
+
+    Mode().SetBoardMode(false, false);
+    app.Ui().Wait(1);
+    ASSERT_TRUE(pictureOf(1));
+    EXPECT_TRUE(Same(app.Ui().Capture(), before));
+}
+
 TEST_F(Board3D, ThePictureComesBackAfterALostContextAndAfterTheEffectsWereOff) {
     Start();
     app.Ui().Wait(3);

@@ -100,9 +100,9 @@ gfx::TexturePtr AvatarStudio::Portrait(const AvatarLook& look, Colour seat, int 
 }
 
 gfx::TexturePtr AvatarStudio::LandmarkPicture(std::string_view key, Colour backdrop, int width, int height) {
-    const Landmarks::Model* model = Landmarks::Get(key);
-    if (!model) return nullptr;
+    if (!Landmarks::Has(key)) return nullptr;
     return _deedPictures.Get(Cat(key, "#", ColourKey(backdrop), "@", width, "x", height), [&] {
+        const auto model = Landmarks::Get(key);
         gfx::Node subject("Landmark Picture");
         Show(subject, *model);
         subject.rotation = gfx::Euler(0, PictureTurn, 0);
@@ -115,9 +115,9 @@ gfx::TexturePtr AvatarStudio::LandmarkPicture(std::string_view key, Colour backd
 }
 
 gfx::TexturePtr AvatarStudio::LandmarkTile(std::string_view key, Colour fringe, int width) {
-    const Landmarks::Model* model = Landmarks::Get(key);
-    if (!model) return nullptr;
+    if (!Landmarks::Has(key)) return nullptr;
     return _tiles.Get(Cat(key, "#tile@", width), [&]() -> gfx::TexturePtr {
+        const auto model = Landmarks::Get(key);
         gfx::Node subject("Landmark Tile");
         Show(subject, *model);
         const TileShot shot = FrameTile(model->mesh->Source(), width);

@@ -11,7 +11,7 @@ class AvatarPreview;
 class Studio;
 
 /// The pictures that the interface shows of 3D things. Each is rendered within the first call that asks for it, and
-/// kept. Each is null when there is nothing to show or this device cannot draw in 3D.
+/// kept as each says. Each is null when there is nothing to show or this device cannot draw in 3D.
 class AvatarStudio {
 public:
     /// The app's own, made on first use.
@@ -34,7 +34,7 @@ public:
     static constexpr std::size_t DeedPicturesKept = 12;
 
     /// A cut-out of a square's model, for its tile; as high as the model needs. `fringe` is the colour it will lie on,
-    /// and the first request for a key and width decides it.
+    /// and the request that makes the picture decides it. It is kept only while something shows it.
     [[nodiscard]] gfx::TexturePtr LandmarkTile(std::string_view key, Colour fringe, int width);
 
 private:
@@ -44,7 +44,7 @@ private:
     std::unique_ptr<AvatarPreview> _preview;
     PictureCache _portraits{MaxCache};
     PictureCache _deedPictures{DeedPicturesKept};
-    PictureCache _tiles; ///< A board shows all of its own at once.
+    ShownPictures _tiles; ///< A board shows all of its own at once, and none while it is in 3D.
 };
 
 } // namespace quendari

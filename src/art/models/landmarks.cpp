@@ -79,13 +79,15 @@ bool Has(std::string_view key) {
     return Find(key) != nullptr;
 }
 
-const Model* Get(std::string_view key) {
-    static std::map<const Blueprint*, Model> cache;
+std::shared_ptr<const Model> Get(std::string_view key) {
+    static std::map<const Blueprint*, std::weak_ptr<const Model>> held;
     const Blueprint* blueprint = Find(key);
     if (!blueprint) return nullptr;
-    Model& model = cache[blueprint];
-    if (!model.mesh) model = Build(key);
-    return &model;
+    std::weak_ptr<const Model>& shared = held[blueprint];
+    if (auto model = shared.lock()) return model;
+    auto model = std::make_shared<const Model>(Build(key));
+    shared = model;
+    return model;
 }
 
 Model Build(std::string_view key) {

@@ -53,8 +53,10 @@ struct Model {
 
 /// Keys match exactly.
 [[nodiscard]] bool Has(std::string_view key);
-/// Built on the first request and kept for good. Null for a key that has no design.
-[[nodiscard]] const Model* Get(std::string_view key);
+/// Shared for as long as anything holds it, and built again (in about half a millisecond) once nothing does: the 3D
+/// board merges its own into one mesh, and a picture needs its model only while it is being taken. Null for a key that
+/// has no design.
+[[nodiscard]] std::shared_ptr<const Model> Get(std::string_view key);
 /// Builds the model anew, and does not keep it. The key must have a design.
 [[nodiscard]] Model Build(std::string_view key);
 /// Every key that has a design.

@@ -40,4 +40,22 @@ private:
     std::map<std::string, gfx::TexturePtr> _pictures;
 };
 
+/// Pictures by key, shared only while something shows them: one that nothing shows any more is gone, and made again
+/// when it is next asked for.
+class ShownPictures {
+public:
+    /// As PictureCache::Get.
+    template <class Make>
+    gfx::TexturePtr Get(const std::string& key, Make&& make) {
+        if (gfx::TexturePtr shown = _pictures[key].lock()) return shown;
+        gfx::TexturePtr picture = make();
+        std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
+        if (picture) _pictures[key] = picture;
+        return picture;
+    }
+
+private:
+    std::map<std::string, std::weak_ptr<gfx::Texture>> _pictures;
+};
+
 } // namespace quendari

@@ -96,14 +96,13 @@ void BoardPost::FitChain(int width, int height) {
         if (level < Count(_chain) && _chain[level]->Width() == width && _chain[level]->Height() == height) continue;
         _chain.resize(level);
         _chain.push_back(
-            std::make_unique<gfx::RenderTarget>(width, height, gfx::RenderTargetOptions{.halfFloat = true}));
+            std::make_unique<gfx::RenderTarget>(width, height, gfx::RenderTargetOptions{.format = HdrFormat}));
     }
     _chain.resize(level);
 }
 
 void BoardPost::Bloom(gfx::Texture& picture) {
-    if (bloomIntensity <= 0 || picture.Format() != gfx::PixelFormat::HalfFloat || !EnsureShader())
-        return ReleaseChain();
+    if (bloomIntensity <= 0 || !gfx::HoldsFloats(picture.Format()) || !EnsureShader()) return ReleaseChain();
     FitChain(picture.Width(), picture.Height());
     if (_chain.empty()) return;
 

@@ -10,6 +10,9 @@ class BoardPost {
 public:
     /// By how much glowing colours are brightened so that they bloom, in a picture that can hold more than white.
     static constexpr float Glow = 1.8f;
+    /// For a picture that can, and for its bloom: nothing reads their alpha, and steps of a few levels near white do
+    /// not show in a lit, graded and dithered picture.
+    static constexpr gfx::PixelFormat HdrFormat = gfx::PixelFormat::PackedFloat;
 
     BoardPost();
 

@@ -253,7 +253,7 @@ void BoardStage::CelebrateTile(Vec3 at, Colour colour) {
 }
 
 bool BoardStage::AddLandmark(std::string_view key, Vec3 at, float yaw, float scale) {
-    const Landmarks::Model* model = Landmarks::Get(key);
+    const auto model = Landmarks::Get(key);
     if (model) Place(_landmarks, *model, at, yaw, scale);
     return model != nullptr;
 }

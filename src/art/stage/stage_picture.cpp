@@ -46,9 +46,10 @@ void StagePicture::Release() {
 
 void StagePicture::FitTarget(int width, int height) {
     if (_picture && _picture->Width() == width && _picture->Height() == height) return;
-    _picture.emplace(
-        width, height,
-        gfx::RenderTargetOptions{.samples = AntiAliasing(), .depthStencil = true, .halfFloat = Glow() > 1});
+    _picture.emplace(width, height,
+                     gfx::RenderTargetOptions{.samples = AntiAliasing(),
+                                              .depthStencil = true,
+                                              .format = Glow() > 1 ? BoardPost::HdrFormat : gfx::PixelFormat::Rgba8});
 }
 
 void StagePicture::Draw(const gfx::Node& scene, const gfx::Camera& camera, gfx::Surface& target) {

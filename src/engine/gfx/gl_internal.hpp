@@ -2,9 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <string_view>
 
 namespace quendari::gfx {
+
+enum class PixelFormat : std::uint8_t;
+
+/// The sized internal format that a texture of `format` is stored in.
+[[nodiscard]] GLenum StorageOf(PixelFormat format);
 
 /// Whether the current context lists an extension whose name holds `name`.
 [[nodiscard]] inline bool HasExtension(std::string_view name) {
@@ -20,6 +26,10 @@ namespace quendari::gfx {
 
 [[nodiscard]] inline bool HasHalfFloatTargets() {
     return HasExtension("color_buffer_float") || HasExtension("color_buffer_half_float");
+}
+
+[[nodiscard]] inline bool HasPackedFloatTargets() {
+    return HasExtension("color_buffer_float") || HasExtension("color_buffer_packed_float");
 }
 
 } // namespace quendari::gfx

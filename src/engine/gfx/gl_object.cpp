@@ -11,6 +11,7 @@ namespace {
 
 // GL's state belongs to the whole process, and so does what we know of it.
 unsigned currentContext = 1;
+bool keepCopies = true;
 std::uint64_t drawCalls = 0;
 
 constexpr const char* Precision = "\nprecision highp float;\nprecision highp int;\n";
@@ -53,6 +54,14 @@ GLenum TargetOf(GpuBuffer::Role role) {
 
 void ForgetContext() {
     ++currentContext;
+}
+
+void KeepCopiesForLostContext(bool keep) {
+    keepCopies = keep;
+}
+
+bool KeepsCopiesForLostContext() {
+    return keepCopies;
 }
 
 std::uint64_t DrawCallCount() {

@@ -11,6 +11,12 @@ namespace quendari::gfx {
 /// Call when the GL context is lost or destroyed. Every object then makes itself anew on its next use.
 void ForgetContext();
 
+/// Whether textures made from images and meshes keep their pixels and vertices once these are on the device, to upload
+/// them again after a lost context. On until a program whose context is never taken away turns it off, once at
+/// start-up.
+void KeepCopiesForLostContext(bool keep);
+[[nodiscard]] bool KeepsCopiesForLostContext();
+
 /// Draw calls issued since the process began; subtract two readings to count a frame.
 [[nodiscard]] std::uint64_t DrawCallCount();
 void CountDrawCall();

@@ -109,9 +109,7 @@ Image WindowSurface::ReadBack() {
 }
 
 RenderTarget::RenderTarget(int width, int height, RenderTargetOptions options)
-    : _options(options),
-      _texture(Texture::CreateBlank(width, height, options.halfFloat ? PixelFormat::HalfFloat : PixelFormat::Rgba8,
-                                    options.texture)) {}
+    : _options(options), _texture(Texture::CreateBlank(width, height, options.format, options.texture)) {}
 
 void RenderTarget::Bind() {
     if (_framebuffer.Create()) {
@@ -127,7 +125,7 @@ void RenderTarget::Build() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->Object().Name(), 0);
 
-    const GLenum format = _texture->Format() == PixelFormat::HalfFloat ? GL_RGBA16F : GL_RGBA8;
+    const GLenum format = StorageOf(_texture->Format());
     const int samples = UsableSamples(format, _options.samples);
     _samples = samples;
     if (samples > 0) {
@@ -204,8 +202,7 @@ Image RenderTarget::ReadBack() {
         return {Width(), Height()};
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-    Image image =
-        _texture->Format() == PixelFormat::HalfFloat ? ReadFloats(Width(), Height()) : ReadBytes(Width(), Height());
+    Image image = HoldsFloats(_texture->Format()) ? ReadFloats(Width(), Height()) : ReadBytes(Width(), Height());
     Unpremultiply(image);
     return image;
 }

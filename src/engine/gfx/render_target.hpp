@@ -41,7 +41,8 @@ private:
 struct RenderTargetOptions {
     int samples = 1; ///< More than 1 multisamples, as far as the device can.
     bool depthStencil = false;
-    bool halfFloat = false; ///< Falls back to 8 bits where the device cannot draw into half floats.
+    /// Rgba8, HalfFloat or PackedFloat, which fall back as far as the device needs.
+    PixelFormat format = PixelFormat::Rgba8;
     TextureOptions texture = {};
 };
 

@@ -11,16 +11,6 @@ namespace {
 constexpr GLenum TextureMaxAnisotropy = 0x84FE;
 constexpr GLenum DeviceMaxAnisotropy = 0x84FF;
 
-GLenum StorageOf(PixelFormat format) {
-    switch (format) {
-    case PixelFormat::HalfFloat: return GL_RGBA16F;
-    case PixelFormat::Float: return GL_RGBA32F;
-    case PixelFormat::Coverage: return GL_R8;
-    case PixelFormat::Rgba8: break;
-    }
-    return GL_RGBA8;
-}
-
 int MipLevels(int width, int height) {
     int levels = 1;
     for (int size = std::max(width, height); size > 1; size /= 2) {
@@ -50,6 +40,17 @@ void SetSampling(const TextureOptions& options) {
 
 } // namespace
 
+GLenum StorageOf(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::HalfFloat: return GL_RGBA16F;
+    case PixelFormat::PackedFloat: return GL_R11F_G11F_B10F;
+    case PixelFormat::Float: return GL_RGBA32F;
+    case PixelFormat::Coverage: return GL_R8;
+    case PixelFormat::Rgba8: break;
+    }
+    return GL_RGBA8;
+}
+
 int MaxTextureSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
@@ -57,7 +58,8 @@ int MaxTextureSize() {
 }
 
 Texture::Texture(int width, int height, PixelFormat format, TextureOptions options, Image image)
-    : _width(width), _height(height), _format(format), _options(options), _image(std::move(image)) {
+    : _width(width), _height(height), _format(format), _options(options), _image(std::move(image)),
+      _premultiplied(_image.Pixels().empty()) {
     assert(width > 0 && height > 0);
 }
 
@@ -81,6 +83,9 @@ void Texture::Bind(int unit) {
 }
 
 void Texture::Upload() {
+    if (_format == PixelFormat::PackedFloat && !HasPackedFloatTargets()) {
+        _format = PixelFormat::HalfFloat;
+    }
     if (_format == PixelFormat::HalfFloat && !HasHalfFloatTargets()) {
         _format = PixelFormat::Rgba8;
     }
@@ -90,6 +95,13 @@ void Texture::Upload() {
     if (_image.Pixels().empty()) {
         return;
     }
+    UploadPixels();
+    if (!KeepsCopiesForLostContext()) {
+        _image = {};
+    }
+}
+
+void Texture::UploadPixels() const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _image.Pixels().data());
     if (!_options.mipmaps) {
         return;

@@ -22,6 +22,11 @@ struct Device {
 /// the allocator would otherwise hold the freed pages for later.
 void ReturnFreeMemory();
 
+/// Call once at start-up. Makes each large block of the heap a mapping of its own, which goes back to the system as
+/// soon as it is freed. A software GL driver keeps textures and render targets on the heap: once the allocator has
+/// taken them into its arena, a freed picture between two live ones could never be given back.
+void GiveLargeBlocksBack();
+
 namespace WebFiles {
 /// Copies what changed in the data folder to the browser's storage before it returns, or throws FileError.
 /// Does nothing on the desktop.

@@ -130,10 +130,18 @@ void TileViews::StyleLandmarkSlot(const Tile& tile) const {
 
 void TileViews::RefreshTilePictures() {
     for (int square = 0; square < Count(_tiles); ++square) {
-        const Tile& tile = _tiles[square];
-        if (!_scale.on3D && tile.landmark && !tile.pictureTried) BuildTilePicture(square);
-        if (tile.picture) tile.picture->Display(!_scale.on3D);
+        Tile& tile = _tiles[square];
+        if (_scale.on3D)
+            DropTilePicture(tile);
+        else if (tile.landmark && !tile.pictureTried)
+            BuildTilePicture(square);
     }
+}
+
+void TileViews::DropTilePicture(Tile& tile) {
+    tile.picture.Remove();
+    tile.pictureTried = false;
+    tile.tokens2D = {};
 }
 
 void TileViews::BuildTilePicture(int square) {

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] const Tile& operator[](int square) const { return _tiles.at(square); }
 
     void RefreshTiles();
-    /// Makes the landmark pictures that the 2D board still lacks, and shows them only there.
+    /// Gives the 2D board the landmark pictures that it lacks. The 3D board shows none, so there they are let go,
+    /// along with whatever the studio would keep of them.
     void RefreshTilePictures();
     void ScaleText();
 
@@ -42,6 +43,7 @@ private:
     void FitDetail(const Tile& tile, bool besideChip) const;
     void StyleLandmarkSlot(const Tile& tile) const;
     void BuildTilePicture(int square);
+    static void DropTilePicture(Tile& tile);
     [[nodiscard]] Colour TileBackground(int square) const;
     Task Flash(int square);
 

@@ -40,18 +40,25 @@ TEST_F(AvatarStudioTest, APictureShowsItsModelOnTheBackdropAndIsKept) {
     EXPECT_EQ(studio.LandmarkTile("Jail", Magenta, 320), nullptr);
 }
 
-TEST_F(AvatarStudioTest, OnlyTheLastDeedPicturesAreKeptButTilesStay) {
-    const gfx::TexturePtr tile = studio.LandmarkTile("Bhamo", Magenta, 64);
+TEST_F(AvatarStudioTest, OnlyTheLastDeedPicturesAreKeptAndTilesWhileTheyShow) {
+    gfx::TexturePtr tile = studio.LandmarkTile("Bhamo", Magenta, 64);
     const std::weak_ptr<gfx::Texture> first = studio.LandmarkPicture("Bhamo", Magenta, 32, 16);
     for (int height = 17; height <= 16 + static_cast<int>(AvatarStudio::DeedPicturesKept); ++height)
         ASSERT_NE(studio.LandmarkPicture("Bhamo", Magenta, 32, height), nullptr);
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(studio.LandmarkTile("Bhamo", Magenta, 64), tile);
+
+    const std::weak_ptr<gfx::Texture> hidden = tile;
+    const int height = tile->Height();
+    tile.reset();
+    EXPECT_TRUE(hidden.expired());
+    EXPECT_EQ(studio.LandmarkTile("Bhamo", Magenta, 64)->Height(), height);
 }
 
 TEST_F(AvatarStudioTest, TallModelsAreNotCutOffOnTheirDeeds) {
     for (std::string_view key : {"GO", "Bagan", "Heritage GO"}) {
-        const gfx::Image& picture = studio.LandmarkPicture(key, Magenta, 448, 210)->Source();
+        const gfx::TexturePtr texture = studio.LandmarkPicture(key, Magenta, 448, 210);
+        const gfx::Image& picture = texture->Source();
         for (int y : {0, 209})
             for (int x = 0; x < 448; ++x) ASSERT_EQ(picture.At(x, y), gfx::Rgba8::From(Magenta)) << key << y;
     }
@@ -60,7 +67,8 @@ TEST_F(AvatarStudioTest, TallModelsAreNotCutOffOnTheirDeeds) {
 TEST_F(AvatarStudioTest, ATileFitsItsModelAndHasNoDarkFringe) {
     for (std::string_view key : {"GO", "Bhamo", "Pyay"}) {
         SCOPED_TRACE(key);
-        const gfx::Image& tile = studio.LandmarkTile(key, Magenta, 320)->Source();
+        const gfx::TexturePtr texture = studio.LandmarkTile(key, Magenta, 320);
+        const gfx::Image& tile = texture->Source();
         int highest = 0;
         // The brightest channel, summed and counted over the part-covered pixels and over the opaque ones.
         double brightness[2] = {0, 0};

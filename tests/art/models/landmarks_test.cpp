@@ -104,7 +104,7 @@ TEST(Landmarks, EveryDesignStandsOnItsPlateInItsOwnMaterials) {
     EXPECT_EQ(Count(Keys()), Count(Designs));
     for (const Expected& design : Designs) {
         SCOPED_TRACE(design.key);
-        const Model* model = Get(design.key);
+        const auto model = Get(design.key);
         ASSERT_NE(model, nullptr);
         const gfx::Mesh& mesh = model->mesh->Source();
         EXPECT_EQ(model->mats, design.slots);
@@ -132,10 +132,15 @@ TEST(Landmarks, EverySquareButTheJailFindsItsModel) {
     EXPECT_THAT(used, testing::IsSupersetOf(Keys()));
 }
 
-TEST(Landmarks, KeysMatchExactlyAndEachModelIsBuiltOnce) {
+TEST(Landmarks, KeysMatchExactlyAndAModelIsSharedOnlyWhileItIsHeld) {
     for (std::string_view key : {"", "go", "Hpa An", "Inle  Lake"}) EXPECT_EQ(Get(key), nullptr) << key;
-    const gfx::MeshPtr first = Get("Yangon")->mesh;
-    EXPECT_EQ(Get("Yangon")->mesh, first);
+    std::shared_ptr<const Model> held = Get("Yangon");
+    EXPECT_EQ(Get("Yangon"), held);
+    const std::size_t vertices = held->mesh->Source().Vertices().size();
+    const std::weak_ptr<const gfx::SharedMesh> mesh = held->mesh;
+    held.reset();
+    EXPECT_TRUE(mesh.expired());
+    EXPECT_EQ(Get("Yangon")->mesh->Source().Vertices().size(), vertices);
 }
 
 gfx::Mesh Built(void (*place)(Kit&)) {

@@ -262,9 +262,30 @@ TEST_F(CanvasTest, EverythingComesBackAfterALostContext) {
     EXPECT_TRUE(Same(Render(draw), before));
 }
 
+TEST_F(CanvasTest, ATextureThatGaveUpItsPixelsDrawsLikeOneThatKeptThem) {
+    const Image translucent = Image::Generate(8, 8, [](int x, int) { return Colour{0.9f, 0.3f, 0.1f, x / 8.0f}; });
+    const auto drawnTwice = [&](const TexturePtr& texture) {
+        const auto draw = [&] { canvas.DrawImage({Rect{10, 10, 80, 80}}, *texture); };
+        (void)Render(draw);
+        return Render(draw);
+    };
+    const TexturePtr kept = Texture::Create(translucent);
+    const Image withPixels = drawnTwice(kept);
+    KeepCopiesForLostContext(false);
+    const TexturePtr givenUp = Texture::Create(translucent);
+    const Image withoutPixels = drawnTwice(givenUp);
+    KeepCopiesForLostContext(true);
+
+    EXPECT_EQ(kept->Source().Width(), 8);
+    EXPECT_TRUE(givenUp->Source().Pixels().empty());
+    EXPECT_GT(Ink(withPixels), 1000);
+    EXPECT_TRUE(Same(withoutPixels, withPixels));
+}
+
 TEST_F(CanvasTest, EveryKindOfTargetReadsBackAndRoundTripsThroughPng) {
     for (const RenderTargetOptions options : {RenderTargetOptions{.samples = 4, .depthStencil = true},
-                                              {.samples = 64, .halfFloat = true},
+                                              {.samples = 64, .format = PixelFormat::HalfFloat},
+                                              {.samples = 4, .format = PixelFormat::PackedFloat},
                                               {.texture = {.mipmaps = true, .anisotropy = 8}}}) {
         RenderTarget other(6, 4, options);
         canvas.Begin(other, 2, Blue);

@@ -151,6 +151,27 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheLightAndLeaveOpenGroundClean) {
     EXPECT_EQ(At(1, 2), sunlit);
 }
 
+TEST_F(RendererTest, AMeshThatGaveUpItsCopyDrawsAsOneThatKeptIt) {
+    AddSquare(scene, {1, 0, 1}, Matt(Red)).scale = Vec3{3};
+    const Image kept = Draw();
+    EXPECT_FALSE(square->Source().Vertices().empty());
+
+    Node other;
+    Node& givenUp = other.AddChild("Square", Share(Square()), {Matt(Red)});
+    givenUp.position = {1, 0, 1};
+    givenUp.scale = Vec3{3};
+    const auto drawOther = [&] {
+        renderer.Draw(other, lighting, camera, target);
+        return target.ReadBack();
+    };
+    KeepCopiesForLostContext(false);
+    EXPECT_TRUE(drawOther() == kept);
+    KeepCopiesForLostContext(true);
+    EXPECT_TRUE(givenUp.mesh->Source().Vertices().empty());
+    EXPECT_EQ(givenUp.mesh->Source().Submeshes().size(), 1U);
+    EXPECT_TRUE(drawOther() == kept);
+}
+
 TEST_F(RendererTest, DrawsTheSamePictureAfterALostContext) {
     lighting.lights[0] = {Euler(45, 90, 0), Colour::White, 1};
     lighting.shadows = Shadows{.radius = 6, .resolution = 256};

@@ -53,7 +53,7 @@ void DrawList::Build(const Node& scene, Vec3 eye, bool withShadows) {
 void DrawList::AddNode(const Node& node, const Mat4& matrix, Vec3 eye, bool withShadows) {
     const Mesh& mesh = node.mesh->Source();
     assert(node.materials.size() >= mesh.Submeshes().size());
-    if (mesh.Indices().empty()) return;
+    if (!node.mesh->HasTriangles()) return;
 
     const int instance = Count(_nodeInstances);
     const Mat4 rows = glm::transpose(matrix);

@@ -55,6 +55,12 @@ void Mesh::Append(const Mesh& other, const Submesh& part, const Mat4& transform)
     }
 }
 
+void Mesh::DropGeometry() {
+    // Assigning {} would keep the capacity.
+    std::vector<Vertex>().swap(_vertices);
+    std::vector<std::uint32_t>().swap(_indices);
+}
+
 void Mesh::RemoveEmptyTriangles() {
     std::uint32_t kept = 0;
     for (Submesh& part : _submeshes) {

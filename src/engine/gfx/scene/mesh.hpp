@@ -50,6 +50,8 @@ public:
 
     /// Drops the triangles that have two corners in one place, as a lathe leaves at its poles and sharp edges.
     void RemoveEmptyTriangles();
+    /// Frees the vertices and indices, and keeps the name and the submeshes.
+    void DropGeometry();
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] std::span<Vertex> Vertices() { return _vertices; }

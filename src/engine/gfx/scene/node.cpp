@@ -29,6 +29,7 @@ void Node::MergeChildren() {
     materials.clear();
     const auto take = [&](const Node& node, const Mat4& matrix) {
         const Mesh& source = node.mesh->Source();
+        assert((!node.mesh->HasTriangles() || !source.Indices().empty()) && "a drawn mesh may have given its copy up");
         for (std::size_t i = 0; i < source.Submeshes().size(); ++i) {
             auto same = std::find(materials.begin(), materials.end(), node.materials[i]);
             if (same == materials.end()) same = materials.insert(same, node.materials[i]);

@@ -25,7 +25,8 @@ public:
 
     /// Bakes the meshes of all that is active below this node into one mesh of its own, and destroys the children.
     /// For scenery that never moves: however many different meshes it was made of, it is then one draw call
-    /// (and one more for each further texture). This node's shadow switches apply to all of it.
+    /// (and one more for each further texture). This node's shadow switches apply to all of it. Their meshes must still
+    /// have their vertices: see SharedMesh::Source.
     void MergeChildren();
 
     [[nodiscard]] Node* Parent() const { return _parent; }

@@ -30,6 +30,7 @@ std::vector<float> SubmeshNumbers(const Mesh& mesh) {
 
 SharedMesh::SharedMesh(Mesh mesh) : _mesh(std::move(mesh)), _extent(Diagonal(_mesh.MeasureBounds())) {
     _mesh.RemoveEmptyTriangles();
+    _hasTriangles = !_mesh.Indices().empty();
 }
 
 void SharedMesh::Bind() {
@@ -50,6 +51,7 @@ void SharedMesh::Upload() {
     Describe(SubmeshNumber, 1, GL_FLOAT, sizeof(float), 0);
 
     _indices.Upload(std::as_bytes(_mesh.Indices()));
+    if (!KeepsCopiesForLostContext()) _mesh.DropGeometry();
 }
 
 MeshPtr Share(Mesh mesh) {

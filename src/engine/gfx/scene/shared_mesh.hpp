@@ -15,7 +15,10 @@ public:
 
     explicit SharedMesh(Mesh mesh);
 
+    /// Its vertices and indices are there until it is first drawn, and after that only while copies are kept for a lost
+    /// context; its name and submeshes stay.
     [[nodiscard]] const Mesh& Source() const { return _mesh; }
+    [[nodiscard]] bool HasTriangles() const { return _hasTriangles; }
     /// The length of the diagonal of its bounds.
     [[nodiscard]] float Extent() const { return _extent; }
 
@@ -27,6 +30,7 @@ private:
 
     Mesh _mesh;
     float _extent;
+    bool _hasTriangles;
     GlObject _vertexArray{GlObject::Kind::VertexArray};
     GpuBuffer _vertices{GpuBuffer::Role::Vertices};
     GpuBuffer _submeshNumbers{GpuBuffer::Role::Vertices};

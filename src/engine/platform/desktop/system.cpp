@@ -29,6 +29,17 @@ void ReturnFreeMemory() {
 #endif
 }
 
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    // Fixing the threshold stops glibc from raising it to the size of each large block freed. A heap that may keep
+    // 8 MiB unused at its top does not shrink and grow again with every frame's working memory.
+    constexpr int MappedFrom = 256 << 10;
+    constexpr int KeptAtTop = 8 << 20;
+    mallopt(M_MMAP_THRESHOLD, MappedFrom);
+    mallopt(M_TRIM_THRESHOLD, KeptAtTop);
+#endif
+}
+
 void WebFiles::Flush() {}
 
 } // namespace quendari::platform

@@ -18,6 +18,8 @@ std::string DataFolder() {
 
 void ReturnFreeMemory() {} // The page's memory only ever grows.
 
+void GiveLargeBlocksBack() {}
+
 void WebFiles::Flush() {
     const auto problem = Page("storage").call<std::string>("flush");
     if (!problem.empty()) throw FileError("The browser's storage: " + problem);
