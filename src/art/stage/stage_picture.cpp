@@ -28,10 +28,17 @@ gfx::Lighting WarmLight() {
 
 StagePicture::StagePicture(bool effects) : _lighting(WarmLight()), _hdrSupported(gfx::CanDrawHalfFloats()) {
     if (!_renderer.CanDraw(_lighting)) throw std::runtime_error("the device cannot run the 3D shaders");
-    SetEffects(effects);
+    Apply(effects);
 }
 
 void StagePicture::SetEffects(bool on) {
+    // The driver makes each shader anew for every kind of picture that it draws into, and keeps them all while the
+    // program lives: a new renderer lets go of those for the kind that is no longer drawn.
+    if (on != _effects) _renderer = gfx::Renderer();
+    Apply(on);
+}
+
+void StagePicture::Apply(bool on) {
     _effects = on;
     _lighting.shadows->resolution = on ? 2048 : 1024;
     Release();

@@ -35,6 +35,7 @@ public:
     void Draw(const gfx::Node& scene, const gfx::Camera& camera, gfx::Surface& target);
 
 private:
+    void Apply(bool effects);
     void FitTarget(int width, int height);
 
     gfx::Renderer _renderer;
