@@ -35,7 +35,7 @@ public:
     void Draw(const gfx::Node& scene, const gfx::Camera& camera, gfx::Surface& target);
 
 private:
-    void Apply(bool effects);
+    void Apply(bool on);
     void FitTarget(int width, int height);
 
     gfx::Renderer _renderer;
