@@ -3,6 +3,7 @@
 #include "app/quendari_game.hpp"
 #include "app/selfcheck/probe.hpp"
 #include "app/selfcheck/snapshot_size.hpp"
+#include "art/stage/stage_picture.hpp"
 #include "engine/gfx/render_target.hpp"
 #include "engine/platform/system.hpp"
 
@@ -26,7 +27,11 @@ App::App(AppHost host, const GameSettings& settings)
     : _host(std::move(host)), _context(_host, ScreenMetrics(_host)),
       _game(std::make_unique<QuendariGame>(_context, settings)) {}
 
-App::~App() = default;
+App::~App() {
+    _game.reset();
+    // While the context lives.
+    StagePicture::DropSparePicture();
+}
 
 void App::Handle(const platform::Event& event) {
     using namespace platform;
@@ -75,6 +80,7 @@ void App::ReplaceController() {
     const GameSettings settings = *std::exchange(_context.pendingRestart, std::nullopt);
     _game->SaveProgress();
     _game.reset();
+    if (!settings.skipMenu) StagePicture::DropSparePicture();
     platform::ReturnFreeMemory();
     _game = std::make_unique<QuendariGame>(_context, settings);
 }

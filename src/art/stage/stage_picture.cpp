@@ -4,6 +4,7 @@
 #include "engine/platform/system.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace quendari {
 namespace {
@@ -24,11 +25,32 @@ gfx::Lighting WarmLight() {
     return lighting;
 }
 
+/// The multisampled picture that a board let go of last, taken up again by the next picture of that size. When the
+/// software renderer falls behind, it can hold on to a deleted picture's memory for minutes, so a board that made a new
+/// one for each game, or after each change of effects, would need room for two.
+std::optional<gfx::RenderTarget>& Spare() {
+    static std::optional<gfx::RenderTarget> spare;
+    return spare;
+}
+
 } // namespace
 
 StagePicture::StagePicture(bool effects) : _lighting(WarmLight()), _hdrSupported(gfx::CanDrawHalfFloats()) {
     if (!_renderer.CanDraw(_lighting)) throw std::runtime_error("the device cannot run the 3D shaders");
     Apply(effects);
+}
+
+StagePicture::~StagePicture() {
+    Release();
+}
+
+void StagePicture::DropSparePicture() {
+    Spare().reset();
+    platform::ReturnFreeMemory();
+}
+
+bool StagePicture::HoldsSparePicture() {
+    return Spare().has_value();
 }
 
 void StagePicture::SetEffects(bool on) {
@@ -45,6 +67,7 @@ void StagePicture::Apply(bool on) {
 }
 
 void StagePicture::Release() {
+    if (_picture && _picture->Options().samples > 1) Spare() = std::exchange(_picture, std::nullopt);
     _picture.reset();
     _post.ReleaseChain();
     platform::ReturnFreeMemory();
@@ -52,11 +75,21 @@ void StagePicture::Release() {
 }
 
 void StagePicture::FitTarget(int width, int height) {
-    if (_picture && _picture->Width() == width && _picture->Height() == height) return;
-    _picture.emplace(width, height,
-                     gfx::RenderTargetOptions{.samples = AntiAliasing(),
-                                              .depthStencil = true,
-                                              .format = Glow() > 1 ? BoardPost::HdrFormat : gfx::PixelFormat::Rgba8});
+    const auto fits = [&](const std::optional<gfx::RenderTarget>& picture) {
+        return picture && picture->Width() == width && picture->Height() == height;
+    };
+    if (fits(_picture)) return;
+    const gfx::RenderTargetOptions options{.samples = AntiAliasing(),
+                                           .depthStencil = true,
+                                           .format = Glow() > 1 ? BoardPost::HdrFormat : gfx::PixelFormat::Rgba8};
+    std::optional<gfx::RenderTarget>& spare = Spare();
+    // A spare of another size will not be wanted again; one of another kind may be, after the next change of effects.
+    if (spare && !fits(spare)) spare.reset();
+    if (spare && spare->Options().samples == options.samples && spare->Options().format == options.format) {
+        _picture = std::exchange(spare, std::nullopt);
+    } else {
+        _picture.emplace(width, height, options);
+    }
 }
 
 void StagePicture::Draw(const gfx::Node& scene, const gfx::Camera& camera, gfx::Surface& target) {

@@ -18,6 +18,10 @@ public:
 
     /// Needs the GL context. Throws when the device cannot draw the scene.
     explicit StagePicture(bool effects);
+    StagePicture(const StagePicture&) = delete;
+    StagePicture& operator=(const StagePicture&) = delete;
+    /// Leaves its multisampled picture to the next one that is drawn at the same size.
+    ~StagePicture();
 
     /// With effects the picture is multisampled, has finer shadows and is post-processed.
     void SetEffects(bool on);
@@ -29,8 +33,11 @@ public:
     void Invalidate(Change change) { _change = std::max(_change, change); }
     [[nodiscard]] bool IsStale() const { return _change != Change::Nothing; }
 
-    /// Frees the picture until it is next drawn.
+    /// Lets the picture go until it is next drawn. A multisampled one is kept as the spare picture.
     void Release();
+    /// Frees the spare picture; call when no 3D board will be drawn soon.
+    static void DropSparePicture();
+    [[nodiscard]] static bool HoldsSparePicture();
     /// Covers all of `target`.
     void Draw(const gfx::Node& scene, const gfx::Camera& camera, gfx::Surface& target);
 

@@ -53,6 +53,8 @@ public:
 
     [[nodiscard]] int Width() const override { return _texture->Width(); }
     [[nodiscard]] int Height() const override { return _texture->Height(); }
+    /// As asked for: the device may give fewer samples or a plainer format.
+    [[nodiscard]] const RenderTargetOptions& Options() const { return _options; }
     void Bind() override;
     /// Resolves the samples and rebuilds the mipmaps.
     void Resolve() override;
