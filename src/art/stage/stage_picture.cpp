@@ -41,12 +41,11 @@ StagePicture::StagePicture(bool effects) : _lighting(WarmLight()), _hdrSupported
 }
 
 StagePicture::~StagePicture() {
-    Release();
+    KeepAsSpare();
 }
 
 void StagePicture::DropSparePicture() {
     Spare().reset();
-    platform::ReturnFreeMemory();
 }
 
 bool StagePicture::HoldsSparePicture() {
@@ -66,8 +65,12 @@ void StagePicture::Apply(bool on) {
     Release();
 }
 
-void StagePicture::Release() {
+void StagePicture::KeepAsSpare() {
     if (_picture && _picture->Options().samples > 1) Spare() = std::exchange(_picture, std::nullopt);
+}
+
+void StagePicture::Release() {
+    KeepAsSpare();
     _picture.reset();
     _post.ReleaseChain();
     platform::ReturnFreeMemory();

@@ -35,7 +35,8 @@ public:
 
     /// Lets the picture go until it is next drawn. A multisampled one is kept as the spare picture.
     void Release();
-    /// Frees the spare picture; call when no 3D board will be drawn soon.
+    /// Frees the spare picture; call when no 3D board will be drawn soon. The heap's pages go back with the next
+    /// platform::ReturnFreeMemory.
     static void DropSparePicture();
     [[nodiscard]] static bool HoldsSparePicture();
     /// Covers all of `target`.
@@ -43,6 +44,7 @@ public:
 
 private:
     void Apply(bool on);
+    void KeepAsSpare();
     void FitTarget(int width, int height);
 
     gfx::Renderer _renderer;
