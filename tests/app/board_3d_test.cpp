@@ -4,6 +4,7 @@
 #include "screens/table/stage_money.hpp"
 #include "support/app/test_app.hpp"
 #include "support/core/fixture_board.hpp"
+#include "support/engine/image_checks.hpp"
 
 #include <gmock/gmock.h>
 
@@ -264,10 +265,6 @@ TEST_F(Board3D, AStageThatCannotBeBuiltLeavesAPlayable2DGame) {
     EXPECT_EQ(app.Engine().state.squares[6].owner, 0);
 }
 
-bool Same(const gfx::Image& a, const gfx::Image& b) {
-    return std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin(), b.Pixels().end());
-}
-
 TEST_F(Board3D, TheTilesLetTheirLandmarkPicturesGoIn3DAndTakeThemBackIn2D) {
     Start([](GameEngine& engine) { fixture::Give(engine, 0, {1}, 0); });
     const auto pictureOf = [this](int square) { return app.Running().view.Board().Tiles()[square].picture; };
@@ -286,7 +283,7 @@ TEST_F(Board3D, TheTilesLetTheirLandmarkPicturesGoIn3DAndTakeThemBackIn2D) {
     Mode().SetBoardMode(false, false);
     app.Ui().Wait(1);
     ASSERT_TRUE(pictureOf(1));
-    EXPECT_TRUE(Same(app.Ui().Capture(), before));
+    EXPECT_TRUE(SamePixels(app.Ui().Capture(), before));
 }
 
 TEST_F(Board3D, ThePictureComesBackAfterALostContextAndAfterTheEffectsWereOff) {
@@ -295,13 +292,13 @@ TEST_F(Board3D, ThePictureComesBackAfterALostContextAndAfterTheEffectsWereOff) {
     const gfx::Image before = app.Ui().Capture();
     gfx::ForgetContext();
     EXPECT_TRUE(app.Program().NeedsDraw());
-    EXPECT_TRUE(Same(app.Ui().Capture(), before));
+    EXPECT_TRUE(SamePixels(app.Ui().Capture(), before));
 
     app.Game().display.SetEffects(false, false);
     EXPECT_EQ(Shown().Picture().Glow(), 1);
-    EXPECT_FALSE(Same(app.Ui().Capture(), before));
+    EXPECT_FALSE(SamePixels(app.Ui().Capture(), before));
     app.Game().display.SetEffects(true, false);
-    EXPECT_TRUE(Same(app.Ui().Capture(), before));
+    EXPECT_TRUE(SamePixels(app.Ui().Capture(), before));
 }
 
 TEST_F(Board3D, AWaitingTableDrawsFewFramesAndAHiddenOneSleeps) {

@@ -1,6 +1,7 @@
 #include "art/models/avatar_preview.hpp"
 #include "art/models/avatar_studio.hpp"
 #include "support/base/captured_log.hpp"
+#include "support/engine/image_checks.hpp"
 #include "support/engine/test_gl.hpp"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@ namespace {
 constexpr Colour Magenta{1, 0, 1};
 
 bool SamePixels(const gfx::TexturePtr& a, const gfx::TexturePtr& b) {
-    const auto left = a->Source().Pixels();
-    const auto right = b->Source().Pixels();
-    return std::equal(left.begin(), left.end(), right.begin(), right.end());
+    return quendari::SamePixels(a->Source(), b->Source());
 }
 
 class AvatarStudioTest : public testing::Test {

@@ -1,20 +1,14 @@
 #include "art/stage/stage_picture.hpp"
+#include "support/engine/image_checks.hpp"
 #include "support/engine/test_gl.hpp"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace quendari {
 namespace {
 
 constexpr Colour Red{0.8f, 0.1f, 0.1f};
 constexpr Colour Green{0.1f, 0.6f, 0.2f};
-
-bool Same(const gfx::Image& a, const gfx::Image& b) {
-    return a.Width() == b.Width() && a.Height() == b.Height() &&
-           std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin(), b.Pixels().end());
-}
 
 /// A white square, turned so that its edges cross the pixels, on a table seen from above.
 class StagePictureTest : public testing::Test {
@@ -57,18 +51,18 @@ TEST_F(StagePictureTest, TheNextBoardTakesUpTheLastOnesPictureAndDrawsItsOwn) {
 
     {
         StagePicture next(true);
-        EXPECT_FALSE(Same(Draw(next, Red), green));
+        EXPECT_FALSE(SamePixels(Draw(next, Red), green));
         EXPECT_FALSE(StagePicture::HoldsSparePicture());
     }
     ASSERT_TRUE(StagePicture::HoldsSparePicture());
     {
         StagePicture next(true);
-        EXPECT_TRUE(Same(Draw(next, Green), green)) << "the red picture was shown again";
+        EXPECT_TRUE(SamePixels(Draw(next, Green), green)) << "the red picture was shown again";
     }
     {
         // The spare is of the other size: it is not stretched over this one.
         StagePicture next(true);
-        EXPECT_TRUE(Same(Draw(next, Green, 32), small));
+        EXPECT_TRUE(SamePixels(Draw(next, Green, 32), small));
     }
 
     StagePicture::DropSparePicture();
@@ -86,7 +80,7 @@ TEST_F(StagePictureTest, AChangeOfEffectsKeepsTheMultisampledPictureForTheWayBac
     EXPECT_TRUE(StagePicture::HoldsSparePicture()) << "a plain picture cannot stand in for it";
 
     picture.SetEffects(true);
-    EXPECT_TRUE(Same(Draw(picture, Green), green));
+    EXPECT_TRUE(SamePixels(Draw(picture, Green), green));
     EXPECT_FALSE(StagePicture::HoldsSparePicture());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/gfx/painter.hpp"
 #include "engine/gfx/render_target.hpp"
 #include "engine/gfx/text_layout.hpp"
+#include "support/engine/image_checks.hpp"
 #include "support/engine/test_gl.hpp"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,6 @@ double Ink(const Image& image) {
         sum += pixel.a / 255.0;
     }
     return sum;
-}
-
-bool Same(const Image& a, const Image& b) {
-    return std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin(), b.Pixels().end());
 }
 
 Affine AboutTheMiddle(float radians, float scale = 1) {
@@ -229,7 +226,7 @@ TEST_F(CanvasTest, WhatWasDrawnSurvivesTheAtlasFillingUp) {
         canvas.PopClip();
         canvas.DrawPainting(Disc(20));
     };
-    EXPECT_TRUE(Same(Render([&] { draw(0); }), Render([&] { draw(800); })));
+    EXPECT_TRUE(SamePixels(Render([&] { draw(0); }), Render([&] { draw(800); })));
 }
 
 TEST_F(CanvasTest, ManySmallThingsShareADrawCall) {
@@ -259,7 +256,7 @@ TEST_F(CanvasTest, EverythingComesBackAfterALostContext) {
     EXPECT_FALSE(target.NeedsRedraw());
     ForgetContext();
     EXPECT_TRUE(target.NeedsRedraw());
-    EXPECT_TRUE(Same(Render(draw), before));
+    EXPECT_TRUE(SamePixels(Render(draw), before));
 }
 
 TEST_F(CanvasTest, ATextureThatGaveUpItsPixelsDrawsLikeOneThatKeptThem) {
@@ -279,7 +276,7 @@ TEST_F(CanvasTest, ATextureThatGaveUpItsPixelsDrawsLikeOneThatKeptThem) {
     EXPECT_EQ(kept->Source().Width(), 8);
     EXPECT_TRUE(givenUp->Source().Pixels().empty());
     EXPECT_GT(Ink(withPixels), 1000);
-    EXPECT_TRUE(Same(withoutPixels, withPixels));
+    EXPECT_TRUE(SamePixels(withoutPixels, withPixels));
 }
 
 TEST_F(CanvasTest, EveryKindOfTargetReadsBackAndRoundTripsThroughPng) {
@@ -294,7 +291,7 @@ TEST_F(CanvasTest, EveryKindOfTargetReadsBackAndRoundTripsThroughPng) {
         const Image image = other.ReadBack();
         EXPECT_EQ(image.At(5, 3), Rgba8::From(Red));
         EXPECT_EQ(image.At(5, 1), Rgba8::From(Blue));
-        EXPECT_TRUE(Same(Image::DecodePng(image.EncodePng()).value(), image));
+        EXPECT_TRUE(SamePixels(Image::DecodePng(image.EncodePng()).value(), image));
     }
     EXPECT_FALSE(Image::DecodePng("not a picture"));
 }

@@ -1,8 +1,7 @@
 #include "engine/gfx/scene/renderer.hpp"
+#include "support/engine/image_checks.hpp"
 #include "support/engine/mesh_checks.hpp"
 #include "support/engine/test_gl.hpp"
-
-#include <algorithm>
 
 namespace quendari::gfx {
 namespace {
@@ -22,10 +21,6 @@ Mesh Square() {
 
 Material Matt(Colour colour, TexturePtr texture = {}) {
     return {.colour = colour, .texture = std::move(texture), .glossiness = 0};
-}
-
-bool operator==(const Image& a, const Image& b) {
-    return std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin(), b.Pixels().end());
 }
 
 TEST(Space, TurnsByRollThenPitchThenYaw) {
@@ -120,7 +115,7 @@ TEST_F(RendererTest, MergedSceneryLooksTheSameInOneDrawCallForEachTexture) {
     EXPECT_EQ(At(-2, 1.4f), Rgba8::From(Blue));
 
     scenery.MergeChildren();
-    EXPECT_TRUE(Draw() == apart);
+    EXPECT_TRUE(SamePixels(Draw(), apart));
     EXPECT_EQ(drawCalls, 2);
 }
 
@@ -165,11 +160,11 @@ TEST_F(RendererTest, AMeshThatGaveUpItsCopyDrawsAsOneThatKeptIt) {
         return target.ReadBack();
     };
     KeepCopiesForLostContext(false);
-    EXPECT_TRUE(drawOther() == kept);
+    EXPECT_TRUE(SamePixels(drawOther(), kept));
     KeepCopiesForLostContext(true);
     EXPECT_TRUE(givenUp.mesh->Source().Vertices().empty());
     EXPECT_EQ(givenUp.mesh->Source().Submeshes().size(), 1U);
-    EXPECT_TRUE(drawOther() == kept);
+    EXPECT_TRUE(SamePixels(drawOther(), kept));
 }
 
 TEST_F(RendererTest, DrawsTheSamePictureAfterALostContext) {
@@ -181,7 +176,7 @@ TEST_F(RendererTest, DrawsTheSamePictureAfterALostContext) {
     const Image before = Draw();
     ForgetContext();
     EXPECT_TRUE(renderer.CanDraw(lighting));
-    EXPECT_TRUE(Draw() == before);
+    EXPECT_TRUE(SamePixels(Draw(), before));
 }
 
 } // namespace
