@@ -141,6 +141,16 @@ TEST_P(ShippedData, CardsUseEveryActionAndStateTheirAmounts) {
                 EXPECT_THAT(card.textEn, HasSubstr(" " + Loc::Money(std::abs(amount))));
                 EXPECT_THAT(card.textMm, HasSubstr(" " + Loc::ToMyanmarDigits(Loc::Number(std::abs(amount))) + " "));
             }
+            // A card that sends the player on says where as the board does, in both languages.
+            if (card.Action() != CardAction::MoveToNearest) continue;
+            EXPECT_THAT(card.textMm, HasSubstr("အနီးဆုံး"));
+            EXPECT_THAT(card.textEn, HasSubstr(" nearest "));
+            if (card.target != "utility") continue;
+            for (const SquareDef& square : board.squares) {
+                if (square.Type() != SquareType::Utility) continue;
+                EXPECT_THAT(card.textMm, HasSubstr(square.nameMm));
+                EXPECT_THAT(card.textEn, HasSubstr(square.nameEn));
+            }
         }
     }
     EXPECT_EQ(actions.size(), 11u);
