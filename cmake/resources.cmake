@@ -37,5 +37,9 @@ quendari_font(NotoSansMyanmarUI-Bold.ttf MyanmarBold 20-FFFF)
 quendari_font(NotoSans-Regular.ttf Latin ${alphabets})
 quendari_font(NotoSans-Bold.ttf LatinBold ${alphabets})
 quendari_font(DejaVuSans.ttf Symbols ${symbols})
+# Only the Burmese text diagnostic, which the browser has not, sets Burmese glyph by glyph in this cut.
+if(NOT EMSCRIPTEN)
+    quendari_font(NotoSansMyanmar-Regular.ttf MyanmarFont 20-FFFF)
+endif()
 
 add_custom_target(resources DEPENDS ${QUENDARI_RESOURCE_FILES})

@@ -6,6 +6,11 @@
 // phase it starts in and the kinds of action it takes, known in advance from an unmeasured play of the same seeded
 // game, which the measured play must follow step by step), and callgrind gives each function's inclusive cost. The
 // late rounds are then priced at the early rounds' mix of kinds, leaving out the kinds that the late rounds never see.
+//
+// That comparison has no target, as even like with like a late round differs from an early one in what it holds: a
+// roll lands on owned cities and pays rent far more often. Whether an action grows dearer as the game grows longer is
+// measured by the late rounds played again from the same state with the log and the statistics dropped, and that
+// figure has the target.
 
 #include <array>
 #include <cstdint>
@@ -296,8 +301,8 @@ void ReportAll(const char* self) {
          {std::tuple(MyanmarEarly, MyanmarLate, "Myanmar"), std::tuple(StandardEarly, StandardLate, "international")}) {
         const Measurement& first = measure(early);
         const Measurement& second = measure(late);
-        bench::Report(Cat("Round 600 against round 10, like for like, ", rules, " rules").c_str(),
-                      LikeForLike(first, second), 1.2, "times");
+        bench::Inform(Cat("Round 600 against round 10, like for like, ", rules, " rules").c_str(),
+                      LikeForLike(first, second), "times", "(a late roll pays more rent)");
         PrintKinds(first, second);
         bench::Inform(Cat("Round 600 against round 10, plain average, ", rules, " rules").c_str(),
                       second.PerAction() / first.PerAction(), "times", "(the mix of actions differs)");

@@ -12,7 +12,7 @@ class ShapingApp final : public platform::LoopClient {
 public:
     explicit ShapingApp(std::shared_ptr<platform::Window> window)
         : _window(std::move(window)), _screen(_window->Metrics().width, _window->Metrics().height) {
-        MyanmarShapingTest::Build(_screen.Root());
+        MyanmarShapingTest::Build(_screen.Root(), &_screen.Root());
     }
 
     void Handle(const platform::Event& event) override {

@@ -1,4 +1,5 @@
 #include "base/text.hpp"
+#include "net/online/wire/protocol.hpp"
 #include "support/app/test_app.hpp"
 #include "support/net/online_party.hpp"
 
@@ -9,8 +10,10 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using Line = TestSockets::Line;
 
 const std::string Password = "Shwe#2024pw";
@@ -224,15 +227,45 @@ TEST_F(OnlineJourney, ALonePublicHostMovesIntoAnOlderRoom) {
     EXPECT_EQ(party.Run(passing.Rooms().Query({})).size(), 1u);
 }
 
-TEST(OnlineSelfCheck, AQuickMatchThatFindsNobodyIsAnError) {
-    OnlineApp online({.environment = Environment().Set("QUENDARI_SMOKE", "1").Set("QUENDARI_ONLINE", "match")});
+/// The self-check's online flow in a role, on the app's own server. A failure there is no error of the app's: each
+/// line tells, as information, what came of its step.
+struct OnlineSelfCheck : OnlineApp {
+    explicit OnlineSelfCheck(const std::string& role)
+        : OnlineApp({.environment = Environment().Set("QUENDARI_SMOKE", "1").Set("QUENDARI_ONLINE", role)}) {}
+
+    bool Sent(std::string_view what) const {
+        return std::any_of(line->sent.begin(), line->sent.end(),
+                           [&](const std::string& message) { return message.find(what) != std::string::npos; });
+    }
+};
+
+TEST(OnlineSelfCheckTest, AQuickMatchThatFindsNobodySaysSo) {
+    OnlineSelfCheck online("match");
     online.Ui().Wait(250);
-    CapturedLog& log = online.app.log;
+    const CapturedLog& log = online.app.log;
     EXPECT_THAT(log.infos, Contains(HasSubstr("[SMOKE] online: signed in, player ")));
-    EXPECT_THAT(log.errors, ElementsAre("[SMOKE] net online: no game — timeout"));
+    EXPECT_THAT(log.infos, Contains("[SMOKE] net online: no game — timeout"));
+    EXPECT_THAT(log.errors, IsEmpty());
     EXPECT_NE(online.app.storage->Read("quendari-online-self-check.json"), std::nullopt);
     EXPECT_EQ(online.app.storage->Read("quendari-online-default.json"), std::nullopt) << "not the player's account";
-    log.errors.clear();
+}
+
+TEST(OnlineSelfCheckTest, TheCloudRoundTripTellsInOneLineWhetherItCameBack) {
+    for (const bool cut : {false, true}) {
+        OnlineSelfCheck online("cloud");
+        ASSERT_TRUE(online.Ui().WaitUntil([&] { return online.Sent(wire::op::CloudSave); }));
+        if (cut) online.line->line = Line::Dead;
+        online.Ui().Wait(3 * ServiceClient::TimeoutSeconds);
+
+        std::vector<std::string> lines;
+        for (const std::string& info : online.app.log.infos)
+            if (info.starts_with("[SMOKE] online cloud: ")) lines.push_back(info);
+        using Wanted = testing::Matcher<const std::string&>;
+        const Wanted wanted = cut ? Wanted(MatchesRegex(R"(\[SMOKE\] online cloud: roundtrip=FAILED .+ merge=ok)"))
+                                  : Wanted(Eq("[SMOKE] online cloud: roundtrip=ok merge=ok"));
+        EXPECT_THAT(lines, ElementsAre(wanted)) << "cut=" << cut;
+        EXPECT_THAT(online.app.log.errors, IsEmpty());
+    }
 }
 
 /// Set QUENDARI_TEST_PICTURES to a folder to look at them.

@@ -50,7 +50,9 @@ async function quickMatch(t, faults, folders = []) {
     players.push(new Program(t, "bin/quendari", { args: ["--window", "320x180"], env }));
     if (players.length === 1) await players[0].log.find("online: host of session");
   }
-  for (const player of players) await player.log.find(`net online: game started, host=${player === players[0] ? "True" : "False"}`);
+  // A match that starts no game says so as information, with what the player was told, so it is judged by its words.
+  for (const player of players)
+    assert.match(await player.log.find("net online: "), new RegExp(`game started, host=${player === players[0] ? "True" : "False"}$`));
   return players;
 }
 
@@ -80,12 +82,14 @@ test("a desktop and a browser meet by code and finish the same game", async (t) 
 
 test("the cloud role passes and pictures the online screens", async (t) => {
   const { url } = await serve(t);
-  await runSelfCheck(t, "online", {
+  const { log } = await runSelfCheck(t, "online", {
     variables: { ONLINE: "cloud", ONLINE_URL: url },
-    lines: [/online: signed in, player \w+ guest=True/, "online cloud: roundtrip=ok merge=ok"],
+    lines: [/online: signed in, player \w+ guest=True/, "online cloud: "],
     pictures: ["72-online-menu", "73-online-account", "74-online-hub", "76-online-privacy"],
     realTime: true,
   });
+  // A failed round trip is information that names what failed, not an error.
+  assert.match(log.lines.find((line) => line.includes("online cloud: ")), /online cloud: roundtrip=ok merge=ok$/);
 });
 
 test("a client that drops its link gets its seat back, and both picture the lobby", async (t) => {

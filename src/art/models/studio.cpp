@@ -1,6 +1,7 @@
 #include "art/models/studio.hpp"
 
 #include "base/log.hpp"
+#include "base/text.hpp"
 
 #include <algorithm>
 
@@ -36,8 +37,8 @@ gfx::Camera Studio::AimFlat(Vec3 eye, Vec3 target, float halfHeight, float aspec
 
 bool Studio::Render(const gfx::Node& subject, const gfx::Camera& camera, gfx::Surface& target) {
     const gfx::Lighting lighting = StudioLighting();
-    if (!_renderer.CanDraw(lighting)) {
-        if (!std::exchange(_warned, true)) Log::Warning("3D is not available: going on without pictures.");
+    if (const std::optional<std::string> why = _renderer.WhyItCannotDraw(lighting)) {
+        if (!std::exchange(_warned, true)) Log::Warning(Cat("ရုပ်ပုံ ဆွဲ၍ မရပါ: ", *why));
         return false;
     }
     _renderer.Draw(subject, lighting, camera, target);

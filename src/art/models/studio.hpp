@@ -16,7 +16,7 @@ public:
     /// Without perspective, on a clear background.
     [[nodiscard]] static gfx::Camera AimFlat(Vec3 eye, Vec3 target, float halfHeight, float aspect);
 
-    /// False, with a warning the first time, when this device cannot draw in 3D.
+    /// False when this device cannot draw in 3D, with a warning that says why the first time.
     bool Render(const gfx::Node& subject, const gfx::Camera& camera, gfx::Surface& target);
     /// Renders at once and reads the picture back. Empty when this device cannot draw in 3D.
     [[nodiscard]] std::optional<gfx::Image> Photograph(const gfx::Node& subject, const gfx::Camera& camera, int width,

@@ -36,7 +36,7 @@ std::optional<gfx::RenderTarget>& Spare() {
 } // namespace
 
 StagePicture::StagePicture(bool effects) : _lighting(WarmLight()), _hdrSupported(gfx::CanDrawHalfFloats()) {
-    if (!_renderer.CanDraw(_lighting)) throw std::runtime_error("the device cannot run the 3D shaders");
+    if (const std::optional<std::string> why = _renderer.WhyItCannotDraw(_lighting)) throw std::runtime_error(*why);
     Apply(effects);
 }
 

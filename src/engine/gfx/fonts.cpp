@@ -9,12 +9,14 @@ namespace quendari::gfx {
 namespace {
 
 constexpr std::array<const char*, FaceCount> FontPaths{"Fonts/MyanmarFontUi.ttf", "Fonts/MyanmarBold.ttf",
-                                                       "Fonts/Latin.ttf", "Fonts/LatinBold.ttf", "Fonts/Symbols.ttf"};
+                                                       "Fonts/Latin.ttf",         "Fonts/LatinBold.ttf",
+                                                       "Fonts/Symbols.ttf",       "Fonts/MyanmarFont.ttf"};
 
-/// Each bold face comes after the regular one it falls back on.
+/// Each face that gives way comes after the one it gives way to.
 std::optional<Face> RegularOf(Face face) {
     switch (face) {
-    case Face::MyanmarBold: return Face::Myanmar;
+    case Face::MyanmarBold:
+    case Face::MyanmarPlain: return Face::Myanmar;
     case Face::LatinBold: return Face::Latin;
     default: return std::nullopt;
     }
@@ -34,6 +36,7 @@ Fonts::Fonts(const Loader& load) {
         if (font.file.empty()) {
             if (const auto regular = RegularOf(static_cast<Face>(i))) {
                 font = Of(*regular);
+                font.state = FileState::Missing;
                 continue;
             }
             // Without a Burmese face only Burmese text suffers, and the game says so where it knows the language.
@@ -44,6 +47,9 @@ Fonts::Fonts(const Loader& load) {
         hb_face_t* face = hb_face_create(blob, 0);
         font.shaper = {hb_font_create(face), hb_font_destroy};
         font.unitsPerEm = static_cast<float>(hb_face_get_upem(face));
+        font.state = font.file.empty()                    ? FileState::Missing
+                     : hb_face_get_glyph_count(face) == 0 ? FileState::NoFont
+                                                          : FileState::Read;
         hb_face_destroy(face);
         hb_blob_destroy(blob);
     }
@@ -53,9 +59,10 @@ std::string_view Fonts::Path(Face face) {
     return FontPaths[static_cast<std::size_t>(face)];
 }
 
-Face Fonts::FaceFor(char32_t character, bool bold) const {
+Face Fonts::FaceFor(char32_t character, bool bold, bool plain) const {
     const Face latin = bold ? Face::LatinBold : Face::Latin;
-    for (const Face face : {latin, bold ? Face::MyanmarBold : Face::Myanmar, Face::Symbols}) {
+    const Face myanmar = bold ? Face::MyanmarBold : plain ? Face::MyanmarPlain : Face::Myanmar;
+    for (const Face face : {latin, myanmar, Face::Symbols}) {
         if (GlyphFor(face, character) != 0) {
             return face;
         }

@@ -23,9 +23,9 @@ public:
         _result = {};
         _pen = 0;
         for (std::size_t first = 0; first < _characters.size();) {
-            const Face face = FaceAt(first, style.bold);
+            const Face face = FaceAt(first, style);
             std::size_t end = first + 1;
-            while (end < _characters.size() && (IsInvisible(_characters[end]) || FaceAt(end, style.bold) == face)) {
+            while (end < _characters.size() && (IsInvisible(_characters[end]) || FaceAt(end, style) == face)) {
                 ++end;
             }
             style.shaped ? ShapeRun(face, first, end) : SetRunUnshaped(face, first, end);
@@ -48,10 +48,10 @@ private:
     }
 
     /// A placeholder that carries a Burmese mark has to be shaped together with it.
-    [[nodiscard]] Face FaceAt(std::size_t index, bool bold) const {
+    [[nodiscard]] Face FaceAt(std::size_t index, const TextStyle& style) const {
         const bool carriesMark = (_characters[index] == DottedCircle || IsInvisible(_characters[index])) &&
                                  index + 1 < _characters.size() && IsMyanmar(_characters[index + 1]);
-        return _fonts.FaceFor(_characters[carriesMark ? index + 1 : index], bold);
+        return _fonts.FaceFor(_characters[carriesMark ? index + 1 : index], style.bold, !style.shaped);
     }
 
     /// Control characters show as spaces.

@@ -20,7 +20,8 @@ inline constexpr float UnlimitedWidth = std::numeric_limits<float>::infinity();
 struct TextStyle {
     float size = 14;
     bool bold = false;
-    bool shaped = true; ///< False sets one glyph for each code point, to show what shaping does.
+    bool shaped =
+        true; ///< False sets one glyph for each code point, Burmese from its plain font, to show what shaping does.
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "screens/diagnostics/myanmar_shaping_test.hpp"
 
+#include "base/log.hpp"
 #include "base/text.hpp"
 #include "engine/gfx/canvas.hpp"
+#include "engine/gfx/fonts.hpp"
 #include "engine/ui/label.hpp"
 
 namespace quendari::MyanmarShapingTest {
@@ -43,7 +45,16 @@ private:
     Colour _colour;
 };
 
+using FileState = gfx::Fonts::FileState;
+
+FileState StateOf(gfx::Face face) {
+    return gfx::Fonts::Shared().State(face);
+}
+
 void BuildPlainSide(ui::Element& root) {
+    // Without its own file the plain side borrows the shaped side's font, as a label keeps the default one.
+    if (StateOf(gfx::Face::MyanmarPlain) == FileState::Missing)
+        Log::Warning("Fonts/MyanmarFont မတွေ့ပါ — Quendari → မြန်မာ Font ပြင်ဆင်ရန် ကို အရင် နှိပ်ပါ။");
     root.Add(
         ui::Make<PlainGlyphs>("Plain glyph text  (ယခု သုံးနေသည်)", HeaderSize, Colour{1, 0.8f, 0.4f}).Place(3, 3, 44, 7));
     for (int i = 0; i < Count(Samples); ++i) {
@@ -53,26 +64,35 @@ void BuildPlainSide(ui::Element& root) {
     }
 }
 
-ui::Label& Shaped(std::string text, float size, Colour colour) {
+/// A font that is there but is no font cannot be bound to a label, which each label says for itself.
+ui::Label& Shaped(std::string text, float size, Colour colour, FileState font) {
+    if (font == FileState::NoFont)
+        Log::Warning(Cat("Interface font ချိတ်၍ မရပါ: ", gfx::Fonts::Path(gfx::Face::Myanmar), " is no font"));
     return ui::Make<ui::Label>(std::move(text)).FontSize(size).TextColour(colour);
 }
 
-void BuildShapedSide(ui::Element& root) {
-    auto& column = ui::Make().Place(50, 0, 50, 100).Padding(18, 0, 0, 24).AddTo(root);
-    column.Add(Shaped("Interface text (shaped)", HeaderSize, {0.5f, 0.9f, 0.6f}).MarginBottom(14));
+void BuildShapedSide(ui::Element& document) {
+    const FileState font = StateOf(gfx::Face::Myanmar);
+    if (font == FileState::Missing) Log::Warning("Fonts/MyanmarFontUi မတွေ့ပါ — Editor menu ကနေ စမ်းသပ်မှုကို ပြန်ဆောက်ပါ။");
+    auto& column = ui::Make().Place(50, 0, 50, 100).Padding(18, 0, 0, 24).AddTo(document);
+    column.Add(Shaped("Interface text (shaped)", HeaderSize, {0.5f, 0.9f, 0.6f}, font).MarginBottom(14));
     for (const Sample& sample : Samples)
-        column.Add(
-            ui::Make().Row().Height(56).Add(Shaped(sample.text, SampleSize, Colour::White).Width(ui::Percent(56)),
-                                            Shaped(sample.note, NoteSize, NoteInk).TextAlign(ui::Anchor::MiddleLeft)));
+        column.Add(ui::Make().Row().Height(56).Add(
+            Shaped(sample.text, SampleSize, Colour::White, font).Width(ui::Percent(56)),
+            Shaped(sample.note, NoteSize, NoteInk, font).TextAlign(ui::Anchor::MiddleLeft)));
 }
 
 } // namespace
 
-void Build(ui::Element& root) {
-    root.Clear();
-    auto& canvas = ui::Make().Name("ShapingTestCanvas").Fill().AddTo(root);
-    canvas.Add(ui::Make().Name("Bg").Fill().Background(Background));
-    canvas.With(BuildPlainSide).With(BuildShapedSide);
+void Build(ui::Element& canvas, ui::Element* document) {
+    canvas.Clear();
+    auto& layer = ui::Make().Name("ShapingTestCanvas").Fill().AddTo(canvas);
+    layer.Add(ui::Make().Name("Bg").Fill().Background(Background));
+    BuildPlainSide(layer);
+    if (!document)
+        return Log::Error("ဤ စမ်းသပ်မှု မျက်နှာပြင်တွင် interface document မရှိပါ — Editor menu ကနေ စမ်းသပ်မှုကို ပြန်ဆောက်ပါ။");
+    if (document != &canvas) document->Clear();
+    BuildShapedSide(*document);
 }
 
 } // namespace quendari::MyanmarShapingTest

@@ -119,6 +119,19 @@ TEST_F(AvatarStudioTest, TheFortyNinthPortraitFlushesTheCacheButNotWhatIsShown) 
     EXPECT_TRUE(SamePixels(again, shown));
 }
 
+/// Runs in a process of its own, which never opens a GL context.
+TEST(AvatarStudioWithout3D, SaysOnceWhyItHasNoPictures) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto askTwice = [] {
+        AvatarStudio studio;
+        const bool none = studio.Portrait(AvatarLook::Default(0), Magenta, 64) == nullptr &&
+                          studio.LandmarkPicture("Hakha", Magenta, 448, 210) == nullptr;
+        std::exit(none ? 0 : 1);
+    };
+    EXPECT_EXIT(askTwice(), testing::ExitedWithCode(0),
+                "^warning: \\[Quendari\\] ရုပ်ပုံ ဆွဲ၍ မရပါ: there is no 3D drawing context\n$");
+}
+
 TEST_F(AvatarStudioTest, ThePreviewHopsForANewLookAndSpringsBackFromASpin) {
     AvatarPreview& preview = studio.Preview();
     preview.ShowPreview(AvatarLook::Default(0), Magenta, true);

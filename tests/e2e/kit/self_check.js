@@ -16,8 +16,8 @@ export function selfCheckEnv(variables) {
  * A self-check run never ends by itself and skips a pass without a word, so it is judged from outside: it must log each
  * of `lines` and write each of `pictures`, none of them blank, without an error line or an early exit.
  * A run that waits for another program needs `realTime`, or its time-outs would pass in an instant.
- * `otherVariables` go into the environment as they are. Set QUENDARI_KEEP_SNAPSHOTS to a folder to look at the pictures
- * afterwards.
+ * `otherVariables` go into the environment as they are. Gives the folder, the last state report and the log. Set
+ * QUENDARI_KEEP_SNAPSHOTS to a folder to look at the pictures afterwards.
  */
 export async function runSelfCheck(t, name, { variables, lines = [], pictures = [], program = "bin/quendari", seed = 1, seconds = 840, realTime = false, otherVariables = {} }) {
   const kept = process.env.QUENDARI_KEEP_SNAPSHOTS;
@@ -44,5 +44,5 @@ export async function runSelfCheck(t, name, { variables, lines = [], pictures = 
 
   for (const picture of pictures)
     assert.ok(Picture.fromPng(fs.readFileSync(fileOf(picture))).countColours() >= FewestColours, `${picture} is blank`);
-  return { folder, report };
+  return { folder, report, log: game.log };
 }

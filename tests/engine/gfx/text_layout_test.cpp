@@ -1,6 +1,7 @@
 #include "engine/gfx/text_layout.hpp"
 
 #include "base/utf8.hpp"
+#include "engine/gfx/fonts.hpp"
 #include "engine/gfx/line_breaks.hpp"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,9 @@ TEST(TextLayout, AlignsAndElides) {
 TEST(TextLayout, ShapingMovesTheVowelInFrontOfItsConsonant) {
     const auto consonant = Laid("က").Glyphs()[0].index;
     EXPECT_EQ(Laid("ကေ").Glyphs()[1].index, consonant);
-    EXPECT_EQ(Laid("ကေ", {}, {.shaped = false}).Glyphs()[0].index, consonant);
+    const TextLayout plain = Laid("ကေ", {}, {.shaped = false});
+    EXPECT_EQ(plain.Glyphs()[0].index, Fonts::Shared().GlyphFor(Face::MyanmarPlain, U'က'));
+    for (const PlacedGlyph& glyph : plain.Glyphs()) EXPECT_EQ(glyph.face, static_cast<int>(Face::MyanmarPlain));
 }
 
 TEST(TextLayout, ReportsWhatCannotBeShown) {

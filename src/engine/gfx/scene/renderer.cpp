@@ -69,11 +69,12 @@ Renderer::Renderer()
     : _lit{shaders::Lit(false)}, _litWithShadows{shaders::Lit(true)}, _unlit{shaders::Unlit()},
       _depthOnly{shaders::DepthOnly()}, _noTexture(Texture::Create(Image(1, 1))) {}
 
-bool Renderer::CanDraw(const Lighting& lighting) {
-    if (!glGetString(GL_VERSION)) return false;
+std::optional<std::string> Renderer::WhyItCannotDraw(const Lighting& lighting) {
+    if (!glGetString(GL_VERSION)) return "there is no 3D drawing context";
     Program& program = LitProgram(lighting);
     program.Use(Mat4{1});
-    return program.viewProjection >= 0;
+    if (program.viewProjection < 0) return "the device cannot run the 3D shaders";
+    return std::nullopt;
 }
 
 void Renderer::Draw(const Node& scene, const Lighting& lighting, const Camera& camera, Surface& target) {

@@ -6,6 +6,9 @@
 #include "engine/gfx/scene/lighting.hpp"
 #include "engine/gfx/scene/shadow_map.hpp"
 
+#include <optional>
+#include <string>
+
 namespace quendari::gfx {
 
 /// Draws 3D scenes. It needs no GL context until it draws, outlives a lost one, and allocates nothing once it has
@@ -17,8 +20,10 @@ class Renderer {
 public:
     Renderer();
 
-    /// False without a GL context, or when the device cannot run the shaders for this lighting.
-    [[nodiscard]] bool CanDraw(const Lighting& lighting);
+    /// Why nothing can be drawn with this lighting: there is no GL context, or the device cannot run its shaders.
+    /// None when it can be drawn.
+    [[nodiscard]] std::optional<std::string> WhyItCannotDraw(const Lighting& lighting);
+    [[nodiscard]] bool CanDraw(const Lighting& lighting) { return !WhyItCannotDraw(lighting); }
 
     /// Clears `target`, which needs a depth buffer, to the camera's background, draws the scene and resolves it.
     /// Leaves depth testing, culling and blending off.
