@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -38,9 +39,9 @@ using Clock = std::chrono::steady_clock;
 using wire::FrameKind;
 using wire::RelayFrame;
 
-/// Client addresses, as the low 24 bits of 127.x.y.z. The honest player has 127.0.1.x; each attack its own 127.0.y.x.
+/// Client addresses, as the low 24 bits of 127.x.y.z. The honest player has 127.0.1.x, each attack
+/// its own 127.0.y.x.
 constexpr std::uint32_t HonestHost = 0x000101;
-constexpr std::uint32_t HonestClient = 0x000102;
 constexpr std::uint32_t HonestSigners = 0x000110;
 constexpr int SignerAddresses = 8;
 constexpr std::uint32_t Owner = 0x000130;
@@ -220,37 +221,47 @@ private:
     static constexpr std::size_t MostHeld = 64 << 10;
 
     void Play(const std::stop_token& stop) {
-        Clock::time_point nextTrip = Clock::now(), lastFill = nextTrip;
+        Clock::time_point nextTrip = Clock::now();
+        Clock::time_point lastFill = nextTrip;
         double allowance = 0;
         while (!stop.stop_requested() && (_hostEnded.empty() || _clientEnded.empty())) {
             const Clock::time_point now = Clock::now();
             if (now >= nextTrip && _clientEnded.empty()) {
-                std::string body(1 + sizeof(std::uint64_t), '\1');
-                const std::uint64_t index = _trips.size();
-                std::memcpy(body.data() + 1, &index, sizeof index);
-                _trips.push_back({now, std::nullopt});
-                _client->Write(RelayBytes({FrameKind::Packet, 0, body}));
+                SendTrip(now);
                 nextTrip += RoundTripInterval;
             }
             if (_hostRate > 0)
                 allowance = std::min(allowance + _hostRate * std::chrono::duration<double>(now - lastFill).count(),
                                      static_cast<double>(MostHeld));
             lastFill = now;
-            const bool hostMayRead = _hostEnded.empty() && (_hostRate == 0 || allowance >= 1);
-            pollfd sockets[] = {{_host->Descriptor(), static_cast<short>(hostMayRead ? POLLIN : 0), 0},
-                                {_client->Descriptor(), static_cast<short>(_clientEnded.empty() ? POLLIN : 0), 0}};
-            poll(sockets, std::size(sockets), 2);
-            if (sockets[0].revents != 0) {
-                const std::size_t most = _hostRate > 0 ? static_cast<std::size_t>(allowance) : MostHeld;
-                const auto read = _host->FillReady(std::max<std::size_t>(most, 1));
-                if (!read) _hostEnded = "the host's connection was closed";
-                allowance -= static_cast<double>(read.value_or(0));
-            }
-            if (sockets[1].revents != 0 && !_client->FillReady(MostHeld))
-                _clientEnded = "the client's connection was closed";
-            while (const auto message = _host->Take()) HostReceives(*message);
-            while (const auto message = _client->Take()) ClientReceives(*message);
+            Receive(allowance);
         }
+    }
+
+    /// Waits a little for what comes, the host taking no more than `allowance` unless it reads at any rate.
+    void Receive(double& allowance) {
+        const bool hostMayRead = _hostEnded.empty() && (_hostRate == 0 || allowance >= 1);
+        std::array sockets{pollfd{_host->Descriptor(), static_cast<short>(hostMayRead ? POLLIN : 0), 0},
+                           pollfd{_client->Descriptor(), static_cast<short>(_clientEnded.empty() ? POLLIN : 0), 0}};
+        poll(sockets.data(), sockets.size(), 2);
+        if (sockets[0].revents != 0) {
+            const std::size_t most = _hostRate > 0 ? static_cast<std::size_t>(allowance) : MostHeld;
+            const auto read = _host->FillReady(std::max<std::size_t>(most, 1));
+            if (!read) _hostEnded = "the host's connection was closed";
+            allowance -= static_cast<double>(read.value_or(0));
+        }
+        if (sockets[1].revents != 0 && !_client->FillReady(MostHeld))
+            _clientEnded = "the client's connection was closed";
+        while (const auto message = _host->Take()) HostReceives(*message);
+        while (const auto message = _client->Take()) ClientReceives(*message);
+    }
+
+    void SendTrip(Clock::time_point now) {
+        std::string body(1 + sizeof(std::uint64_t), '\1');
+        const std::uint64_t index = _trips.size();
+        std::memcpy(body.data() + 1, &index, sizeof index);
+        _trips.push_back({now, std::nullopt});
+        _client->Write(RelayBytes({FrameKind::Packet, 0, body}));
     }
 
     void HostReceives(const std::string& message) {
@@ -408,67 +419,88 @@ struct Damage {
 };
 
 /// One attacker's connections, one after the other, until asked to stop.
-void Attacker(const std::stop_token& stop, int port, std::uint32_t from, const Attack& attack, Damage& damage) {
-    std::uint64_t sent = 0;
-    char scratch[65536];
-    for (int connection = 0; connection < MaxConnectionsOfAttacker && !stop.stop_requested(); ++connection) {
-        std::optional<RawSocket> socket;
-        try {
-            socket.emplace(port, from, RawSocket::Bounds{2s, attack.receiveBuffer});
-            socket->Upgrade(attack.path, attack.opening);
-        } catch (const std::exception&) {
-            ++damage.refused;
-            Pause(stop, Clock::now() + 50ms);
-            continue;
-        }
-        ++damage.opened;
-        const Clock::time_point start = Clock::now();
-        std::uint64_t sentHere = 0;
-        std::size_t offset = 0;
-        bool open = true;
-        while (open && !stop.stop_requested()) {
-            const double allowed = std::chrono::duration<double>(Clock::now() - start).count() * attack.bytesPerSecond;
-            const bool due =
-                sent < attack.bytes && (attack.bytesPerSecond == 0 || static_cast<double>(sentHere) < allowed);
-            pollfd watched{socket->Descriptor(),
-                           static_cast<short>(POLLRDHUP | (attack.reads ? POLLIN : 0) | (due ? POLLOUT : 0)), 0};
-            poll(&watched, 1, due || attack.bytesPerSecond == 0 ? 20 : 2);
-            if ((watched.revents & (POLLERR | POLLHUP | POLLRDHUP)) != 0) open = false;
-            if ((watched.revents & POLLIN) != 0 &&
-                recv(socket->Descriptor(), scratch, sizeof scratch, MSG_DONTWAIT) == 0)
-                open = false;
-            if (open && (watched.revents & POLLOUT) != 0) {
-                const std::size_t most = static_cast<std::size_t>(
-                    std::min<std::uint64_t>(attack.message.size() - offset, attack.bytes - sent));
-                const ssize_t count =
-                    send(socket->Descriptor(), attack.message.data() + offset, most, MSG_DONTWAIT | MSG_NOSIGNAL);
-                if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) open = false;
-                if (count > 0) {
-                    offset = (offset + static_cast<std::size_t>(count)) % attack.message.size();
-                    sent += static_cast<std::uint64_t>(count);
-                    sentHere += static_cast<std::uint64_t>(count);
-                    damage.sent += static_cast<std::uint64_t>(count);
-                }
+class Attacker {
+public:
+    Attacker(const Attack& attack, Damage& damage) : _attack(attack), _damage(damage) {}
+
+    void Run(const std::stop_token& stop, int port, std::uint32_t from) {
+        for (int connection = 0; connection < MaxConnectionsOfAttacker && !stop.stop_requested(); ++connection) {
+            std::optional<RawSocket> socket;
+            try {
+                socket.emplace(port, from, RawSocket::Bounds{2s, _attack.receiveBuffer});
+                socket->Upgrade(_attack.path, _attack.opening);
+            } catch (const std::exception&) {
+                ++_damage.refused;
+                Pause(stop, Clock::now() + 50ms);
+                continue;
             }
+            ++_damage.opened;
+            const bool open = Press(stop, socket->Descriptor());
+            if (!open) ++_damage.dropped;
+            if (open || !_attack.reconnects || _sent >= _attack.bytes) {
+                Pause(stop, Clock::now() + std::chrono::minutes(5));
+                return;
+            }
+            Pause(stop, Clock::now() + 10ms);
         }
-        if (!open) ++damage.dropped;
-        if (open || !attack.reconnects || sent >= attack.bytes) {
-            Pause(stop, Clock::now() + std::chrono::minutes(5));
-            return;
-        }
-        Pause(stop, Clock::now() + 10ms);
     }
-}
+
+private:
+    /// False once the server has hung up; true when asked to stop first.
+    bool Press(const std::stop_token& stop, int descriptor) {
+        const Clock::time_point start = Clock::now();
+        const std::uint64_t sentBefore = _sent;
+        _offset = 0;
+        while (!stop.stop_requested()) {
+            const double allowed = std::chrono::duration<double>(Clock::now() - start).count() * _attack.bytesPerSecond;
+            const bool due = _sent < _attack.bytes &&
+                             (_attack.bytesPerSecond == 0 || static_cast<double>(_sent - sentBefore) < allowed);
+            pollfd watched{descriptor,
+                           static_cast<short>(POLLRDHUP | (_attack.reads ? POLLIN : 0) | (due ? POLLOUT : 0)), 0};
+            poll(&watched, 1, due || _attack.bytesPerSecond == 0 ? 20 : 2);
+            if ((watched.revents & (POLLERR | POLLHUP | POLLRDHUP)) != 0) return false;
+            if ((watched.revents & POLLIN) != 0 &&
+                recv(descriptor, _scratch.data(), _scratch.size(), MSG_DONTWAIT) == 0)
+                return false;
+            if ((watched.revents & POLLOUT) != 0 && !Send(descriptor)) return false;
+        }
+        return true;
+    }
+
+    /// False once the connection is broken.
+    bool Send(int descriptor) {
+        const auto most =
+            static_cast<std::size_t>(std::min<std::uint64_t>(_attack.message.size() - _offset, _attack.bytes - _sent));
+        const ssize_t count = send(descriptor, _attack.message.data() + _offset, most, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        _offset = (_offset + static_cast<std::size_t>(count)) % _attack.message.size();
+        _sent += static_cast<std::uint64_t>(count);
+        _damage.sent += static_cast<std::uint64_t>(count);
+        return true;
+    }
+
+    const Attack& _attack;
+    Damage& _damage;
+    std::uint64_t _sent = 0; ///< Over all the connections.
+    std::size_t _offset = 0; ///< Into the message.
+    std::array<char, 65536> _scratch{};
+};
 
 /// Attackers, each on a thread of its own, from addresses in turn.
 class Attackers {
 public:
-    Attackers(int port, std::uint32_t firstAddress, int addresses, int count, const Attack& attack) : _attack(attack) {
-        for (int index = 0; index < count; ++index)
-            _threads.emplace_back(Attacker, port, firstAddress + static_cast<std::uint32_t>(index % addresses),
-                                  std::cref(_attack), std::ref(_damage));
+    Attackers(int port, std::uint32_t firstAddress, int addresses, int count, Attack attack)
+        : _attack(std::move(attack)) {
+        _threads.reserve(static_cast<std::size_t>(count));
+        for (int index = 0; index < count; ++index) {
+            const std::uint32_t from = firstAddress + static_cast<std::uint32_t>(index % addresses);
+            _threads.emplace_back(
+                [this, port, from](const std::stop_token& stop) { Attacker(_attack, _damage).Run(stop, port, from); });
+        }
     }
     ~Attackers() { Stop(); }
+    Attackers(const Attackers&) = delete;
+    Attackers& operator=(const Attackers&) = delete;
 
     const Damage& Stop() {
         for (std::jthread& thread : _threads) thread.request_stop();
@@ -488,6 +520,7 @@ public:
     Crowd(int port, std::uint32_t from, int count, Clock::time_point deadline) {
         const sockaddr_in source{AF_INET, 0, {htonl(127u << 24 | from)}};
         const sockaddr_in server{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(127u << 24 | 1)}};
+        _sockets.reserve(static_cast<std::size_t>(count));
         for (int index = 0; index < count; ++index) {
             const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (descriptor < 0) break;
@@ -497,27 +530,12 @@ public:
                  errno != EINPROGRESS))
                 _sockets.back().events = 0;
         }
-        const std::string handshake = "GET /services HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n"
-                                      "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                                      "Sec-WebSocket-Version: 13\r\n\r\n";
-        char scratch[4096];
         const auto waiting = [&] {
-            return std::ranges::any_of(_sockets, [](const pollfd& p) { return p.events != 0; });
+            return std::ranges::any_of(_sockets, [](const pollfd& watched) { return watched.events != 0; });
         };
         while (Clock::now() < deadline && waiting()) {
             poll(_sockets.data(), _sockets.size(), 20);
-            for (pollfd& watched : _sockets) {
-                if ((watched.revents & POLLOUT) != 0) {
-                    watched.events =
-                        send(watched.fd, handshake.data(), handshake.size(), MSG_NOSIGNAL) > 0 ? POLLIN : 0;
-                    _opened += watched.events != 0 ? 1 : 0;
-                } else if ((watched.revents & POLLIN) != 0) {
-                    watched.events = 0;
-                    _answered += recv(watched.fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0 ? 1 : 0;
-                } else if ((watched.revents & (POLLERR | POLLHUP)) != 0) {
-                    watched.events = 0;
-                }
-            }
+            for (pollfd& watched : _sockets) Step(watched);
         }
     }
     ~Crowd() {
@@ -530,14 +548,35 @@ public:
     int Answered() const { return _answered; }
 
 private:
+    static constexpr std::string_view Handshake =
+        "GET /services HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+        "Sec-WebSocket-Version: 13\r\n\r\n";
+
+    /// A connection sends its handshake once it is open, and then waits for the first bytes of the answer.
+    void Step(pollfd& watched) {
+        if ((watched.revents & POLLOUT) != 0) {
+            watched.events = send(watched.fd, Handshake.data(), Handshake.size(), MSG_NOSIGNAL) > 0 ? POLLIN : 0;
+            _opened += watched.events != 0 ? 1 : 0;
+        } else if ((watched.revents & POLLIN) != 0) {
+            watched.events = 0;
+            std::array<char, 4096> scratch{};
+            _answered += recv(watched.fd, scratch.data(), scratch.size(), MSG_DONTWAIT) > 0 ? 1 : 0;
+        } else if ((watched.revents & (POLLERR | POLLHUP)) != 0) {
+            watched.events = 0;
+        }
+    }
+
     std::vector<pollfd> _sockets;
-    int _opened = 0, _answered = 0;
+    int _opened = 0;
+    int _answered = 0;
 };
 
 // ---- The attacks --------------------------------------------------------------------------------------------------
 
 struct Span {
-    Clock::time_point from = Clock::now(), to = from;
+    Clock::time_point from = Clock::now();
+    Clock::time_point to = from;
     void End() { to = Clock::now(); }
 };
 
@@ -614,7 +653,8 @@ void UnreadOutput(const ServerLaunch& launch) {
                      .bytes = LoadsOnEach * RawSocket::Frame(RawSocket::Text, load).size(),
                      .reads = false,
                      .receiveBuffer = 16 << 10});
-    double peak = 0, last = 0;
+    double peak = 0;
+    double last = 0;
     for (const auto until = Clock::now() + 15s; Clock::now() < until; std::this_thread::sleep_for(20ms))
         peak = std::max(peak, last = ResidentMegabytes(server.process.Id()));
     const Damage& pinged = pings.Stop();
@@ -637,9 +677,12 @@ void Guessing(const ServerLaunch& launch) {
     Span span;
 
     // First the burst that the name allows, then one guess from each address as often as its limit lets it.
-    constexpr int Addresses = 8, Burst = 10, MostGuesses = 400;
+    constexpr int Addresses = 8;
+    constexpr int Burst = 10;
+    constexpr int MostGuesses = 400;
     constexpr auto EachAddressEvery = 3s;
-    std::atomic<int> answered = 0, refused = 0;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
     std::jthread guesser([&](const std::stop_token& stop) {
         Clock::time_point next = Clock::now();
         for (int guess = 0; guess < MostGuesses && Pause(stop, next); ++guess) {
@@ -677,15 +720,18 @@ void BusySaves(const ServerLaunch& launch) {
     constexpr int Savers = 8;
     const std::uint32_t address = AttackAddresses(4);
     std::vector<std::string> tokens;
+    tokens.reserve(Savers);
     for (int saver = 0; saver < Savers; ++saver)
         tokens.push_back(
             Require(Ask(server.port, address, wire::op::Guest, Json::Object()), "guest")["token"].AsString());
     Honest honest(server.port, 250ms);
     std::this_thread::sleep_for(1s);
     Span span;
-    std::atomic<int> saves = 0, failures = 0;
+    std::atomic<int> saves = 0;
+    std::atomic<int> failures = 0;
     {
         std::vector<std::jthread> savers;
+        savers.reserve(Savers);
         for (const std::string& token : tokens)
             savers.emplace_back([&, token](const std::stop_token& stop) {
                 const std::string save = RawSocket::Frame(
@@ -824,11 +870,7 @@ void EnterNetworkOfOwn() {
     if (!up) throw std::runtime_error("could not bring the loopback device up");
 }
 
-} // namespace
-} // namespace quendari
-
-int main() {
-    using namespace quendari;
+void RunAll() {
     alarm(WholeRunSeconds);
     EnterNetworkOfOwn();
     rlimit files{};
@@ -860,5 +902,17 @@ int main() {
             std::printf("hostile: MISSED, the measurement could not be made: %s\n", error.what());
         }
         std::fflush(stdout);
+    }
+}
+
+} // namespace
+} // namespace quendari
+
+int main() {
+    try {
+        quendari::RunAll();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "hostile_load: %s\n", error.what());
+        return 1;
     }
 }

@@ -38,7 +38,8 @@ RawSocket::RawSocket(int port, std::uint32_t from) : RawSocket(port, from, Bound
 
 RawSocket::RawSocket(int port, std::uint32_t from, Bounds bounds)
     : _descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const sockaddr_in source = Loopback(from, 0), server = Loopback(1, port);
+    const sockaddr_in source = Loopback(from, 0);
+    const sockaddr_in server = Loopback(1, port);
     const int on = 1;
     setsockopt(_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (bounds.timeout.count() > 0) {
