@@ -1,7 +1,8 @@
 // Six attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round
 // trips through a room's relay and signs in and up beside the attack. The program first moves into a network namespace
 // of its own, so that the server and every client, on any address of 127.0.0.0/8, are alone on its loopback device.
-// Every loop ends by itself, in count and in time; QUENDARI_SERVER names another server program to attack.
+// Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to attack, and the
+// names of attacks on the command line pick some of them.
 
 #include "base/files.hpp"
 #include "base/json.hpp"
@@ -715,6 +716,32 @@ void Guessing(const ServerLaunch& launch) {
     beside.Print();
 }
 
+/// Saves again and again on one connection, with a few saves always waiting so that the server never runs short.
+void Saver(const std::stop_token& stop, int port, std::uint32_t address, const std::string& save,
+           std::atomic<int>& saves, std::atomic<int>& failures) {
+    constexpr int MostSaves = 100'000;
+    constexpr int Waiting = 4;
+    std::optional<RawSocket> socket;
+    for (int attempt = 0; attempt < MostSaves && !stop.stop_requested(); ++attempt) {
+        try {
+            if (!socket) {
+                socket.emplace(port, address, RawSocket::Bounds{10s});
+                socket->Upgrade(wire::ServicesPath);
+                socket->Read();
+                for (int early = 1; early < Waiting; ++early) socket->Write(save);
+            }
+            socket->Write(save);
+            const std::string answer = socket->Read();
+            if (answer == "end") throw std::runtime_error("no answer");
+            ++(Json::Parse(answer).Has("error") ? failures : saves);
+        } catch (const std::exception&) {
+            ++failures;
+            socket.reset();
+            Pause(stop, Clock::now() + 50ms);
+        }
+    }
+}
+
 void BusySaves(const ServerLaunch& launch) {
     const RunningServer server({}, launch);
     constexpr int Savers = 8;
@@ -741,25 +768,7 @@ void BusySaves(const ServerLaunch& launch) {
                         .Set("id", 1)
                         .Set("op", wire::op::CloudSave)
                         .Dump());
-                constexpr int MostSaves = 100'000;
-                std::optional<RawSocket> socket;
-                for (int attempt = 0; attempt < MostSaves && !stop.stop_requested(); ++attempt) {
-                    try {
-                        if (!socket) {
-                            socket.emplace(server.port, address, RawSocket::Bounds{10s});
-                            socket->Upgrade(wire::ServicesPath);
-                            socket->Read();
-                        }
-                        socket->Write(save);
-                        const std::string answer = socket->Read();
-                        if (answer == "end") throw std::runtime_error("no answer");
-                        ++(Json::Parse(answer).Has("error") ? failures : saves);
-                    } catch (const std::exception&) {
-                        ++failures;
-                        socket.reset();
-                        Pause(stop, Clock::now() + 50ms);
-                    }
-                }
+                Saver(stop, server.port, address, save, saves, failures);
             });
         std::this_thread::sleep_for(20s);
     }
@@ -870,7 +879,8 @@ void EnterNetworkOfOwn() {
     if (!up) throw std::runtime_error("could not bring the loopback device up");
 }
 
-void RunAll() {
+/// Runs the attacks named, or all of them.
+void Run(const std::vector<std::string_view>& names) {
     alarm(WholeRunSeconds);
     EnterNetworkOfOwn();
     rlimit files{};
@@ -882,18 +892,20 @@ void RunAll() {
     ServerLaunch launch;
     if (const char* program = std::getenv("QUENDARI_SERVER")) launch.program = program;
     const struct {
+        std::string_view name;
         const char* about;
         void (*run)(const ServerLaunch&);
     } attacks[] = {
-        {"no attack", Quiet},
-        {"16 connections from one address send 400 KiB of nested arrays on /services for 15 s", ArrayFlood},
-        {"32 connections send 17 MiB of pings and 16 ask for 6 MiB of records, none reading", UnreadOutput},
-        {"a name's password guessed from 8 addresses while its owner signs in 20 times", Guessing},
-        {"8 connections save 2 KB records in a loop for 20 s", BusySaves},
-        {"a member sends 2 MB/s to a host that reads 1 MB/s, for 15 s", RelayFlood},
-        {"1,500 connections held from one address", HeldConnections},
+        {"quiet", "no attack", Quiet},
+        {"arrays", "16 connections from one address send 400 KiB of nested arrays on /services for 15 s", ArrayFlood},
+        {"unread", "32 connections send 17 MiB of pings and 16 ask for 6 MiB of records, none reading", UnreadOutput},
+        {"guessing", "a name's password guessed from 8 addresses while its owner signs in 20 times", Guessing},
+        {"saves", "8 connections save 2 KB records in a loop for 20 s", BusySaves},
+        {"relay", "a member sends 2 MB/s to a host that reads 1 MB/s, for 15 s", RelayFlood},
+        {"held", "1,500 connections held from one address", HeldConnections},
     };
     for (const auto& attack : attacks) {
+        if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
         std::printf("hostile: %s\n", attack.about);
         std::fflush(stdout);
         try {
@@ -908,9 +920,10 @@ void RunAll() {
 } // namespace
 } // namespace quendari
 
-int main() {
+/// hostile_load [quiet|arrays|unread|guessing|saves|relay|held...]
+int main(int count, char** arguments) {
     try {
-        quendari::RunAll();
+        quendari::Run({arguments + 1, arguments + count});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "hostile_load: %s\n", error.what());
         return 1;
