@@ -40,8 +40,7 @@ using Clock = std::chrono::steady_clock;
 using wire::FrameKind;
 using wire::RelayFrame;
 
-/// Client addresses, as the low 24 bits of 127.x.y.z. The honest player has 127.0.1.x, each attack
-/// its own 127.0.y.x.
+/// Client addresses, as the low 24 bits of 127.x.y.z: the honest player's are 127.0.1.x, and attack N's 127.0.(10+N).x.
 constexpr std::uint32_t HonestHost = 0x000101;
 constexpr std::uint32_t HonestSigners = 0x000110;
 constexpr int SignerAddresses = 8;
@@ -121,7 +120,9 @@ Answer Ask(int port, std::uint32_t from, std::string_view operation, Json reques
         else
             answer.result = parsed["result"];
     } catch (const std::exception& error) {
-        answer.fault = error.what();
+        // Only the first line of whatever the server said instead.
+        const std::string what = error.what();
+        answer.fault = what.substr(0, what.find_first_of("\r\n"));
     }
     answer.milliseconds = Milliseconds(Clock::now() - start);
     return answer;
