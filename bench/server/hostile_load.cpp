@@ -120,9 +120,9 @@ Answer Ask(int port, std::uint32_t from, std::string_view operation, Json reques
         else
             answer.result = parsed["result"];
     } catch (const std::exception& error) {
-        // Only the first line of whatever the server said instead.
+        // Not whatever the server said instead.
         const std::string what = error.what();
-        answer.fault = what.substr(0, what.find_first_of("\r\n"));
+        answer.fault = what.substr(0, std::min(what.find_first_of("\r\n"), what.find(": ")));
     }
     answer.milliseconds = Milliseconds(Clock::now() - start);
     return answer;
@@ -809,13 +809,12 @@ void RelayFlood(const ServerLaunch& launch) {
     const auto late = std::ranges::count_if(played.returns, [&](Clock::time_point at) { return at > span.to - 3s; });
     bench::Report("hostile, relay flood: members dropped beside the flooder", ended, 0, "members");
     bench::Report("hostile, relay flood: the room deleted", refreshed.fault.empty() ? 0 : 1, 0, "rooms");
-    std::printf("  (the room: %td round trips in the last 3 s, %.1f ms at the 95th percentile; %s; refreshed: %s; "
-                "the flooder sent %.1f MB and was %s)\n",
-                late, Percentile(played.roundTrips, 95),
-                ended == 0 ? "its host and member played on"
-                           : (played.hostEnded.empty() ? played.clientEnded : played.hostEnded).c_str(),
-                refreshed.fault.empty() ? "ok" : refreshed.fault.c_str(), static_cast<double>(damage.sent) / 1e6,
-                damage.dropped != 0 ? "cut off" : "still connected");
+    const auto fate = [](const std::string& ended) { return ended.empty() ? std::string("played on") : ended; };
+    std::printf("  (the room: %td round trips in the last 3 s, %.1f ms at the 95th percentile; host: %s; member: %s; "
+                "asked for the room at the end: %s; the flooder sent %.1f MB and was %s)\n",
+                late, Percentile(played.roundTrips, 95), fate(played.hostEnded).c_str(),
+                fate(played.clientEnded).c_str(), refreshed.fault.empty() ? "there" : refreshed.fault.c_str(),
+                static_cast<double>(damage.sent) / 1e6, damage.dropped != 0 ? "cut off" : "still connected");
     beside.Print();
 }
 
