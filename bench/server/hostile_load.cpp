@@ -664,7 +664,8 @@ void UnreadOutput(const ServerLaunch& launch) {
     span.End();
     const Beside beside = honest.Finish(span.from, span.to);
     bench::Report("hostile, unread: peak memory above resting", peak - restingMegabytes, 256, "MB");
-    bench::Inform("hostile, unread: memory above resting after 15 s", last - restingMegabytes, "MB", "still held");
+    bench::Inform("hostile, unread: memory above resting 15 s after it began", last - restingMegabytes, "MB",
+                  "what stays");
     std::printf("  (resting %.0f MB; pings: %.0f MB sent, %d of %d connections dropped; loads: %d of %d dropped)\n",
                 restingMegabytes, static_cast<double>(pinged.sent) / 1e6, pinged.dropped.load(), pinged.opened.load(),
                 loaded.dropped.load(), loaded.opened.load());
