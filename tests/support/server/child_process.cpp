@@ -21,6 +21,8 @@ constexpr int CouldNotStart = 127;
     dup2(log, STDERR_FILENO);
     if (options.unprivileged && geteuid() == 0 && (chdir("/") != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
         _exit(CouldNotStart);
+    const rlimit files{options.fileLimit, options.fileLimit};
+    if (options.fileLimit > 0 && setrlimit(RLIMIT_NOFILE, &files) != 0) _exit(CouldNotStart);
     prctl(PR_SET_PDEATHSIG, options.endSignal);
     execvp(arguments[0], arguments);
     _exit(CouldNotStart);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -14,6 +15,7 @@ public:
         std::string logFile; ///< Takes both output streams.
         int endSignal = SIGKILL;
         bool unprivileged = false; ///< Runs as "nobody" when we are root.
+        rlim_t fileLimit = 0;      ///< Both limits on open files for the program, unless 0.
     };
 
     ChildProcess(const std::vector<std::string>& command, Options options);

@@ -2,7 +2,9 @@
 
 #include "base/text.hpp"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/tcp.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -32,10 +34,24 @@ int LengthBytes(std::size_t marker) {
 
 } // namespace
 
-RawSocket::RawSocket(int port, std::uint32_t from) : _descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const sockaddr_in source = Loopback(from, 0), server = Loopback(1, port);
+RawSocket::RawSocket(int port, std::uint32_t from) : RawSocket(port, from, Bounds{}) {}
+
+RawSocket::RawSocket(int port, std::uint32_t from, Bounds bounds)
+    : _descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const sockaddr_in source = Loopback(from, 0);
+    const sockaddr_in server = Loopback(1, port);
     const int on = 1;
     setsockopt(_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (bounds.timeout.count() > 0) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(bounds.timeout);
+        const timeval limit{seconds.count(),
+                            std::chrono::duration_cast<std::chrono::microseconds>(bounds.timeout - seconds).count()};
+        // A blocking connect waits no longer than a send.
+        setsockopt(_descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        setsockopt(_descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    }
+    if (bounds.receiveBuffer > 0)
+        setsockopt(_descriptor, SOL_SOCKET, SO_RCVBUF, &bounds.receiveBuffer, sizeof bounds.receiveBuffer);
     if (bind(_descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
         connect(_descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
         close(_descriptor);
@@ -78,6 +94,15 @@ bool RawSocket::Fill() {
     const ssize_t count = recv(_descriptor, bytes, sizeof bytes, 0);
     if (count > 0) _received.append(bytes, static_cast<std::size_t>(count));
     return count > 0;
+}
+
+std::optional<std::size_t> RawSocket::FillReady(std::size_t most) {
+    char bytes[16384];
+    const ssize_t count = recv(_descriptor, bytes, std::min(most, sizeof bytes), MSG_DONTWAIT);
+    if (count > 0) _received.append(bytes, static_cast<std::size_t>(count));
+    if (count > 0) return static_cast<std::size_t>(count);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
+    return std::nullopt;
 }
 
 std::optional<std::string> RawSocket::Take() {

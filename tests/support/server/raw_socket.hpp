@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,15 @@ public:
     static constexpr char Text = '\x81';
     static constexpr char Binary = '\x82';
 
+    /// For a client that must never wait long, or that leaves what the server sends waiting in the server.
+    struct Bounds {
+        std::chrono::milliseconds timeout{0}; ///< For the connect and for each read and write; 0 waits for ever.
+        int receiveBuffer = 0;                ///< The kernel's, set before the connect; 0 leaves it to the kernel.
+    };
+
     /// `from` picks the source address within 127.0.0.0/8.
     explicit RawSocket(int port, std::uint32_t from = 1);
+    RawSocket(int port, std::uint32_t from, Bounds bounds);
     ~RawSocket();
     RawSocket(const RawSocket&) = delete;
     RawSocket& operator=(const RawSocket&) = delete;
@@ -28,8 +36,11 @@ public:
     /// Throws unless the server agrees. `along` is sent in the same packet as the request.
     void Upgrade(std::string_view path, std::string_view along = {});
 
-    /// Waits for more bytes. False once the server has hung up.
+    /// Waits for more bytes. False once the server has hung up, or when a read outlasts the timeout.
     bool Fill();
+    /// Takes at most `most` (more than 0) of the bytes that have come, without waiting, and tells how many. None once
+    /// the server has hung up.
+    std::optional<std::size_t> FillReady(std::size_t most);
     /// The next message among the bytes that have come. A close frame reads as "close" and its code, a pong as "pong"
     /// and its payload.
     std::optional<std::string> Take();

@@ -6,11 +6,13 @@
 namespace quendari {
 namespace {
 
-std::vector<std::string> Command(std::vector<std::string> options, const std::string& folder) {
+std::vector<std::string> Command(std::vector<std::string> options, const std::string& folder,
+                                 const ServerLaunch& launch) {
     const auto buildTree = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     if (std::ranges::count(options, "--database") == 0)
         options.insert(options.end(), {"--database", folder + "test.db"});
-    options.insert(options.begin(), {buildTree / "bin/quendari-server", "--listen", "127.0.0.1:0"});
+    const std::string program = launch.program.empty() ? (buildTree / "bin/quendari-server").string() : launch.program;
+    options.insert(options.begin(), {program, "--listen", "127.0.0.1:0"});
     return options;
 }
 
@@ -20,8 +22,9 @@ std::string FirstWord(const std::string& text) {
 
 } // namespace
 
-RunningServer::RunningServer(std::vector<std::string> options)
-    : process(Command(std::move(options), _folder.Path()), {_folder.Path() + "server.log"}),
+RunningServer::RunningServer(std::vector<std::string> options, const ServerLaunch& launch)
+    : process(Command(std::move(options), _folder.Path(), launch),
+              {.logFile = _folder.Path() + "server.log", .fileLimit = launch.fileLimit}),
       url("ws" + FirstWord(process.AwaitLine("listening on http"))), port(std::stoi(url.substr(url.rfind(':') + 1))) {}
 
 } // namespace quendari

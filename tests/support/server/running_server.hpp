@@ -5,12 +5,18 @@
 
 namespace quendari {
 
+/// Which server runs, and how.
+struct ServerLaunch {
+    std::string program; ///< Empty for the quendari-server built beside this program.
+    rlim_t fileLimit = 0;
+};
+
 /// The real quendari-server on a free loopback port, with a database of its own unless `options` name one.
 class RunningServer {
     TemporaryFolder _folder;
 
 public:
-    explicit RunningServer(std::vector<std::string> options = {});
+    explicit RunningServer(std::vector<std::string> options = {}, const ServerLaunch& launch = {});
 
     ChildProcess process;
     const std::string url;
