@@ -52,12 +52,13 @@ QuendariGame::QuendariGame(AppContext& context, const GameSettings& initial)
     WireNetwork();
     if (Smoke(app.environment)) _selfCheck = std::make_unique<SelfCheck>(*this);
 
-    if (const std::optional<GameSave> resynced = std::exchange(app.net.netSave, {}))
+    if (const std::optional<GameSave> resynced = std::exchange(app.net.netSave, {})) {
         ResumeGame(*resynced);
-    else if (settings.skipMenu)
-        BeginGame();
-    else
-        ShowMenu();
+        return;
+    }
+    if (settings.skipMenu) BeginGame();
+    // Also when that game could not be built: at start-up there is no other screen to leave in place.
+    if (!_running) ShowMenu();
 }
 
 QuendariGame::~QuendariGame() = default;
@@ -115,8 +116,9 @@ void QuendariGame::BeginGame(const std::optional<GameSetup>& setup) {
     try {
         match = std::make_unique<Match>(setup ? *setup : menu.NextGame(app.pendingChallenge), netHooks.NetBotRng());
     } catch (const std::exception& error) {
+        // Whatever screen was shown stays, with any network session behind it: a host keeps its lobby.
         Log::Error(Cat("ဂိမ်း စတင်၍ မရပါ: ", error.what()));
-        return ShowMenu();
+        return;
     }
     OpenTable(std::move(match), true);
 }
@@ -139,6 +141,7 @@ void QuendariGame::OpenTable(std::unique_ptr<Match> match, bool isNewGame) {
     settings.humanPlayers = match->State().HumanCount();
     app.pendingChallenge = match->State().rules.challengeId;
 
+    netScreens.MakeWayForGame();
     RemotePlay* remote = netHooks.SitDown(TableForNetwork(*match));
     _running = std::make_unique<RunningGame>(*this, std::move(match), remote, isNewGame);
     if (_selfCheck && remote) NetPrepareSmoke(*_selfCheck);

@@ -1,3 +1,4 @@
+#include "base/text.hpp"
 #include "core/data/game_data_provider.hpp"
 #include "core/player/cosmetics.hpp"
 #include "core/rules/challenges.hpp"
@@ -201,6 +202,35 @@ TEST_F(MenuJourney, SettingsApplyAtOnceAndOutliveTheApp) {
     EXPECT_EQ(app.Game().comfort.UiZoom(), 1.5f);
     EXPECT_EQ(app.Game().display.Speed(), GameSpeed::Slow);
     EXPECT_FALSE(app.Game().app.feedbackSettings.Sound());
+}
+
+TEST_F(MenuJourney, EachBoardSettingOfTheMenuKeepsTheSetupChosenBeforeIt) {
+    const auto speed = [this] { return app.Game().display.Speed() == GameSpeed::Slow; };
+    const auto scenes = [this] { return app.Game().display.Cinematics(); };
+    const auto view = [this] { return app.Game().menu.menu3D; };
+    const auto basic = [this] { return !app.Game().display.Effects(); };
+    const struct {
+        std::string_view length;
+        std::string_view setting;
+        std::function<bool()> applied;
+    } changes[] = {
+        {"20 rounds", "Slow", speed},
+        {"30 rounds", "Animation", scenes},
+        {"40 rounds", "3D", view},
+        {"No limit", "Basic", basic},
+    };
+    for (const auto& [length, setting, applied] : changes) {
+        Click({"Play", "International rules", "Next", length});
+        Back();
+        Back();
+        ASSERT_TRUE(Sees("Tap a character")) << setting;
+        Click({"Settings", setting});
+        ASSERT_TRUE(applied()) << setting;
+
+        app.Relaunch();
+        EXPECT_TRUE(Sees(Cat("International rules  •  ", length))) << setting;
+        EXPECT_TRUE(applied()) << setting;
+    }
 }
 
 TEST_F(MenuJourney, AGameLeftDuringABotsTurnGoesOnFromThere) {

@@ -1,4 +1,5 @@
 #include "base/text.hpp"
+#include "core/player/game_setup.hpp"
 #include "engine/ui/text_field.hpp"
 #include "support/app/net_app.hpp"
 
@@ -39,6 +40,29 @@ TEST_F(NetLobbyScreens, TheHostFillsTheSeatsAndTheGameHasExactlyThose) {
     EXPECT_EQ(aye.session->TurnSeconds(), 60);
     EXPECT_EQ(aye.engine->StateHash(), app.Engine().StateHash());
     EXPECT_FALSE(app.Running().autoSave) << "a network game must not replace the saved one";
+}
+
+TEST_F(NetLobbyScreens, AGameThatCannotBeBuiltLeavesTheHostInItsLobbyWithItsGuests) {
+    Ui().Click("Play together (Online / Wi-Fi)");
+    Ui().Click("Host on Wi-Fi");
+    const NetDevice& aye = AddGuest("Aye");
+    GameSetup lonely = app.Game().menu.NextGame();
+    lonely.players.resize(1);
+    Screens().HostStarts.Emit(lonely);
+    Ui().Step(3);
+
+    ASSERT_THAT(app.log.errors, testing::ElementsAre(testing::HasSubstr("ဂိမ်း စတင်၍ မရပါ")));
+    app.log.errors.clear();
+    EXPECT_FALSE(app.Game().Running());
+    EXPECT_TRUE(Ui().Sees("Hosting a game"));
+    EXPECT_EQ(aye.ended, "");
+    EXPECT_EQ(Session().JoinedCount(), 1);
+
+    Ui().Click("Start game");
+    Ui().Step(3);
+    ASSERT_TRUE(aye.engine);
+    EXPECT_EQ(aye.engine->StateHash(), app.Engine().StateHash());
+    EXPECT_FALSE(Screens().IsOpen());
 }
 
 TEST_F(NetLobbyScreens, AFoundGameIsJoinedAndTheBackKeyLeavesIt) {

@@ -36,7 +36,7 @@ bool SaveStore::WriteSave(const GameSave& save) {
     try {
         _storage.Write(_name, save.ToJson());
         return true;
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
         Log::Warning(Cat("ပွဲ သိမ်း၍ မရပါ: ", error.what()));
         return false;
     }
@@ -46,7 +46,7 @@ bool SaveStore::DeleteSave() {
     try {
         _storage.Erase(_name);
         return true;
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
         Log::Warning(Cat("သိမ်းထားသော ပွဲကို ဖျက်၍ မရပါ: ", error.what()));
         return false;
     }

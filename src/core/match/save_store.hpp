@@ -6,7 +6,8 @@ namespace quendari {
 
 class Storage;
 
-/// The one saved local game. Failures are logged as warnings and never thrown.
+/// The one saved local game. Failures of any kind, not only those of files, are logged as warnings and never thrown:
+/// the game goes on without its file.
 class SaveStore {
 public:
     static constexpr std::string_view SaveFile = "quendari-save.json";

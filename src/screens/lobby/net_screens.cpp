@@ -174,7 +174,6 @@ void NetScreens::NetStartHost() {
     const NetSession* session = _net.Session();
     if (!session || !session->IsHost() || session->Started() || session->ActiveSeats() < 2) return;
     if (_online) _online->LockSession();
-    MakeWayForGame();
     HostStarts.Emit(LobbyGame(*session));
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// The player is hosting or joining, so whatever else was planned for the next game is off.
     Signal<> Entering;
-    /// The host pressed Start: the menu's game, with the lobby's players.
+    /// The host pressed Start: the menu's game, with the lobby's players. The lobby stays until the game appears.
     Signal<const GameSetup&> HostStarts;
 
     /// `online` must outlive its use here.
@@ -43,7 +43,7 @@ public:
 
     /// Leaves any session and room, to make way for new ones.
     void PrepareToEnter();
-    /// The game is about to appear.
+    /// A game is about to appear in place of any network sheet.
     void MakeWayForGame();
     /// Tells the player why the session ended before its game began.
     void ShowEnd(const std::string& message, bool wasOnline);

@@ -6,7 +6,8 @@
 namespace quendari {
 
 MenuSettingsSheet::MenuSettingsSheet(const MenuContext& menu, SettingRows::Settings switches, Ui::Action close)
-    : _menu(menu), _rows(switches, menu.redraw), _close(std::move(close)) {}
+    : _menu(menu), _rows(switches, menu.redraw, [&settings = menu.settings] { settings.SaveMenuSettings(); }),
+      _close(std::move(close)) {}
 
 void MenuSettingsSheet::BuildMenuSettingsSheet(ui::Element& menuRoot) {
     const bool isNew = !_scroll;
@@ -33,10 +34,8 @@ ui::Element& MenuSettingsSheet::Body() const {
                               Loc::T("နောက်ခံ တေးသွား", "Background music"));
 
     ui::Element& right = SettingRows::BoardColumn();
-    _rows.AddBoardRows(right, _menu.settings.menu3D, [&settings = _menu.settings](bool threeD) {
-        settings.menu3D = threeD;
-        settings.SaveMenuSettings();
-    });
+    _rows.AddBoardRows(right, _menu.settings.menu3D,
+                       [&settings = _menu.settings](bool threeD) { settings.menu3D = threeD; });
     return SettingRows::Columns(left, right, 16);
 }
 

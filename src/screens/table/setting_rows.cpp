@@ -46,17 +46,26 @@ ui::Element& SettingRows::Toggle(bool on, std::function<void(bool)> set, bool en
     return Ui::Switch(on, flipAndRedraw, enabled);
 }
 
+template <typename Value>
+std::function<void(Value)> SettingRows::ThenChanged(std::function<void(Value)> apply) const {
+    return [apply = std::move(apply), changed = _changed](Value value) {
+        apply(value);
+        if (changed) changed();
+    };
+}
+
 void SettingRows::AddBoardRows(ui::Element& column, bool is3D, std::function<void(bool)> setView) const {
     ui::Element& view = Picker({"2D", "3D"}, static_cast<int>(is3D), 230, 16,
-                               [setView = std::move(setView)](int i) { setView(i == 1); });
+                               ThenChanged<int>([setView = std::move(setView)](int i) { setView(i == 1); }));
     column.Add(Ui::SettingRow(IconKind::Cube, Loc::T("ဘုတ်ပြင် ပုံစံ", "Board view"), {}, view));
     column.Add(EffectsRow(is3D), AnimationRow(), SpeedRow());
 }
 
 ui::Element& SettingRows::EffectsRow(bool is3D) const {
     DisplayOptions& display = _settings.display;
-    ui::Element& picker = Picker({Loc::T("ရိုးရိုး", "Basic"), Loc::T("မြင့်", "High")}, static_cast<int>(display.Effects()),
-                                 230, 16, [&display](int index) { display.SetEffects(index == 1, true); });
+    ui::Element& picker =
+        Picker({Loc::T("ရိုးရိုး", "Basic"), Loc::T("မြင့်", "High")}, static_cast<int>(display.Effects()), 230, 16,
+               ThenChanged<int>([&display](int index) { display.SetEffects(index == 1, true); }));
     return Ui::SettingRow(IconKind::Sparkle, Loc::T("ရုပ်ထွက်", "Effects"),
                           Loc::T("ဖုန်း နှေးလျှင် \"ရိုးရိုး\" ရွေးပါ (3D တွင်သာ)", "Pick Basic if the phone feels slow (3D only)"),
                           picker.Enabled(is3D).Opacity(is3D ? 1 : 0.4f));
@@ -64,18 +73,19 @@ ui::Element& SettingRows::EffectsRow(bool is3D) const {
 
 ui::Element& SettingRows::AnimationRow() const {
     DisplayOptions& display = _settings.display;
-    return Ui::SettingRow(IconKind::Film, Loc::T("ပြကွက်", "Animation"),
-                          Loc::T(JailShort() + "ကျ၊ ဆုကြီး စသည့် ပြကွက်များ", "Scenes for jail, jackpot and so on"),
-                          Toggle(display.Cinematics(), [&display](bool on) { display.SetCinematics(on, true); }));
+    return Ui::SettingRow(
+        IconKind::Film, Loc::T("ပြကွက်", "Animation"),
+        Loc::T(JailShort() + "ကျ၊ ဆုကြီး စသည့် ပြကွက်များ", "Scenes for jail, jackpot and so on"),
+        Toggle(display.Cinematics(), ThenChanged<bool>([&display](bool on) { display.SetCinematics(on, true); })));
 }
 
 ui::Element& SettingRows::SpeedRow() const {
     DisplayOptions& display = _settings.display;
-    return Ui::SettingRow(IconKind::Bolt, Loc::T("အမြန်နှုန်း", "Speed"),
-                          Loc::T("bot များ ကစားသည့် အရှိန်", "How fast the bots play"),
-                          Picker({Loc::T("နှေး", "Slow"), Loc::T("ပုံမှန်", "Normal"), Loc::T("မြန်", "Fast")},
-                                 static_cast<int>(display.Speed()), 300, 16,
-                                 [&display](int index) { display.SetSpeed(static_cast<GameSpeed>(index)); }));
+    return Ui::SettingRow(
+        IconKind::Bolt, Loc::T("အမြန်နှုန်း", "Speed"), Loc::T("bot များ ကစားသည့် အရှိန်", "How fast the bots play"),
+        Picker({Loc::T("နှေး", "Slow"), Loc::T("ပုံမှန်", "Normal"), Loc::T("မြန်", "Fast")},
+               static_cast<int>(display.Speed()), 300, 16,
+               ThenChanged<int>([&display](int index) { display.SetSpeed(static_cast<GameSpeed>(index)); })));
 }
 
 void SettingRows::AddSoundAndTextRows(ui::Element& column, std::string soundDetail, std::string musicDetail) const {

@@ -16,7 +16,8 @@ class Element;
 }
 
 /// The rows that the table's settings sheet and the menu's have in common. A row applies and saves its setting, and
-/// then calls `redraw`, which builds the sheet again.
+/// then calls `redraw`, which builds the sheet again. A change of a board row calls `changed` in between: the menu
+/// saves all of its settings there, so that its other choices are kept with the new one.
 class SettingRows {
 public:
     struct Settings {
@@ -26,7 +27,8 @@ public:
         Haptics& haptics;
     };
 
-    SettingRows(Settings settings, std::function<void()> redraw) : _settings(settings), _redraw(std::move(redraw)) {}
+    SettingRows(Settings settings, std::function<void()> redraw, std::function<void()> changed = {})
+        : _settings(settings), _redraw(std::move(redraw)), _changed(std::move(changed)) {}
 
     /// A sheet's body: two equal columns side by side.
     static ui::Element& Columns(ui::Element& left, ui::Element& right, float paddingBottom);
@@ -50,8 +52,13 @@ private:
     ui::Element& VibrationRow() const;
     ui::Element& TextSizeRow() const;
 
+    /// `apply` followed by `changed`.
+    template <typename Value>
+    std::function<void(Value)> ThenChanged(std::function<void(Value)> apply) const;
+
     Settings _settings;
     std::function<void()> _redraw;
+    std::function<void()> _changed;
 };
 
 } // namespace quendari

@@ -7,6 +7,7 @@
 #include "support/base/captured_log.hpp"
 
 #include <gmock/gmock.h>
+#include <system_error>
 
 namespace quendari {
 namespace {
@@ -88,6 +89,67 @@ TEST_F(Saving, TheBotsMemoryIsRestoredWhateverItsLength) {
     const GameSave restored = Match(save).CaptureSave();
     EXPECT_THAT(restored.botTradeTurn, testing::ElementsAre(4, 5));
     EXPECT_THAT(restored.botOfferTurn, testing::ElementsAre(2, -1));
+}
+
+/// Files in memory whose changes fail, while `failing`, as the system fails rather than as a file does.
+class FaultyStorage final : public Storage {
+public:
+    MemoryStorage memory;
+    bool failing = false;
+
+    std::optional<std::string> Read(std::string_view name) const override { return memory.Read(name); }
+    void Write(std::string_view name, std::string_view bytes) override {
+        Fail();
+        memory.Write(name, bytes);
+    }
+    void Rename(std::string_view from, std::string_view to) override {
+        Fail();
+        memory.Rename(from, to);
+    }
+    void Remove(std::string_view name) override {
+        Fail();
+        memory.Remove(name);
+    }
+
+private:
+    void Fail() const {
+        if (failing) throw std::system_error(std::make_error_code(std::errc::io_error), "storage");
+    }
+};
+
+TEST(SavingToFaultyStorage, AnErrorOfAnyKindIsAWarningAndTheAutoSaveGoesOn) {
+    CapturedLog log;
+    FaultyStorage storage;
+    SaveStore saves{storage, false};
+    Scheduler scheduler;
+    Match match{TwoBots("myanmar")};
+    AutoSave autoSave{match, saves, scheduler, true};
+    const auto play = [&] {
+        match.Brain(match.Engine().Actor()).Step();
+        scheduler.Tick(0.01);
+    };
+    const auto fileIsCurrent = [&] {
+        const std::optional<GameSave> saved = saves.ReadSave();
+        return saved && Normalised(*saved) == Normalised(match.CaptureSave());
+    };
+
+    storage.failing = true;
+    play();
+    EXPECT_FALSE(fileIsCurrent());
+    storage.failing = false;
+    play();
+    EXPECT_TRUE(fileIsCurrent()) << "the next event is written by the same loop";
+
+    storage.failing = true;
+    while (!match.IsOver()) play();
+    EXPECT_FALSE(storage.memory.files.empty());
+    storage.failing = false;
+    autoSave.Flush();
+    EXPECT_THAT(storage.memory.files, testing::IsEmpty());
+
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("ပွဲ သိမ်း၍ မရပါ: storage")));
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("သိမ်းထားသော ပွဲကို ဖျက်၍ မရပါ: storage")));
 }
 
 TEST(SavedAge, IsToldInItsLargestWholeUnit) {

@@ -61,6 +61,13 @@ TEST(NameFilter, TidiesCutsAndBlocks) {
         {"b1\u0301tch", ""},
         {"sh2t", "sh2t"},
         {"shиit", "shиit"},
+        {"sh;it", ""},
+        {"sh\u037Eit", ""},
+        {"p\u0387u\u0387ssy", ""},
+        {"sl\u05C3ut", ""},
+        {"cu\u0591nt", ""},
+        {"wh\u060Core", ""},
+        {"sh\u037E2t", "sh\u037E2t"},
         {"ကို ဖာ သည် ကြီး", ""},
     };
     for (const auto& [typed, clean] : cases) EXPECT_EQ(NameFilter::Clean(typed), clean) << typed;
