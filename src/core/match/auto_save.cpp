@@ -20,7 +20,8 @@ void AutoSave::MarkDirty() {
 void AutoSave::Flush() {
     if (!_newerThanFile || _suspended.Held()) return;
     _saveDirty = false;
-    _newerThanFile = !(_match.IsOver() ? _saves.DeleteSave() : _saves.WriteSave(_match.CaptureSave()));
+    _newerThanFile =
+        !(_match.IsOver() ? _saves.DeleteSave() : _saves.WriteSave([this] { return _match.CaptureSave(); }));
 }
 
 Task AutoSave::AutoSaveLoop() {

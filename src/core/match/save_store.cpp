@@ -33,8 +33,12 @@ std::optional<GameSave> SaveStore::ReadSave() const {
 }
 
 bool SaveStore::WriteSave(const GameSave& save) {
+    return WriteSave([&save] { return save; });
+}
+
+bool SaveStore::WriteSave(const std::function<GameSave()>& capture) {
     try {
-        _storage.Write(_name, save.ToJson());
+        _storage.Write(_name, capture().ToJson());
         return true;
     } catch (const std::exception& error) {
         Log::Warning(Cat("ပွဲ သိမ်း၍ မရပါ: ", error.what()));

@@ -2,6 +2,8 @@
 
 #include "core/rules/game_save.hpp"
 
+#include <functional>
+
 namespace quendari {
 
 class Storage;
@@ -18,8 +20,9 @@ public:
 
     /// The saved game, when it is readable, unfinished and fits its board. Leaves the selected board as it was.
     std::optional<GameSave> ReadSave() const;
-    /// These two tell whether they succeeded.
+    /// These tell whether they succeeded. A save captured by `capture` is captured under the same care as its write.
     bool WriteSave(const GameSave& save);
+    bool WriteSave(const std::function<GameSave()>& capture);
     bool DeleteSave();
 
 private:

@@ -152,6 +152,20 @@ TEST(SavingToFaultyStorage, AnErrorOfAnyKindIsAWarningAndTheAutoSaveGoesOn) {
     EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("သိမ်းထားသော ပွဲကို ဖျက်၍ မရပါ: storage")));
 }
 
+TEST(SavingToFaultyStorage, ASaveThatCannotBeCapturedIsAWarningAndLeavesTheFileAlone) {
+    CapturedLog log;
+    FaultyStorage storage;
+    SaveStore saves{storage, false};
+    const Match match{TwoBots("myanmar")};
+    ASSERT_TRUE(saves.WriteSave(match.CaptureSave()));
+    const auto before = storage.memory.files;
+
+    EXPECT_FALSE(saves.WriteSave([]() -> GameSave { throw std::logic_error("no engine to capture"); }));
+    EXPECT_EQ(storage.memory.files, before);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("ပွဲ သိမ်း၍ မရပါ: no engine to capture")));
+}
+
 TEST(SavedAge, IsToldInItsLargestWholeUnit) {
     Loc::SetLanguage(Lang::En);
     const std::pair<int, const char*> cases[] = {{-500, "just now"},
