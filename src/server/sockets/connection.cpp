@@ -40,6 +40,10 @@ constexpr std::size_t MaxAddressOutboxBytes = std::size_t{32} << 20;
 /// not read, or one slower than any line a player uses.
 constexpr std::size_t LeastProgress = std::size_t{32} << 10;
 constexpr Millis StallTime = 5s;
+/// What the kernel may hold for a WebSocket: Linux doubles it. Plenty for a line of 40 Mbit/s at 100 ms.
+constexpr int KernelSendBytes = 256 << 10;
+/// Beyond this much in the outbox of one round, pings are answered as if the client did not read.
+constexpr std::size_t PongRoom = std::size_t{64} << 10;
 /// For each connection. A relay packet's largest burst, a whole message in 400 packets, takes a fifth of it.
 constexpr std::int64_t ReadBytesPerSecond = std::int64_t{1} << 20;
 constexpr std::int64_t ReadBurstBytes = 2 * ReadBytesPerSecond;
@@ -172,6 +176,9 @@ public:
         _outbox = std::string();
         _pong.reset();
         Count();
+        // A reset, rather than a goodbye queued behind what the reader never took, which the kernel would keep.
+        Error ignored;
+        _network.Tcp().set_option(asio::socket_base::linger(true, 0), ignored);
         _network.Abort();
     }
 
@@ -236,6 +243,9 @@ private:
     }
 
     void Upgrade(const Request& request, bool relay) {
+        // What the kernel would hold beyond this stays in the outbox, where the limits see it.
+        Error ignored;
+        _network.Tcp().set_option(asio::socket_base::send_buffer_size(KernelSendBytes), ignored);
         _outbox.append(Accepted(request));
         Queued();
         _frames.emplace(relay, relay ? LongestPacket : wire::MaxRequestBytes);
@@ -320,12 +330,13 @@ private:
             if (event->kind == WebSocketEvent::Message) {
                 Spend(0, 1);
                 _endpoint->Receive(event->payload);
-            } else if (_writing) {
-                // The client is not taking what it is sent: only the latest ping is answered.
-                _pong.emplace(event->payload);
-                Queued();
             } else {
-                WebSocketFrames::WritePong(_outbox, event->payload);
+                if (!_writing && _outbox.size() >= PongRoom) Flush();
+                // While the client does not take what it is sent, only the latest ping is answered.
+                if (_writing || _outbox.size() >= PongRoom)
+                    _pong.emplace(event->payload);
+                else
+                    WebSocketFrames::WritePong(_outbox, event->payload);
                 Queued();
             }
         }
@@ -354,23 +365,31 @@ private:
         Count();
         if (!std::exchange(_awaitsFlush, true)) _switchboard.unflushed.push_back(shared_from_this());
         if (Backlog() > MaxOutboxBytes) return Abort();
-        if (_address && _address->queued > MaxAddressOutboxBytes) DropLargest(_address, MaxAddressOutboxBytes);
+        if (_address && _address->queued > MaxAddressOutboxBytes) DropStalest(_address, MaxAddressOutboxBytes);
         if (_switchboard.queued > _switchboard.limits.queuedTotal)
-            DropLargest(nullptr, _switchboard.limits.queuedTotal);
+            DropStalest(nullptr, _switchboard.limits.queuedTotal);
     }
 
-    /// Keeps what is queued, for one address or for all, within `most`, by dropping whoever holds most of it.
-    void DropLargest(const AddressBudget* address, std::size_t most) {
+    /// Keeps what is queued, for one address or for all, within `most`. The connection dropped is the one that has
+    /// waited longest for its reader, or else the one that holds most: an answer just queued for a reader that reads
+    /// is the last to go.
+    void DropStalest(const AddressBudget* address, std::size_t most) {
         const auto queued = [&] { return address ? address->queued : _switchboard.queued; };
+        const auto staler = [](const BeastConnection& one, const BeastConnection& other) {
+            if (one._marked != other._marked) return one._marked;
+            if (one._marked && one._markTime != other._markTime) return one._markTime < other._markTime;
+            return one.Backlog() > other.Backlog();
+        };
         while (queued() > most) {
-            BeastConnection* largest = nullptr;
+            BeastConnection* stalest = nullptr;
             for (Connection* connection : _switchboard.connections) {
                 auto* other = static_cast<BeastConnection*>(connection);
-                if ((!address || other->_address == address) && (!largest || other->Backlog() > largest->Backlog()))
-                    largest = other;
+                if (other->Backlog() > 0 && (!address || other->_address == address) &&
+                    (!stalest || staler(*other, *stalest)))
+                    stalest = other;
             }
-            if (!largest || largest->Backlog() == 0) return;
-            largest->Abort();
+            if (!stalest) return;
+            stalest->Abort();
         }
     }
 
