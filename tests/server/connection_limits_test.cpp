@@ -47,17 +47,19 @@ bool HungUp(const RawSocket& socket, std::chrono::steady_clock::time_point deadl
 TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsDropped) {
     const RunningServer server;
     std::vector<std::unique_ptr<RawSocket>> flooders;
-    for (std::uint32_t from = 2; from < 18; ++from) {
+    for (std::uint32_t from = 2; from < 10; ++from) {
         flooders.push_back(std::make_unique<RawSocket>(server.port, from));
         flooders.back()->Upgrade(wire::RelayPath);
     }
     const double before = ResidentKiB(server);
-    // Within what one connection may send at once, so that the writes need not wait for the server.
+    // More than the kernel would hold for each.
     std::string pings;
-    while (pings.size() < (std::size_t{3} << 19)) pings += RawSocket::Frame('\x89', std::string(125, 'p'));
-    for (const auto& flooder : flooders) flooder->Write(pings);
-    std::this_thread::sleep_for(500ms);
-    EXPECT_LT(ResidentKiB(server) - before, 4096) << "of 24 MiB of pongs";
+    while (pings.size() < (std::size_t{6} << 20)) pings += RawSocket::Frame('\x89', std::string(125, 'p'));
+    {
+        std::vector<std::jthread> writers;
+        for (const auto& flooder : flooders) writers.emplace_back([&] { flooder->Write(pings); });
+    }
+    EXPECT_LT(ResidentKiB(server) - before, 4096) << "of 48 MiB of pongs";
 
     const auto deadline = std::chrono::steady_clock::now() + 8s;
     for (const auto& flooder : flooders) EXPECT_TRUE(HungUp(*flooder, deadline));
@@ -85,32 +87,37 @@ TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
 }
 
 TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIsDropped) {
-    const RunningServer server({"--queued-output", "8"});
+    const RunningServer server;
     ServiceSocket owner(server, 1);
     Json player = owner.Ask(wire::op::Guest);
     Json keys = Json::Array();
-    // Each character is escaped to six bytes: the records come to 6 MiB.
+    // Each character is escaped to six bytes: the records come to 6 MiB. Each is saved from an address of its own,
+    // which has the budget to send it at once.
     const std::string value(wire::MaxCloudValueBytes, '\x01');
-    for (std::size_t key = 0; key < wire::MaxCloudKeys; ++key) {
+    for (std::uint32_t key = 0; key < wire::MaxCloudKeys; ++key) {
         keys.Add(Cat("k", key));
         const Json records = Json::Object().Set(Cat("k", key), Json::Object().Set("value", value));
-        ASSERT_FALSE(owner.Ask(wire::op::CloudSave, Json(player).Set("records", records)).IsNull());
+        ASSERT_FALSE(
+            ServiceSocket(server, 100 + key).Ask(wire::op::CloudSave, Json(player).Set("records", records)).IsNull());
     }
     const Json load = Json(player).Set("keys", keys);
 
+    // 180 MiB asked for, against a ceiling of 128 MiB.
     std::vector<std::unique_ptr<ServiceSocket>> idle;
-    for (std::uint32_t from = 2; from < 6; ++from) {
+    for (std::uint32_t from = 2; from < 32; ++from) {
         idle.push_back(std::make_unique<ServiceSocket>(server, from));
         idle.back()->Request(wire::op::CloudLoad, load);
     }
+    const auto hungUp = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        return std::ranges::count_if(idle, [&](const auto& socket) { return HungUp(*socket, now); });
+    };
     std::this_thread::sleep_for(1s);
-    const auto now = std::chrono::steady_clock::now();
-    EXPECT_GE(std::ranges::count_if(idle, [&](const auto& socket) { return HungUp(*socket, now); }), 3);
+    const auto dropped = hungUp();
+    EXPECT_GE(dropped, 5) << "well before any had stalled for long";
 
     EXPECT_EQ(owner.Ask(wire::op::CloudLoad, load)["records"][Cat("k", 15)]["value"].AsString(), value);
-    const auto later = std::chrono::steady_clock::now();
-    EXPECT_TRUE(std::ranges::all_of(idle, [&](const auto& socket) { return HungUp(*socket, later); }))
-        << "the last of those who do not read made room for the owner, well before any had stalled for long";
+    EXPECT_GT(hungUp(), dropped) << "one of those who do not read made room for the owner";
 }
 
 } // namespace
