@@ -86,6 +86,24 @@ TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
     EXPECT_LE(held, 300 / 4);
 }
 
+TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {
+    const RunningServer server({"--behind-proxy", "--connections-per-address", "2"});
+    std::vector<std::unique_ptr<RawSocket>> held;
+    const auto opens = [&](std::string_view forwardedFor) {
+        const auto& socket = held.emplace_back(std::make_unique<RawSocket>(server.port));
+        socket->Write(Cat("GET /relay HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n",
+                          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n",
+                          "X-Forwarded-For: ", forwardedFor, "\r\n\r\n"));
+        char answer[12] = {};
+        return recv(socket->Descriptor(), answer, sizeof answer, MSG_WAITALL) == sizeof answer &&
+               std::string_view(answer, sizeof answer) == "HTTP/1.1 101";
+    };
+    EXPECT_TRUE(opens("203.0.113.9"));
+    EXPECT_TRUE(opens("198.51.100.1, 203.0.113.9"));
+    EXPECT_FALSE(opens("203.0.113.9"));
+    EXPECT_TRUE(opens("203.0.113.10")) << "through the same proxy";
+}
+
 TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIsDropped) {
     const RunningServer server;
     ServiceSocket owner(server, 1);

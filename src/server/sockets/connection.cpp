@@ -108,6 +108,26 @@ std::string Accepted(const Request& request) {
     return std::move(text).str();
 }
 
+/// Keeps what is queued, for one address or for all, within `most`. The connection dropped is the one that has waited
+/// longest for its reader, or else the one that holds most: an answer just queued for a reader that reads is the last
+/// to go.
+void DropStalest(const Switchboard& switchboard, const AddressBudget* address, std::size_t most) {
+    const auto queued = [&] { return address ? address->queued : switchboard.queued; };
+    const auto staler = [](const Connection& one, const Connection& other) {
+        if (one.StalledSince() != other.StalledSince()) return one.StalledSince() < other.StalledSince();
+        return one.QueuedBytes() > other.QueuedBytes();
+    };
+    while (queued() > most) {
+        Connection* stalest = nullptr;
+        for (Connection* connection : switchboard.connections)
+            if (connection->QueuedBytes() > 0 && (!address || connection->Address() == address) &&
+                (!stalest || staler(*connection, *stalest)))
+                stalest = connection;
+        if (!stalest) return;
+        stalest->Abort();
+    }
+}
+
 class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
 public:
     BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address)
@@ -186,6 +206,10 @@ public:
         if (_aborted || _ended) return;
         _frames ? ReadFrames() : ReadRequest();
     }
+
+    std::size_t QueuedBytes() const override { return Backlog(); }
+    const AddressBudget* Address() const override { return _address; }
+    Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
 
     void CheckProgress() override {
         if (_written - _writtenAtMark >= LeastProgress || !_marked) {
@@ -347,7 +371,7 @@ private:
     bool MayRead() {
         const Millis now = _switchboard.now;
         return _readBytes.Left(now) && _readMessages.Left(now) &&
-               (!_address || (_address->readBytes.Left(now) && _address->readMessages.Left(now)));
+               (_address == nullptr || (_address->readBytes.Left(now) && _address->readMessages.Left(now)));
     }
 
     void Spend(std::size_t bytes, std::int64_t messages) {
@@ -365,32 +389,10 @@ private:
         Count();
         if (!std::exchange(_awaitsFlush, true)) _switchboard.unflushed.push_back(shared_from_this());
         if (Backlog() > MaxOutboxBytes) return Abort();
-        if (_address && _address->queued > MaxAddressOutboxBytes) DropStalest(_address, MaxAddressOutboxBytes);
+        if (_address && _address->queued > MaxAddressOutboxBytes)
+            DropStalest(_switchboard, _address, MaxAddressOutboxBytes);
         if (_switchboard.queued > _switchboard.limits.queuedTotal)
-            DropStalest(nullptr, _switchboard.limits.queuedTotal);
-    }
-
-    /// Keeps what is queued, for one address or for all, within `most`. The connection dropped is the one that has
-    /// waited longest for its reader, or else the one that holds most: an answer just queued for a reader that reads
-    /// is the last to go.
-    void DropStalest(const AddressBudget* address, std::size_t most) {
-        const auto queued = [&] { return address ? address->queued : _switchboard.queued; };
-        const auto staler = [](const BeastConnection& one, const BeastConnection& other) {
-            if (one._marked != other._marked) return one._marked;
-            if (one._marked && one._markTime != other._markTime) return one._markTime < other._markTime;
-            return one.Backlog() > other.Backlog();
-        };
-        while (queued() > most) {
-            BeastConnection* stalest = nullptr;
-            for (Connection* connection : _switchboard.connections) {
-                auto* other = static_cast<BeastConnection*>(connection);
-                if (other->Backlog() > 0 && (!address || other->_address == address) &&
-                    (!stalest || staler(*other, *stalest)))
-                    stalest = other;
-            }
-            if (!stalest) return;
-            stalest->Abort();
-        }
+            DropStalest(_switchboard, nullptr, _switchboard.limits.queuedTotal);
     }
 
     /// What is queued, as the limits count it.

@@ -70,6 +70,11 @@ public:
     virtual void Resume() = 0;
     /// Drops a backed-up connection whose reader has taken next to nothing for a while.
     virtual void CheckProgress() = 0;
+    /// What the limits on output count for it; none once it is aborted.
+    virtual std::size_t QueuedBytes() const = 0;
+    virtual const AddressBudget* Address() const = 0;
+    /// Since when its reader has taken next to nothing; `Millis::max()` while it keeps up.
+    virtual Millis StalledSince() const = 0;
     /// Closes after what is queued.
     virtual void Finish() = 0;
     /// Closes now.

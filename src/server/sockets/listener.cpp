@@ -22,9 +22,12 @@ using asio::ip::tcp;
 
 /// How many handlers may run before the outboxes are flushed: enough to gather a burst, too few to delay anyone.
 constexpr int HandlersPerFlush = 256;
-/// Waking up costs about as much as relaying a packet, so a busy server lets two milliseconds' worth gather: at 10,000
-/// packets a second that is a wake-up for every 20, and what it adds to the latency is small beside the 20 ms allowed.
-constexpr Millis ShortestRound{2};
+/// Waking up costs about as much as relaying a packet, so a round that found several handlers lets a little more gather
+/// before the next: at 10,000 packets a second that is a few for each wake-up. A quiet round gains nothing from
+/// waiting, and a longer wait would show in the latency: 2 ms put its 99th percentile above that of a relay that never
+/// waits.
+constexpr std::chrono::microseconds ShortestRound{300};
+constexpr int BusyRound = 4;
 constexpr Millis StopTime = std::chrono::seconds(2);
 /// How often a host hears how many connections the limits refused, and how often the budgets of addresses that hold
 /// no connection are forgotten.
@@ -74,7 +77,8 @@ public:
             int handlers = 1;
             while (handlers < HandlersPerFlush && _io.poll_one() > 0) ++handlers;
             FlushOutboxes();
-            if (handlers < HandlersPerFlush) std::this_thread::sleep_until(woke + ShortestRound);
+            if (handlers >= BusyRound && handlers < HandlersPerFlush)
+                std::this_thread::sleep_until(woke + ShortestRound);
         }
     }
 
