@@ -204,7 +204,7 @@ public:
 
     void Resume() override {
         if (_aborted || _ended) return;
-        _frames ? ReadFrames() : ReadRequest();
+        _frames ? ReadFrames() : ReadRequest(true);
     }
 
     std::size_t QueuedBytes() const override { return Backlog(); }
@@ -229,8 +229,9 @@ private:
         std::optional<http::response_serializer<http::span_body<const char>>> serializer;
     };
 
-    void ReadRequest() {
-        SetDeadline(_switchboard, _switchboard.now + RequestTime);
+    /// A request read again after a pause for the budget keeps the time it had.
+    void ReadRequest(bool resumed = false) {
+        if (!resumed) SetDeadline(_switchboard, _switchboard.now + RequestTime);
         if (!MayRead()) return Pause();
         _exchange = std::make_unique<Exchange>();
         http::async_read(_network, _received, _exchange->parser,
