@@ -35,8 +35,9 @@ constexpr int PacketsPerMove = Seats;
 constexpr std::size_t MoveBytes = 170;
 constexpr int WarmUpSeconds = 3;
 constexpr int LoadSeconds = 15;
-/// Stays within the server's limits for one address.
+/// Stay within the server's limits for one address.
 constexpr int RequestsPerAddress = 10;
+constexpr std::size_t DevicesPerAddress = 100;
 
 double CpuSecondsOf(pid_t process) {
     clockid_t clock{};
@@ -89,7 +90,8 @@ public:
 
     /// A room's host comes first, then its three clients.
     void Attach(std::string_view ticket) {
-        RawSocket& socket = _sockets.emplace_back(_port, 2 + static_cast<std::uint32_t>(_sockets.size() / 1000));
+        RawSocket& socket =
+            _sockets.emplace_back(_port, 2 + static_cast<std::uint32_t>(_sockets.size() / DevicesPerAddress));
         socket.Upgrade(wire::RelayPath);
         Send(socket, {FrameKind::Attach, 0, ticket});
         if (RelayFrame::Parse(socket.Read()).value().kind != FrameKind::Ready) throw std::runtime_error("not admitted");
@@ -321,6 +323,8 @@ int main() {
                   "packets");
     bench::Report("relay: 99th percentile of latency", load.p99Milliseconds, 20, "ms");
     bench::Report("relay: the same while passwords are being hashed", whileHashing.p99Milliseconds, 20, "ms");
+    bench::Report("relay: 99th percentile of latency, against Node's in the same run", load.p99Milliseconds,
+                  nodeLoad.p99Milliseconds, "ms");
     std::printf("(Node: %.1f us a packet, 99th percentile %.1f ms)\n", nodeLoad.cpuMicroseconds,
                 nodeLoad.p99Milliseconds);
 }

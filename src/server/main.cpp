@@ -35,6 +35,26 @@ void Declare(CLI::App& command, Options& options) {
     key->check(CLI::ExistingFile)->needs(certificate);
     command.add_flag("--behind-proxy", options.listener.behindProxy,
                      "Only a proxy can reach the port: it does the encrypting and sets X-Forwarded-For");
+    ConnectionLimits& limits = options.listener.limits;
+    command
+        .add_option("--connections-per-address", limits.perAddress,
+                    "Connections that one address (an IPv6 /64) may hold at once")
+        ->envname("QUENDARI_CONNECTIONS_PER_ADDRESS")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option("--read-per-address", limits.readKibPerAddress,
+                    "KiB, and as many messages, read each second from one address")
+        ->envname("QUENDARI_READ_PER_ADDRESS")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option_function<std::size_t>(
+            "--queued-output", [&limits](std::size_t mib) { limits.queuedTotal = mib << 20; },
+            "MiB of output that may wait for all connections together; whoever holds most is dropped beyond it")
+        ->envname("QUENDARI_QUEUED_OUTPUT")
+        ->check(CLI::PositiveNumber)
+        ->default_str(std::to_string(limits.queuedTotal >> 20));
 }
 
 /// Gives the host as a URL writes it: an IPv6 address keeps its brackets.

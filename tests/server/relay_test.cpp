@@ -3,6 +3,7 @@
 namespace quendari {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using wire::FrameKind;
@@ -31,20 +32,66 @@ TEST_P(Services, TheRelayTakesABurstButDropsSlowReadersAndTheSilent) {
     const Entered room = Guest().Create();
     const RelayEnd& host = Attach(room.relay);
     const RelayEnd& slow = Attach(Guest().Enter(op::JoinById, room.ById()).relay);
+    host.Heard();
+
+    const std::string packet(wire::RelayFrame::MaxBody, 'x');
+    for (int sent = 0; sent < 400; ++sent) host.Send({FrameKind::Packet, 1, packet});
+    EXPECT_EQ(slow.Heard().size(), 401u) << "the longest message at once";
+    // 100 KB a second, which the host may send for ever, to a reader that takes none of it.
+    std::vector<std::string> heard;
+    int seconds = 0;
+    for (; heard.empty() && seconds < 30; ++seconds) {
+        for (int sent = 0; sent < 100; ++sent) host.Send({FrameKind::Packet, 1, packet});
+        Pass(1);
+        heard = host.Heard();
+    }
+    EXPECT_THAT(heard, ElementsAre("Left 1 TooSlow"));
+    EXPECT_EQ(seconds, 11) << "once a mebibyte waits for it";
+
     RelayEnd& silent = Attach(Guest().Enter(op::JoinById, room.ById()).relay);
     silent.answersHeartbeats = false;
     host.Heard();
-
-    const std::string packet(1001, 'x');
-    for (int sent = 0; sent < 400; ++sent) host.Send({FrameKind::Packet, 1, packet});
-    EXPECT_EQ(slow.Heard().size(), 401u);
-    for (int sent = 0; sent < 1100; ++sent) host.Send({FrameKind::Packet, 1, packet});
-    EXPECT_THAT(host.Heard(), ElementsAre("Left 1 TooSlow"));
-
     Pass(14);
     EXPECT_THAT(host.Heard(), IsEmpty());
     Pass(60);
     EXPECT_THAT(host.Heard(), ElementsAre("Left 2 Silent"));
+}
+
+TEST_P(Services, TheRelayDropsWhoeverFloodsARoomNotTheReaderWhoCannotKeepUp) {
+    const Entered room = Guest().Create();
+    const RelayEnd& host = Attach(room.relay);
+    const RelayEnd& flooder = Attach(Guest().Enter(op::JoinById, room.ById()).relay);
+    const RelayEnd& other = Attach(Guest().Enter(op::JoinById, room.ById()).relay);
+    host.Heard();
+    other.Heard();
+
+    // 2 MB a second, into a host that reads 1 MB a second.
+    const std::string packet(wire::RelayFrame::MaxBody, 'x');
+    std::vector<std::string> heard;
+    for (int second = 0; second < 5; ++second) {
+        for (int sent = 0; sent < 2000; ++sent) flooder.Send({FrameKind::Packet, 0, packet});
+        Pass(1);
+        std::deque<std::string>& unread = host.connection->unread;
+        const auto read = unread.begin() + std::min<std::ptrdiff_t>(1000, std::ssize(unread));
+        std::deque<std::string> later(read, unread.end());
+        unread.erase(read, unread.end());
+        std::ranges::move(host.Heard(), std::back_inserter(heard));
+        unread = std::move(later);
+    }
+    std::ranges::move(host.Heard(), std::back_inserter(heard));
+    EXPECT_THAT(heard, Contains("Left 1 Malformed"));
+    EXPECT_LT(std::ranges::count(heard, "Packet 1 " + packet), 600) << "half a mebibyte at once";
+    EXPECT_THAT(flooder.Heard(), Contains("Ended Malformed"));
+
+    other.Send({FrameKind::Packet, 0, "still here"});
+    host.Send({FrameKind::Packet, 2, "so am I"});
+    EXPECT_THAT(host.Heard(), ElementsAre("Packet 2 still here"));
+    EXPECT_THAT(other.Heard(), ElementsAre("Packet 0 so am I"));
+
+    // A host that floods a client is the one dropped, and its room with it.
+    for (int sent = 0; sent < 2000; ++sent) host.Send({FrameKind::Packet, 2, packet});
+    EXPECT_THAT(host.Heard(), ElementsAre("Ended Malformed"));
+    EXPECT_THAT(other.Heard(), Contains("Ended HostGone"));
 }
 
 TEST_P(Services, AMemberOfALockedRoomCanRejoinForTwoMinutes) {

@@ -6,6 +6,7 @@
 #include "support/server/running_server.hpp"
 #include "support/server/test_database.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <random>
 #include <thread>
@@ -43,6 +44,8 @@ TEST(RealServer, ServesTheSiteAndNothingBesideIt) {
     const std::string page(3'000'000, 'a');
     Files::Write(folder.Path() + "site/index.html", page);
     Files::Write(folder.Path() + "secret", "secret");
+    std::filesystem::create_symlink(folder.Path() + "secret", folder.Path() + "site/secret.txt");
+    std::filesystem::create_symlink("index.html", folder.Path() + "site/home.html");
     const RunningServer server({"--web", folder.Path() + "site"});
 
     EXPECT_THAT(Fetch(server, "GET /healthz"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("ok\n")));
@@ -50,6 +53,8 @@ TEST(RealServer, ServesTheSiteAndNothingBesideIt) {
     EXPECT_THAT(Fetch(server, "GET /", "Accept-Encoding: gzip\r\n"), HasSubstr("Content-Encoding: gzip"));
     EXPECT_THAT(Fetch(server, "HEAD /"), AllOf(HasSubstr("Content-Length: 3000000"), EndsWith("\r\n\r\n")));
     EXPECT_THAT(Fetch(server, "GET /../secret"), StartsWith("HTTP/1.1 404"));
+    EXPECT_THAT(Fetch(server, "GET /secret.txt"), StartsWith("HTTP/1.1 404")) << "a link out of the folder";
+    EXPECT_TRUE(Fetch(server, "GET /home.html").ends_with(page)) << "a link within it";
     EXPECT_THAT(Fetch(server, "DELETE /"), StartsWith("HTTP/1.1 405"));
 }
 
@@ -117,12 +122,19 @@ TEST(RealServer, ReadsFramesThatCameWithTheUpgradeAnswersPingsAndEchoesTheCloseC
     EXPECT_EQ(socket.Read(), "pong hi");
     EXPECT_TRUE(Json::Parse(socket.Read())["result"].Has("token")) << "a fragmented request";
 
-    // More than a connection's reads take in one turn, with frames cut wherever the reads end.
+    // More than a connection's reads take in one turn, with frames cut wherever the reads end. While the client does
+    // not read, the server may answer only the latest of the pings.
     constexpr int Pings = 5000;
     std::string burst;
     for (int ping = 0; ping < Pings; ++ping) burst += RawSocket::Frame('\x89', Cat(ping, std::string(100, '.')));
     socket.Write(burst);
-    for (int ping = 0; ping < Pings; ++ping) ASSERT_EQ(socket.Read(), Cat("pong ", ping, std::string(100, '.')));
+    for (int last = -1; last < Pings - 1;) {
+        const std::string pong = socket.Read();
+        const int ping = ParseInt(pong.substr(5, pong.find('.') - 5)).value_or(-1);
+        ASSERT_EQ(pong, Cat("pong ", ping, std::string(100, '.')));
+        ASSERT_GT(ping, last);
+        last = ping;
+    }
 
     socket.Write(RawSocket::Frame('\x88', Cat("\x0F\xA0", "done")));
     EXPECT_EQ(socket.Read(), "close 4000");

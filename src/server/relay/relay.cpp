@@ -24,7 +24,8 @@ std::string ReasonBody(EndReason reason) {
 
 struct Relay::Member final : Endpoint, std::enable_shared_from_this<Member> {
     Member(Relay& owner, Channel& connection)
-        : relay(owner), channel(connection), opened(owner._now), lastHeard(opened), lastSent(opened), lastBeat(opened) {
+        : relay(owner), channel(connection), opened(owner._now), lastHeard(opened), lastSent(opened), lastBeat(opened),
+          toHost(SenderBurstBytes, SenderBytesPerSecond, opened), fromHost(toHost) {
         relay._members.push_back(this);
     }
     Member(const Member&) = delete;
@@ -54,6 +55,8 @@ struct Relay::Member final : Endpoint, std::enable_shared_from_this<Member> {
     bool dropped = false;
     Millis opened, lastHeard, lastSent, lastBeat;
     std::uint64_t seatedInSweep = 0;
+    /// A client's budgets for what it sends to its host, and for what its host sends to it.
+    TokenBucket toHost, fromHost;
     Admission admission;
     std::string ticketHash;
 };
@@ -173,6 +176,10 @@ void Relay::Forward(Member& sender, const wire::RelayFrame& packet) {
     const bool toHost = !sender.admission.isHost;
     Member* reader = toHost ? sender.allocation->host : sender.allocation->Client(packet.peer);
     if (!reader) return;
+    // A sender over its budget floods the room, and is dropped rather than those who cannot keep up with it.
+    TokenBucket& budget = toHost ? sender.toHost : reader->fromHost;
+    if (!budget.TrySpend(static_cast<std::int64_t>(wire::RelayFrame::HeaderSize + packet.body.size()), _now))
+        return Drop(sender, EndReason::Malformed);
     const std::size_t senders = toHost ? sender.allocation->clients.size() : 1;
     if (reader->channel.Backlog() >= senders * MaxBacklog) return Drop(*reader, EndReason::TooSlow);
     Send(*reader, {FrameKind::Packet, sender.peer, packet.body});

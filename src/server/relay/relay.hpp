@@ -3,6 +3,7 @@
 #include "net/online/wire/relay_frame.hpp"
 #include "server/channel.hpp"
 #include "server/relay/relay_directory.hpp"
+#include "server/token_bucket.hpp"
 
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,11 @@ class Relay {
 public:
     /// What may wait for one reader, for each device that sends to it: two and a half bursts of 400 packets.
     static constexpr std::size_t MaxBacklog = std::size_t{1} << 20;
+    /// What a client may send to its host, and its host to it, at once and each second. The burst holds the longest
+    /// message, 400 packets, with room to spare, and a sender is dropped before its reader's backlog could reach
+    /// `MaxBacklog`; an honest game sends a few hundred bytes a second beside its bursts.
+    static constexpr std::int64_t SenderBurstBytes = std::int64_t{512} << 10;
+    static constexpr std::int64_t SenderBytesPerSecond = std::int64_t{128} << 10;
 
     Relay(RelayDirectory& directory, const ServerClock& clock);
 

@@ -4,6 +4,7 @@
 #include "base/text.hpp"
 #include "server/services/secrets.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #define ZLIB_CONST
@@ -52,14 +53,24 @@ std::string Gzip(const std::string& plain) {
     return packed;
 }
 
+/// Whether the file that `path` leads to, once every link is followed, lies in `root`.
+bool IsWithin(const std::filesystem::path& root, const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(path, error);
+    if (error) return false;
+    const auto [rootEnd, realAt] = std::ranges::mismatch(root, real);
+    return rootEnd == root.end() && realAt != real.end();
+}
+
 } // namespace
 
 StaticSite::StaticSite(const std::string& folder) {
     if (folder.empty()) return;
     InitialiseSecrets();
+    const std::filesystem::path root = std::filesystem::canonical(folder);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = '/' + entry.path().lexically_relative(folder).generic_string();
-        if (!entry.is_regular_file() || Contains(name, "/.")) continue;
+        if (!entry.is_regular_file() || Contains(name, "/.") || !IsWithin(root, entry.path())) continue;
         File& file = _files[name];
         file.contentType = ContentTypeOf(name);
         file.plain = Files::Read(entry.path()).value_or("");

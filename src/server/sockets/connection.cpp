@@ -10,9 +10,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+#include <climits>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace quendari::server {
 namespace {
@@ -31,8 +33,27 @@ constexpr Millis ProgressTime = 30s;
 constexpr Millis GoodbyeTime = 5s;
 /// A buffer that a burst has grown beyond this is given back.
 constexpr std::size_t KeptBufferBytes = 4096;
-/// More than the logic ever queues: only a flood of pings whose answers nobody reads gets here.
+/// More than the logic ever queues for one connection: the largest answer is a player's cloud records, escaped.
 constexpr std::size_t MaxOutboxBytes = std::size_t{16} << 20;
+constexpr std::size_t MaxAddressOutboxBytes = std::size_t{32} << 20;
+/// A connection whose queued output has neither drained nor shrunk by this much for so long has a reader that does
+/// not read, or one slower than any line a player uses.
+constexpr std::size_t LeastProgress = std::size_t{32} << 10;
+constexpr Millis StallTime = 5s;
+/// What the kernel may hold for a WebSocket: Linux doubles it. Plenty for a line of 40 Mbit/s at 100 ms.
+constexpr int KernelSendBytes = 256 << 10;
+/// Beyond this much in the outbox of one round, pings are answered as if the client did not read.
+constexpr std::size_t PongRoom = std::size_t{64} << 10;
+/// For each connection. A relay packet's largest burst, a whole message in 400 packets, takes a fifth of it.
+constexpr std::int64_t ReadBytesPerSecond = std::int64_t{1} << 20;
+constexpr std::int64_t ReadBurstBytes = 2 * ReadBytesPerSecond;
+constexpr std::int64_t ReadMessagesPerSecond = 1000;
+constexpr std::int64_t ReadBurstMessages = 2 * ReadMessagesPerSecond;
+constexpr std::int64_t Kib = 1024;
+/// Files the server keeps for its database, its log and its site, and a spare one.
+constexpr rlim_t ReservedFiles = 64;
+/// No address may take more than this share of the connections.
+constexpr int AddressShare = 4;
 /// What each connection reads into while it waits: a packet of the relay fits.
 constexpr std::size_t OwnReadBytes = 1024;
 /// How many reads in a row a peer that sends much gets before the others have their turn.
@@ -87,19 +108,46 @@ std::string Accepted(const Request& request) {
     return std::move(text).str();
 }
 
+/// Keeps what is queued, for one address or for all, within `most`. The connection dropped is the one that has waited
+/// longest for its reader, or else the one that holds most: an answer just queued for a reader that reads is the last
+/// to go.
+void DropStalest(const Switchboard& switchboard, const AddressBudget* address, std::size_t most) {
+    const auto queued = [&] { return address ? address->queued : switchboard.queued; };
+    const auto staler = [](const Connection& one, const Connection& other) {
+        if (one.StalledSince() != other.StalledSince()) return one.StalledSince() < other.StalledSince();
+        return one.QueuedBytes() > other.QueuedBytes();
+    };
+    while (queued() > most) {
+        Connection* stalest = nullptr;
+        for (Connection* connection : switchboard.connections)
+            if (connection->QueuedBytes() > 0 && (!address || connection->Address() == address) &&
+                (!stalest || staler(*connection, *stalest)))
+                stalest = connection;
+        if (!stalest) return;
+        stalest->Abort();
+    }
+}
+
 class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
 public:
-    BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket)
-        : _switchboard(switchboard), _network(std::move(socket)) {
+    BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address)
+        : _switchboard(switchboard), _network(std::move(socket)),
+          _readBytes(ReadBurstBytes, ReadBytesPerSecond, switchboard.now),
+          _readMessages(ReadBurstMessages, ReadMessagesPerSecond, switchboard.now) {
         _switchboard.connections.insert(this);
+        CountAt(address);
     }
 
     BeastConnection(const BeastConnection&) = delete;
     BeastConnection& operator=(const BeastConnection&) = delete;
     ~BeastConnection() override {
         _endpoint.reset();
+        _aborted = true;
+        Count();
+        CountAt(nullptr);
         _switchboard.connections.erase(this);
         _switchboard.watched.erase(this);
+        _switchboard.backedUp.erase(this);
     }
 
     void Begin() {
@@ -112,7 +160,7 @@ public:
     }
 
     void Send(std::string_view message) override {
-        if (_closing || !_frames || Overflowing()) return;
+        if (_closing || !_frames) return;
         _frames->WriteMessage(_outbox, message);
         Queued();
     }
@@ -124,26 +172,53 @@ public:
         Queued();
     }
 
-    std::size_t Backlog() const override { return _outbox.size() + _inFlight.size(); }
+    std::size_t Backlog() const override { return _aborted ? 0 : _outbox.size() + _inFlight.size() - _inFlightDone; }
 
     void Flush() override {
         _awaitsFlush = false;
-        if (!_inFlight.empty()) return;
+        if (_writing || _aborted) return;
+        if (_pong && !_closing) WebSocketFrames::WritePong(_outbox, *_pong);
+        _pong.reset();
         if (!_network.Encrypted()) WriteWhatFits();
         if (_outbox.empty()) return Drained();
+        _switchboard.backedUp.insert(this);
+        _writing = true;
         std::swap(_outbox, _inFlight);
-        asio::async_write(_network, asio::buffer(_inFlight), [self = shared_from_this()](Error error, std::size_t) {
-            self->_inFlight = std::string();
-            self->_inFlight.shrink_to_fit();
-            error ? self->Abort() : self->Flush();
-        });
+        Count();
+        WriteInFlight();
     }
 
     void Finish() override { _frames ? Close() : Abort(); }
 
     void Abort() override {
         _closing = true;
+        _aborted = true;
+        _outbox = std::string();
+        _pong.reset();
+        Count();
+        // A reset, rather than a goodbye queued behind what the reader never took, which the kernel would keep.
+        Error ignored;
+        _network.Tcp().set_option(asio::socket_base::linger(true, 0), ignored);
         _network.Abort();
+    }
+
+    void Resume() override {
+        if (_aborted || _ended) return;
+        _frames ? ReadFrames() : ReadRequest(true);
+    }
+
+    std::size_t QueuedBytes() const override { return Backlog(); }
+    const AddressBudget* Address() const override { return _address; }
+    Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
+
+    void CheckProgress() override {
+        if (_written - _writtenAtMark >= LeastProgress || !_marked) {
+            _marked = true;
+            _markTime = _switchboard.now;
+            _writtenAtMark = _written;
+        } else if (_switchboard.now - _markTime >= StallTime) {
+            Abort();
+        }
     }
 
 private:
@@ -154,15 +229,20 @@ private:
         std::optional<http::response_serializer<http::span_body<const char>>> serializer;
     };
 
-    void ReadRequest() {
-        SetDeadline(_switchboard, _switchboard.now + RequestTime);
+    /// A request read again after a pause for the budget keeps the time it had.
+    void ReadRequest(bool resumed = false) {
+        if (!resumed) SetDeadline(_switchboard, _switchboard.now + RequestTime);
+        if (!MayRead()) return Pause();
         _exchange = std::make_unique<Exchange>();
-        http::async_read(_network, _received, _exchange->parser, [self = shared_from_this()](Error error, std::size_t) {
-            if (!error) self->Route(self->_exchange->parser.get());
-        });
+        http::async_read(_network, _received, _exchange->parser,
+                         [self = shared_from_this()](Error error, std::size_t size) {
+                             self->Spend(size, 1);
+                             if (!error) self->Route(self->_exchange->parser.get());
+                         });
     }
 
     void Route(const Request& request) {
+        if (_switchboard.behindProxy && !CountAt(Whence(request).address)) return Abort();
         const std::string_view target = request.target();
         const bool webSocket =
             websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath);
@@ -188,6 +268,9 @@ private:
     }
 
     void Upgrade(const Request& request, bool relay) {
+        // What the kernel would hold beyond this stays in the outbox, where the limits see it.
+        Error ignored;
+        _network.Tcp().set_option(asio::socket_base::send_buffer_size(KernelSendBytes), ignored);
         _outbox.append(Accepted(request));
         Queued();
         _frames.emplace(relay, relay ? LongestPacket : wire::MaxRequestBytes);
@@ -208,23 +291,49 @@ private:
                         _switchboard.behindProxy);
     }
 
+    /// Behind a proxy, each request names the address it is for. False when that address holds all it may.
+    bool CountAt(const std::string& key) {
+        if (_address && _addressKey == key) return true;
+        AddressBudget& address =
+            _switchboard.addresses.try_emplace(key, _switchboard.limits, _switchboard.now).first->second;
+        if (address.connections >= PerAddress(_switchboard)) return false;
+        _addressKey = key;
+        CountAt(&address);
+        return true;
+    }
+
+    void CountAt(AddressBudget* address) {
+        if (_address) {
+            --_address->connections;
+            _address->queued -= _counted;
+        }
+        _address = address;
+        if (_address) {
+            ++_address->connections;
+            _address->queued += _counted;
+        }
+    }
+
     void ReadFrames() {
+        if (!MayRead()) return Pause();
         _network.async_read_some(asio::buffer(_ownRead), [self = shared_from_this()](Error error, std::size_t size) {
             error ? self->Ended() : self->Received(size);
         });
     }
 
-    /// A read that fills the connection's own buffer goes on in the one that all share, for a few reads. Over TLS,
-    /// whose reads cannot simply be tried, each read waits.
+    /// A read that fills the connection's own buffer goes on in the one that all share, for a few reads and while the
+    /// budget lasts. Over TLS, whose reads cannot simply be tried, each read waits.
     void Received(std::size_t size) {
+        Spend(size, 0);
         bool filled = size == _ownRead.size();
         if (!Handle({_ownRead.data(), size})) return;
         std::vector<char>& shared = _switchboard.sharedRead;
-        for (int reads = 1; filled && reads < ReadsInARow && !_network.Encrypted(); ++reads) {
+        for (int reads = 1; filled && reads < ReadsInARow && !_network.Encrypted() && MayRead(); ++reads) {
             Error error;
             size = _network.Tcp().read_some(asio::buffer(shared), error);
             if (error == asio::error::would_block) break;
             if (error) return Ended();
+            Spend(size, 0);
             filled = size == shared.size();
             if (!Handle({shared.data(), size})) return;
         }
@@ -244,34 +353,89 @@ private:
             }
             if (_closing) continue;
             if (event->kind == WebSocketEvent::Message) {
+                Spend(0, 1);
                 _endpoint->Receive(event->payload);
-            } else if (!Overflowing()) {
-                WebSocketFrames::WritePong(_outbox, event->payload);
+            } else {
+                if (!_writing && _outbox.size() >= PongRoom) Flush();
+                // While the client does not take what it is sent, only the latest ping is answered.
+                if (_writing || _outbox.size() >= PongRoom)
+                    _pong.emplace(event->payload);
+                else
+                    WebSocketFrames::WritePong(_outbox, event->payload);
                 Queued();
             }
         }
         return true;
     }
 
-    /// Only a client that reads nothing while it asks for much gets here; it is dropped.
-    bool Overflowing() {
-        if (Backlog() <= MaxOutboxBytes) return false;
-        Abort();
-        return true;
+    /// Not reading is how a connection that sends too much is slowed: TCP then holds the sender back.
+    bool MayRead() {
+        const Millis now = _switchboard.now;
+        return _readBytes.Left(now) && _readMessages.Left(now) &&
+               (_address == nullptr || (_address->readBytes.Left(now) && _address->readMessages.Left(now)));
     }
 
+    void Spend(std::size_t bytes, std::int64_t messages) {
+        const Millis now = _switchboard.now;
+        _readBytes.Spend(static_cast<std::int64_t>(bytes), now);
+        _readMessages.Spend(messages, now);
+        if (!_address) return;
+        _address->readBytes.Spend(static_cast<std::int64_t>(bytes), now);
+        _address->readMessages.Spend(messages, now);
+    }
+
+    void Pause() { _switchboard.paused.push_back(shared_from_this()); }
+
     void Queued() {
+        Count();
         if (!std::exchange(_awaitsFlush, true)) _switchboard.unflushed.push_back(shared_from_this());
+        if (Backlog() > MaxOutboxBytes) return Abort();
+        if (_address && _address->queued > MaxAddressOutboxBytes)
+            DropStalest(_switchboard, _address, MaxAddressOutboxBytes);
+        if (_switchboard.queued > _switchboard.limits.queuedTotal)
+            DropStalest(_switchboard, nullptr, _switchboard.limits.queuedTotal);
+    }
+
+    /// What is queued, as the limits count it.
+    void Count() {
+        const std::size_t backlog = Backlog();
+        _switchboard.queued = _switchboard.queued - _counted + backlog;
+        if (_address) _address->queued = _address->queued - _counted + backlog;
+        _counted = backlog;
     }
 
     /// The usual case: the kernel takes everything, and no asynchronous operation is needed.
     void WriteWhatFits() {
         Error ignored;
-        if (!_outbox.empty()) _outbox.erase(0, _network.Tcp().write_some(asio::buffer(_outbox), ignored));
+        if (_outbox.empty()) return;
+        const std::size_t size = _network.Tcp().write_some(asio::buffer(_outbox), ignored);
+        _outbox.erase(0, size);
+        _written += size;
+    }
+
+    /// Writes in pieces, so that the progress of a slow reader shows.
+    void WriteInFlight() {
+        const std::string_view rest = std::string_view(_inFlight).substr(_inFlightDone);
+        _network.async_write_some(asio::buffer(rest), [self = shared_from_this()](Error error, std::size_t size) {
+            self->_written += size;
+            self->_inFlightDone += size;
+            if (!error && self->_inFlightDone < self->_inFlight.size()) {
+                self->Count();
+                return self->WriteInFlight();
+            }
+            self->_inFlight = std::string();
+            self->_inFlightDone = 0;
+            self->_writing = false;
+            self->Count();
+            error ? self->Abort() : self->Flush();
+        });
     }
 
     void Drained() {
+        _switchboard.backedUp.erase(this);
+        _marked = false;
         if (_outbox.capacity() > KeptBufferBytes) _outbox.shrink_to_fit();
+        Count();
         Error ignored;
         if (_ended) _network.Tcp().shutdown(asio::socket_base::shutdown_send, ignored);
     }
@@ -299,21 +463,53 @@ private:
     std::unique_ptr<Exchange> _exchange;
     std::optional<WebSocketFrames> _frames;
     std::shared_ptr<Endpoint> _endpoint;
+    AddressBudget* _address = nullptr;
+    std::string _addressKey;
+    TokenBucket _readBytes;
+    TokenBucket _readMessages;
     std::string _outbox;
+    /// What is being written, from `_inFlightDone` on, while the outbox gathers what comes next.
     std::string _inFlight;
+    std::size_t _inFlightDone = 0;
+    /// The answer to the latest ping, kept out of the outbox while the client does not read.
+    std::optional<std::string> _pong;
+    /// What `Count` last added to the totals.
+    std::size_t _counted = 0;
+    /// All that the kernel has taken, and what it had taken when the connection was last seen to progress.
+    std::size_t _written = 0;
+    std::size_t _writtenAtMark = 0;
+    Millis _markTime{};
+    bool _marked = false;
+    bool _writing = false;
     bool _awaitsFlush = false;
     bool _closing = false;
     bool _ended = false;
+    bool _aborted = false;
     std::array<char, OwnReadBytes> _ownRead{};
 };
 
 } // namespace
 
-void Connection::Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket) {
+std::size_t MostConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    return limit.rlim_cur > ReservedFiles ? limit.rlim_cur - ReservedFiles : 0;
+}
+
+AddressBudget::AddressBudget(const ConnectionLimits& limits, Millis now)
+    : readBytes(2 * limits.readKibPerAddress * Kib, limits.readKibPerAddress * Kib, now),
+      readMessages(2 * limits.readKibPerAddress, limits.readKibPerAddress, now) {}
+
+int PerAddress(const Switchboard& switchboard) {
+    return std::min(switchboard.limits.perAddress,
+                    static_cast<int>(std::min<std::size_t>(INT_MAX, MostConnections() / AddressShare)));
+}
+
+void Connection::Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address) {
     Error ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    std::make_shared<BeastConnection>(switchboard, std::move(socket))->Begin();
+    std::make_shared<BeastConnection>(switchboard, std::move(socket), address)->Begin();
 }
 
 } // namespace quendari::server

@@ -2,7 +2,10 @@
 
 #include "net/online/wire/desktop/maybe_tls_stream_internal.hpp"
 #include "server/server_clock.hpp"
+#include "server/sockets/listener.hpp"
+#include "server/token_bucket.hpp"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -12,14 +15,35 @@ class Connection;
 class Server;
 class StaticSite;
 
+/// What the connections from one address (an IPv6 /64) share.
+struct AddressBudget {
+    AddressBudget(const ConnectionLimits& limits, Millis now);
+
+    int connections = 0;
+    /// Bytes queued for all of them.
+    std::size_t queued = 0;
+    TokenBucket readBytes;
+    TokenBucket readMessages;
+};
+
 /// What all connections share. Network thread only.
 struct Switchboard {
     Server& server;
     const StaticSite& site;
     boost::asio::ssl::context* tls;
     bool behindProxy;
+    ConnectionLimits limits;
     Millis now;
     std::unordered_set<Connection*> connections;
+    std::unordered_map<std::string, AddressBudget> addresses;
+    /// The bytes that all connections have queued.
+    std::size_t queued = 0;
+    /// Those whose output the kernel did not take at once, which are watched for a reader that does not read.
+    std::unordered_set<Connection*> backedUp;
+    /// Those that have read their budget, and wait for the next tick to read again.
+    std::vector<std::shared_ptr<Connection>> paused;
+    /// The connections that were refused for the limits since the last report.
+    std::size_t refused = 0;
     /// Those with a deadline, so that the many open WebSockets cost the clock nothing.
     std::unordered_set<Connection*> watched;
     /// Those with something in their outbox. The loop flushes them once it has handled what it has read.
@@ -29,13 +53,28 @@ struct Switchboard {
     std::vector<char> sharedRead = std::vector<char>(std::size_t{64} << 10);
 };
 
+/// How many connections the file limit leaves room for, beside what the server needs for itself.
+std::size_t MostConnections();
+/// How many of them one address may hold.
+int PerAddress(const Switchboard& switchboard);
+
 /// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.
 class Connection {
 public:
-    static void Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket);
+    /// `address` is null when it is not yet known, behind a proxy.
+    static void Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address);
     virtual ~Connection() = default;
 
     virtual void Flush() = 0;
+    /// Reads again, if it still reads, after a pause for its budget.
+    virtual void Resume() = 0;
+    /// Drops a backed-up connection whose reader has taken next to nothing for a while.
+    virtual void CheckProgress() = 0;
+    /// What the limits on output count for it; none once it is aborted.
+    virtual std::size_t QueuedBytes() const = 0;
+    virtual const AddressBudget* Address() const = 0;
+    /// Since when its reader has taken next to nothing; `Millis::max()` while it keeps up.
+    virtual Millis StalledSince() const = 0;
     /// Closes after what is queued.
     virtual void Finish() = 0;
     /// Closes now.

@@ -1,13 +1,17 @@
 #include "server/sockets/listener.hpp"
 
 #include "base/log.hpp"
+#include "base/text.hpp"
+#include "server/origin.hpp"
 #include "server/server.hpp"
 #include "server/sockets/connection_internal.hpp"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace quendari::server {
 namespace {
@@ -18,10 +22,21 @@ using asio::ip::tcp;
 
 /// How many handlers may run before the outboxes are flushed: enough to gather a burst, too few to delay anyone.
 constexpr int HandlersPerFlush = 256;
-/// Waking up costs about as much as relaying a packet, so a busy server lets two milliseconds' worth gather: at 10,000
-/// packets a second that is a wake-up for every 20, and what it adds to the latency is small beside the 20 ms allowed.
-constexpr Millis ShortestRound{2};
+/// Waking up costs about as much as relaying a packet, so a round that found several handlers lets a little more gather
+/// before the next: at 10,000 packets a second that is a few for each wake-up. A quiet round gains nothing from
+/// waiting, and a longer wait would show in the latency: 2 ms put its 99th percentile above that of a relay that never
+/// waits.
+constexpr std::chrono::microseconds ShortestRound{300};
+constexpr int BusyRound = 4;
 constexpr Millis StopTime = std::chrono::seconds(2);
+/// How often a host hears how many connections the limits refused, and how often the budgets of addresses that hold
+/// no connection are forgotten.
+constexpr Millis ReportInterval = std::chrono::minutes(1);
+constexpr Millis ForgetInterval = std::chrono::seconds(10);
+
+int OpenSpare() {
+    return open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
 
 std::optional<asio::ssl::context> TlsContext(const ListenOptions& options) {
     if (options.tlsCertificate.empty()) return std::nullopt;
@@ -37,14 +52,23 @@ std::optional<asio::ssl::context> TlsContext(const ListenOptions& options) {
 class Listener::Loop {
 public:
     explicit Loop(const ListenOptions& options)
-        : _tls(TlsContext(options)), _behindProxy(options.behindProxy),
-          _acceptor(_io, {asio::ip::make_address(options.address), options.port}) {}
+        : _tls(TlsContext(options)), _behindProxy(options.behindProxy), _limits(options.limits),
+          _acceptor(_io, {asio::ip::make_address(options.address), options.port}) {
+        _acceptor.native_non_blocking(true);
+    }
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+    ~Loop() {
+        if (_spare >= 0) close(_spare);
+    }
 
     std::uint16_t Port() const { return _acceptor.local_endpoint().port(); }
     void Post(std::function<void()> work) { asio::post(_io, std::move(work)); }
 
     void Run(Server& server, const StaticSite& site) {
-        _switchboard.emplace(Switchboard{server, site, _tls ? &*_tls : nullptr, _behindProxy, _clock.Steady()});
+        _switchboard.emplace(
+            Switchboard{server, site, _tls ? &*_tls : nullptr, _behindProxy, _limits, _clock.Steady()});
+        _lastReport = _lastForget = _switchboard->now;
         _signals.async_wait([this](Error, int) { Stop(); });
         Tick();
         while (_acceptor.is_open() || !_switchboard->connections.empty()) {
@@ -53,7 +77,8 @@ public:
             int handlers = 1;
             while (handlers < HandlersPerFlush && _io.poll_one() > 0) ++handlers;
             FlushOutboxes();
-            if (handlers < HandlersPerFlush) std::this_thread::sleep_until(woke + ShortestRound);
+            if (handlers >= BusyRound && handlers < HandlersPerFlush)
+                std::this_thread::sleep_until(woke + ShortestRound);
         }
     }
 
@@ -63,22 +88,68 @@ private:
         _acceptor.async_accept(_io.get_executor(), [this](Error error, wire::MaybeTlsStream::Socket socket) {
             _accepting = false;
             if (!_acceptor.is_open()) return;
-            // Out of file descriptors, most likely. Trying again at once would spin, so the next tick does.
-            if (error) return Log::Warning("server: could not accept a connection: " + error.message());
-            Connection::Start(*_switchboard, std::move(socket));
+            if (error) return Shed();
+            Admit(std::move(socket));
             Accept();
         });
     }
 
+    /// A connection over the limits is closed at once, before it has cost anything.
+    void Admit(wire::MaybeTlsStream::Socket socket) {
+        Switchboard& switchboard = *_switchboard;
+        if (switchboard.connections.size() >= MostConnections()) return Refuse();
+        AddressBudget* address = nullptr;
+        if (!switchboard.behindProxy) {
+            Error error;
+            const auto peer = socket.remote_endpoint(error);
+            if (error) return;
+            const std::string key = OriginOf({peer.address().to_string()}, false).address;
+            address = &switchboard.addresses.try_emplace(key, switchboard.limits, switchboard.now).first->second;
+            if (address->connections >= PerAddress(switchboard)) return Refuse();
+        }
+        Connection::Start(switchboard, std::move(socket), address);
+    }
+
+    void Refuse() { ++_switchboard->refused; }
+
+    /// Out of file descriptors, most likely. The spare one makes room to take the waiting connection and close it, so
+    /// that the loop neither spins on it nor leaves it to time out. Without a spare, the next tick tries again.
+    void Shed() {
+        if (_spare < 0) return;
+        close(_spare);
+        const int taken = accept4(_acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+        if (taken >= 0) close(taken);
+        _spare = OpenSpare();
+        Refuse();
+        if (taken >= 0) Accept();
+    }
+
     void Tick() {
-        const Millis now = _switchboard->now = _clock.Steady();
-        _switchboard->server.Tick();
+        Switchboard& switchboard = *_switchboard;
+        const Millis now = switchboard.now = _clock.Steady();
+        switchboard.server.Tick();
         const bool stopping = _stopDeadline != Millis::max();
-        for (Connection* connection : stopping ? _switchboard->connections : _switchboard->watched)
+        for (Connection* connection : stopping ? switchboard.connections : switchboard.watched)
             if (now >= std::min(connection->Deadline(), _stopDeadline)) connection->Abort();
+        for (const auto& connection : std::exchange(switchboard.paused, {})) connection->Resume();
+        for (Connection* connection : std::vector(switchboard.backedUp.begin(), switchboard.backedUp.end()))
+            connection->CheckProgress();
+        if (now - _lastForget >= ForgetInterval) {
+            _lastForget = now;
+            std::erase_if(switchboard.addresses, [](const auto& entry) { return entry.second.connections == 0; });
+        }
+        if (now - _lastReport >= ReportInterval) Report();
+        if (_spare < 0) _spare = OpenSpare();
         if (!_accepting && _acceptor.is_open()) Accept();
         _timer.expires_after(Server::TickInterval);
         _timer.async_wait([this](Error) { Tick(); });
+    }
+
+    void Report() {
+        _lastReport = _switchboard->now;
+        if (const std::size_t refused = std::exchange(_switchboard->refused, 0))
+            Log::Warning(Cat("server: refused ", refused, " connections in the last minute, over the limits of ",
+                             MostConnections(), " in all and ", PerAddress(*_switchboard), " for each address"));
     }
 
     /// Letting go of a connection can end its endpoint, which may write to others.
@@ -99,6 +170,7 @@ private:
     SystemClock _clock;
     std::optional<asio::ssl::context> _tls;
     const bool _behindProxy;
+    const ConnectionLimits _limits;
     std::optional<Switchboard> _switchboard;
     // Workers only post; the sockets are touched by this thread alone and need no locks.
     asio::io_context _io{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
@@ -107,6 +179,9 @@ private:
     asio::steady_timer _timer{_io};
     std::vector<std::shared_ptr<Connection>> _flushing;
     Millis _stopDeadline = Millis::max();
+    Millis _lastReport{}, _lastForget{};
+    /// Kept free for `Shed`.
+    int _spare = OpenSpare();
     bool _accepting = false;
 };
 

@@ -10,12 +10,23 @@ namespace quendari::server {
 class Server;
 class StaticSite;
 
+/// What one address may cost. Each server counts for itself.
+struct ConnectionLimits {
+    /// Connections held at once. No address may hold more than a quarter of what the file limit allows.
+    int perAddress = 256;
+    /// KiB read each second, and as many WebSocket messages and HTTP requests, for all of its connections.
+    std::int64_t readKibPerAddress = 4096;
+    /// Bytes queued for all connections together.
+    std::size_t queuedTotal = std::size_t{128} << 20;
+};
+
 struct ListenOptions {
     std::string address;
     std::uint16_t port = 0; ///< 0 lets the system pick one.
     std::string tlsCertificate;
     std::string tlsKey;
     bool behindProxy = false;
+    ConnectionLimits limits;
 };
 
 /// The one port, and the network thread's loop.

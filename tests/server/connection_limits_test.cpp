@@ -1,0 +1,142 @@
+#include "base/files.hpp"
+#include "base/json.hpp"
+#include "base/text.hpp"
+#include "net/online/wire/protocol.hpp"
+#include "support/server/raw_socket.hpp"
+#include "support/server/running_server.hpp"
+
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+
+namespace quendari {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ServiceSocket : RawSocket {
+    ServiceSocket(const RunningServer& server, std::uint32_t from) : RawSocket(server.port, from) {
+        Upgrade(wire::ServicesPath);
+        Read();
+    }
+
+    void Request(std::string_view operation, Json request) {
+        Write(Frame(Text, request.Set("id", 1).Set("op", operation).Dump()));
+    }
+    Json Ask(std::string_view operation, Json request = Json::Object()) {
+        Request(operation, std::move(request));
+        return Json::TryParse(Read()).value_or(Json())["result"];
+    }
+};
+
+double ResidentKiB(const RunningServer& server) {
+    const std::string status = Files::Read(Cat("/proc/", server.process.Id(), "/status")).value();
+    return std::stod(status.substr(status.find("VmRSS:") + 6));
+}
+
+/// Whether the server has closed or reset the connection by `deadline`, seen without reading what it sent.
+bool HungUp(const RawSocket& socket, std::chrono::steady_clock::time_point deadline) {
+    pollfd watched{socket.Descriptor(), POLLRDHUP, 0};
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(0, left.count()))) == 1;
+}
+
+TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsDropped) {
+    const RunningServer server;
+    std::vector<std::unique_ptr<RawSocket>> flooders;
+    for (std::uint32_t from = 2; from < 10; ++from) {
+        flooders.push_back(std::make_unique<RawSocket>(server.port, from));
+        flooders.back()->Upgrade(wire::RelayPath);
+    }
+    const double before = ResidentKiB(server);
+    // More than the kernel would hold for each.
+    std::string pings;
+    while (pings.size() < (std::size_t{6} << 20)) pings += RawSocket::Frame('\x89', std::string(125, 'p'));
+    {
+        std::vector<std::jthread> writers;
+        for (const auto& flooder : flooders) writers.emplace_back([&] { flooder->Write(pings); });
+    }
+    EXPECT_LT(ResidentKiB(server) - before, 4096) << "of 48 MiB of pongs";
+
+    const auto deadline = std::chrono::steady_clock::now() + 8s;
+    for (const auto& flooder : flooders) EXPECT_TRUE(HungUp(*flooder, deadline));
+}
+
+TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
+    const RunningServer server;
+    const rlimit files{300, 300};
+    ASSERT_EQ(prlimit(server.process.Id(), RLIMIT_NOFILE, &files, nullptr), 0);
+    std::vector<std::unique_ptr<RawSocket>> crowd;
+    for (int connection = 0; connection < 400; ++connection)
+        crowd.push_back(std::make_unique<RawSocket>(server.port, 2));
+
+    RawSocket other(server.port, 3);
+    const timeval patience{3, 0};
+    setsockopt(other.Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    other.Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n"));
+
+    std::this_thread::sleep_for(200ms);
+    const auto held = std::ranges::count_if(
+        crowd, [](const auto& socket) { return !HungUp(*socket, std::chrono::steady_clock::now()); });
+    EXPECT_GT(held, 0);
+    EXPECT_LE(held, 300 / 4);
+}
+
+TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {
+    const RunningServer server({"--behind-proxy", "--connections-per-address", "2"});
+    std::vector<std::unique_ptr<RawSocket>> held;
+    const auto opens = [&](std::string_view forwardedFor) {
+        const auto& socket = held.emplace_back(std::make_unique<RawSocket>(server.port));
+        socket->Write(Cat("GET /relay HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n",
+                          "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n",
+                          "X-Forwarded-For: ", forwardedFor, "\r\n\r\n"));
+        char answer[12] = {};
+        return recv(socket->Descriptor(), answer, sizeof answer, MSG_WAITALL) == sizeof answer &&
+               std::string_view(answer, sizeof answer) == "HTTP/1.1 101";
+    };
+    EXPECT_TRUE(opens("203.0.113.9"));
+    EXPECT_TRUE(opens("198.51.100.1, 203.0.113.9"));
+    EXPECT_FALSE(opens("203.0.113.9"));
+    EXPECT_TRUE(opens("203.0.113.10")) << "through the same proxy";
+}
+
+TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIsDropped) {
+    const RunningServer server;
+    ServiceSocket owner(server, 1);
+    Json player = owner.Ask(wire::op::Guest);
+    Json keys = Json::Array();
+    // Each character is escaped to six bytes: the records come to 6 MiB. Each is saved from an address of its own,
+    // which has the budget to send it at once.
+    const std::string value(wire::MaxCloudValueBytes, '\x01');
+    for (std::uint32_t key = 0; key < wire::MaxCloudKeys; ++key) {
+        keys.Add(Cat("k", key));
+        const Json records = Json::Object().Set(Cat("k", key), Json::Object().Set("value", value));
+        ASSERT_FALSE(
+            ServiceSocket(server, 100 + key).Ask(wire::op::CloudSave, Json(player).Set("records", records)).IsNull());
+    }
+    const Json load = Json(player).Set("keys", keys);
+
+    // 180 MiB asked for, against a ceiling of 128 MiB.
+    std::vector<std::unique_ptr<ServiceSocket>> idle;
+    for (std::uint32_t from = 2; from < 32; ++from) {
+        idle.push_back(std::make_unique<ServiceSocket>(server, from));
+        idle.back()->Request(wire::op::CloudLoad, load);
+    }
+    const auto hungUp = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        return std::ranges::count_if(idle, [&](const auto& socket) { return HungUp(*socket, now); });
+    };
+    std::this_thread::sleep_for(1s);
+    const auto dropped = hungUp();
+    EXPECT_GE(dropped, 5) << "well before any had stalled for long";
+
+    EXPECT_EQ(owner.Ask(wire::op::CloudLoad, load)["records"][Cat("k", 15)]["value"].AsString(), value);
+    EXPECT_GT(hungUp(), dropped) << "one of those who do not read made room for the owner";
+}
+
+} // namespace
+} // namespace quendari
