@@ -1,7 +1,5 @@
 #include "server/services/service_connection.hpp"
 
-#include "server/services/request_handler.hpp"
-
 namespace quendari::server {
 namespace {
 
@@ -37,13 +35,20 @@ void ServiceConnection::CloseIfIdle(Millis now) {
 void ServiceConnection::StartNext() {
     if (_busy || _waiting.empty()) return;
     _busy = true;
-    Json request = Json::TryParse(_waiting.front()).value_or(Json());
     _waitingBytes -= _waiting.front().size();
+    _workers.Submit(
+        [&handler = _handler, text = std::move(_waiting.front()), weak = weak_from_this()]() -> Workers::Completion {
+            return [weak, reading = handler.Read(text)]() mutable {
+                if (const auto self = weak.lock()) self->Dispatch(std::move(reading));
+            };
+        });
     _waiting.pop_front();
+}
 
-    const Lane lane = _handler.LaneOf(request);
-    _workers.Submit(lane,
-                    [&handler = _handler, origin = _origin, request = std::move(request),
+void ServiceConnection::Dispatch(RequestHandler::Reading reading) {
+    if (_closed || !reading.refusal.empty()) return Finish(reading.refusal);
+    _workers.Submit(reading.lane,
+                    [&handler = _handler, origin = _origin, request = std::move(reading.request),
                      weak = weak_from_this()](Database& database) -> Workers::Completion {
                         return [weak, answer = handler.Answer(database, origin, request)] {
                             if (const auto self = weak.lock()) self->Finish(answer);
