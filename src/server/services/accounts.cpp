@@ -13,7 +13,6 @@ using wire::Fault;
 /// A whole street can share one mobile address, so the bursts by address are generous.
 constexpr int CreationBurst = 30;
 constexpr int HashBurst = 20;
-constexpr int FailureBurst = 10;
 constexpr std::string_view NamesLock = "names";
 
 struct Credentials {
@@ -61,8 +60,7 @@ void GiveCredentials(Database& database, const std::string& guest, const Credent
 } // namespace
 
 Accounts::Accounts(const ServerClock& clock)
-    : _creations(clock, CreationBurst, 20s), _hashesByAddress(clock, HashBurst, 3s),
-      _failuresByName(clock, FailureBurst, 30s) {}
+    : _creations(clock, CreationBurst, 20s), _hashesByAddress(clock, HashBurst, 3s), _guesses(clock) {}
 
 std::string Accounts::Authenticate(const Call& call) {
     const auto row = call.database.Find("SELECT player FROM tokens WHERE hash = $1", {Fingerprint(call.Text("token"))});
@@ -93,12 +91,12 @@ Json Accounts::SignUp(const Call& call) {
 Json Accounts::SignIn(const Call& call) {
     const std::string folded = ToLowerAscii(call.Text("username"));
     _hashesByAddress.Charge(call.origin.address);
-    _failuresByName.Charge(folded);
+    const GuessThrottle::Attempt attempt = _guesses.Charge(folded, call.origin.address);
     const auto account = call.database.Find(
         "SELECT id, username, password_hash FROM accounts WHERE folded_username = $1 AND folded_username <> ''",
         {folded});
     Require(PasswordMatches(account ? account->Text(2) : "", call.Text("password")), Fault::WrongCredentials);
-    _failuresByName.Refund(folded);
+    _guesses.Refund(attempt);
 
     Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
     Json answer = WithNewToken(call.database, account->Text(0), account->Text(1));
@@ -140,7 +138,7 @@ Json Accounts::Delete(const Call& call) {
 void Accounts::PruneThrottles() {
     _creations.Prune();
     _hashesByAddress.Prune();
-    _failuresByName.Prune();
+    _guesses.Prune();
 }
 
 } // namespace quendari::server

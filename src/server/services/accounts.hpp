@@ -26,7 +26,7 @@ public:
 private:
     Throttle _creations;
     Throttle _hashesByAddress;
-    Throttle _failuresByName;
+    GuessThrottle _guesses;
 };
 
 } // namespace quendari::server
