@@ -149,6 +149,45 @@ TEST_F(Guessing, AnOwnerWhoMistypesIsTakenForAGuesserOnlyAfterThreeWrongPassword
     EXPECT_EQ(TriesLetThrough("10.0.0.1", 10), 10) << "the name's burst was paid off meanwhile";
 }
 
+TEST_P(Services, ATokenUnusedFor180DaysNoLongerSignsInAndItsUseIsWrittenOnceADay) {
+    constexpr double Day = 24 * 3600;
+    const Caller kept = Guest(), nearly = Guest(), forgotten = Guest();
+    const auto used = [&](const Caller& caller) {
+        return server.Storage().Find("SELECT used FROM tokens WHERE player = $1", {caller.id})->Number(0);
+    };
+    const std::int64_t issued = used(kept);
+
+    clock.Advance(Day - 1);
+    kept.Do(op::Resume);
+    EXPECT_EQ(used(kept), issued);
+    clock.Advance(100 * Day);
+    kept.Do(op::Resume);
+    EXPECT_EQ(used(kept), server.Wall().count());
+    clock.Advance(79 * Day);
+    nearly.Do(op::CloudLoad);
+    clock.Advance(1);
+
+    EXPECT_EQ(forgotten.Refusal(op::Resume), "InvalidToken");
+    EXPECT_EQ(forgotten.Refusal(op::CloudLoad), "InvalidToken");
+    EXPECT_EQ(nearly.Refusal(op::Resume), "");
+    EXPECT_EQ(kept.Refusal(op::Resume), "");
+}
+
+TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigrated) {
+    constexpr double Day = 24 * 3600;
+    const Caller player = Guest();
+    // As it was before tokens recorded their use.
+    server.Storage().Run("ALTER TABLE tokens DROP COLUMN used");
+    server.Storage().Run("DELETE FROM migrations WHERE version = 3");
+
+    clock.Advance(100 * Day);
+    server::Migrate(server.Storage(), server.Wall());
+    clock.Advance(180 * Day - 1);
+    EXPECT_EQ(player.Refusal(op::Resume), "");
+    clock.Advance(180 * Day);
+    EXPECT_EQ(player.Refusal(op::Resume), "InvalidToken");
+}
+
 TEST_P(Services, CloudWritesNeedTheRevisionTheyNameAndAreAllOrNothing) {
     const Caller player = Guest();
     EXPECT_TRUE(Stored(player, "a").IsNull());

@@ -36,11 +36,11 @@ public:
     void Tick();
 
     server::Database& Storage() { return *_database; }
+    server::Millis Wall() const override;
 
 private:
     void Submit(server::Lane lane, Job job) override;
     void Submit(Chore chore) override;
-    server::Millis Wall() const override;
     server::Millis Steady() const override;
 
     const Clock& _clock;
