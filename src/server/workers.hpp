@@ -20,10 +20,10 @@ public:
     using Chore = std::function<Completion()>;
 
     virtual ~Workers() = default;
-    /// The completion never runs before this returns.
+    /// Either may be called from any thread, a job's own included. The completion never runs before this returns.
     virtual void Submit(Lane lane, Job job) = 0;
     /// For work that needs no database, such as reading a request. Its threads and queue are its own, so that neither
-    /// lane waits behind it, nor it behind them. The completion never runs before this returns.
+    /// lane waits behind it, nor it behind them.
     virtual void Submit(Chore chore) = 0;
 };
 

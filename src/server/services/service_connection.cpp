@@ -36,24 +36,26 @@ void ServiceConnection::StartNext() {
     if (_busy || _waiting.empty()) return;
     _busy = true;
     _waitingBytes -= _waiting.front().size();
-    _workers.Submit(
-        [&handler = _handler, text = std::move(_waiting.front()), weak = weak_from_this()]() -> Workers::Completion {
-            return [weak, reading = handler.Read(text)]() mutable {
-                if (const auto self = weak.lock()) self->Dispatch(std::move(reading));
-            };
-        });
+    // The reader hands the request straight on to its lane: a way back through the network thread would cost one of
+    // its rounds.
+    _workers.Submit([&handler = _handler, &workers = _workers, origin = _origin, text = std::move(_waiting.front()),
+                     weak = weak_from_this()]() -> Workers::Completion {
+        RequestHandler::Reading reading = handler.Read(text);
+        if (!reading.refusal.empty()) return Finishing(weak, std::move(reading.refusal));
+        workers.Submit(
+            reading.lane,
+            [&handler, origin, request = std::move(reading.request), weak](Database& database) -> Workers::Completion {
+                return Finishing(weak, handler.Answer(database, origin, request));
+            });
+        return {};
+    });
     _waiting.pop_front();
 }
 
-void ServiceConnection::Dispatch(RequestHandler::Reading reading) {
-    if (_closed || !reading.refusal.empty()) return Finish(reading.refusal);
-    _workers.Submit(reading.lane,
-                    [&handler = _handler, origin = _origin, request = std::move(reading.request),
-                     weak = weak_from_this()](Database& database) -> Workers::Completion {
-                        return [weak, answer = handler.Answer(database, origin, request)] {
-                            if (const auto self = weak.lock()) self->Finish(answer);
-                        };
-                    });
+Workers::Completion ServiceConnection::Finishing(std::weak_ptr<ServiceConnection> connection, std::string answer) {
+    return [connection = std::move(connection), answer = std::move(answer)] {
+        if (const auto self = connection.lock()) self->Finish(answer);
+    };
 }
 
 void ServiceConnection::Finish(const std::string& answer) {
