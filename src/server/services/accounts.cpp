@@ -14,7 +14,7 @@ using wire::Fault;
 constexpr int CreationBurst = 30;
 constexpr int HashBurst = 20;
 constexpr std::string_view NamesLock = "names";
-constexpr std::int64_t Day = 24 * 3600 * 1000;
+constexpr std::int64_t Day = std::int64_t{24} * 3600 * 1000;
 /// A token unused for this long no longer signs in: the device asks for the password, as after signing out.
 constexpr std::int64_t TokenLifetime = 180 * Day;
 /// How old the last use of a token may be before a request writes a new one, so that few requests write.
