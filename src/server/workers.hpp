@@ -16,10 +16,15 @@ public:
     using Completion = std::function<void()>;
     /// Runs on a worker, with that worker's own connection. It must not throw.
     using Job = std::function<Completion(Database&)>;
+    /// Runs on a worker that has no connection. It must not throw.
+    using Chore = std::function<Completion()>;
 
     virtual ~Workers() = default;
-    /// The completion never runs before this returns.
+    /// Either may be called from any thread, a job's own included. The completion never runs before this returns.
     virtual void Submit(Lane lane, Job job) = 0;
+    /// For work that needs no database, such as reading a request. Its threads and queue are its own, so that neither
+    /// lane waits behind it, nor it behind them.
+    virtual void Submit(Chore chore) = 0;
 };
 
 } // namespace quendari::server

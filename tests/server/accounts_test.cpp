@@ -5,6 +5,7 @@
 namespace quendari {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -78,10 +79,10 @@ TEST_P(Services, GuessingIsThrottledAndRecoversWithTime) {
         return attempts;
     };
     Stranger().SignIn(op::SignUp, Credentials("Thura"));
-    const Caller one = Guest();
+    const Caller one = Guest(), guesser = Stranger();
 
-    EXPECT_EQ(attemptsBeforeThrottle([&] { return Stranger().Refusal(op::SignIn, Credentials("thura", "guess")); }),
-              10);
+    EXPECT_EQ(attemptsBeforeThrottle([&] { return guesser.Refusal(op::SignIn, Credentials("thura", "guess")); }), 10);
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, Credentials("Thura")), "") << "the owner is not kept out";
     EXPECT_EQ(attemptsBeforeThrottle([&] { return one.Refusal(op::Guest); }), 29);
     EXPECT_EQ(attemptsBeforeThrottle([&] { return one.Refusal(op::JoinByCode, Fields({{"code", "AAAAAA"}})); }), 10);
     int name = 0;
@@ -90,6 +91,101 @@ TEST_P(Services, GuessingIsThrottledAndRecoversWithTime) {
     Pass(30);
     EXPECT_EQ(one.Refusal(op::SignIn, Credentials("Thura")), "");
     EXPECT_EQ(one.Refusal(op::SignIn, Credentials("Thura")), "") << "a right password is not held against the name";
+}
+
+/// Only what a throttle reads, and no password to hash: minutes of guessing take a moment.
+class Guessing : public testing::Test, private server::ServerClock {
+protected:
+    /// Whether the attempt was let through.
+    bool Try(const std::string& address, bool rightPassword, const std::string& name = "thura") {
+        try {
+            const server::GuessThrottle::Attempt attempt = throttle.Charge(name, address);
+            if (rightPassword) throttle.Refund(attempt);
+            return true;
+        } catch (const server::Refusal&) {
+            return false;
+        }
+    }
+    int TriesLetThrough(const std::string& address, int tries) {
+        int through = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) through += Try(address, false);
+        return through;
+    }
+
+    server::Millis now{0};
+    server::GuessThrottle throttle{*this};
+
+private:
+    server::Millis Wall() const override { return now; }
+    server::Millis Steady() const override { return now; }
+};
+
+TEST_F(Guessing, EightAddressesGuessingANameForTenMinutesNeverKeepItsOwnerOut) {
+    int owner = 0;
+    int guesses = 0;
+    for (int second = 0; second < 600; ++second, now += 1s) {
+        for (int address = 0; address < 8; ++address) guesses += Try(Cat("10.0.0.", address), false);
+        if (second % 30 == 0) owner += Try("10.9.9.9", true);
+    }
+    EXPECT_EQ(owner, 20);
+    // Each address alone would have had 10 and then one in 30 s, 240 in all.
+    EXPECT_LE(guesses, 8 * 5 + 100 + 20);
+    EXPECT_GE(guesses, 100);
+}
+
+TEST_F(Guessing, AnOwnerWhoMistypesIsTakenForAGuesserOnlyAfterThreeWrongPasswords) {
+    for (int address = 0; address < 20; ++address) TriesLetThrough(Cat("10.0.0.", address), 10);
+    EXPECT_EQ(TriesLetThrough("10.0.0.99", 10), 3) << "the name's burst is spent";
+    EXPECT_TRUE(Try("10.0.0.1", true, "other")) << "other names are not held back";
+
+    EXPECT_EQ(TriesLetThrough("10.9.9.9", 2), 2);
+    EXPECT_TRUE(Try("10.9.9.9", true));
+    EXPECT_TRUE(Try("10.9.9.9", true)) << "a right password is not held against the address";
+    EXPECT_TRUE(Try("10.9.9.9", false));
+    EXPECT_FALSE(Try("10.9.9.9", true)) << "three wrong ones lately: a guesser";
+
+    now += 10min;
+    EXPECT_TRUE(Try("10.9.9.9", true));
+    EXPECT_EQ(TriesLetThrough("10.0.0.1", 10), 10) << "the name's burst was paid off meanwhile";
+}
+
+TEST_P(Services, ATokenUnusedFor180DaysNoLongerSignsInAndItsUseIsWrittenOnceADay) {
+    constexpr double Day = 24 * 3600;
+    const Caller kept = Guest(), nearly = Guest(), forgotten = Guest();
+    const auto used = [&](const Caller& caller) {
+        return server.Storage().Find("SELECT used FROM tokens WHERE player = $1", {caller.id})->Number(0);
+    };
+    const std::int64_t issued = used(kept);
+
+    clock.Advance(Day - 1);
+    kept.Do(op::Resume);
+    EXPECT_EQ(used(kept), issued);
+    clock.Advance(100 * Day);
+    kept.Do(op::Resume);
+    EXPECT_EQ(used(kept), server.Wall().count());
+    clock.Advance(79 * Day);
+    nearly.Do(op::CloudLoad);
+    clock.Advance(1);
+
+    EXPECT_EQ(forgotten.Refusal(op::Resume), "InvalidToken");
+    EXPECT_EQ(forgotten.Refusal(op::CloudLoad), "InvalidToken");
+    EXPECT_EQ(nearly.Refusal(op::Resume), "");
+    EXPECT_EQ(kept.Refusal(op::Resume), "");
+}
+
+TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigrated) {
+    constexpr double Day = 24 * 3600;
+    const Caller player = Guest();
+    // As it was before tokens recorded their use.
+    server.Storage().Run("ALTER TABLE tokens DROP COLUMN used");
+    server.Storage().Run("DELETE FROM migrations WHERE version = 3");
+
+    clock.Advance(100 * Day);
+    server::Migrate(server.Storage(), server.Wall());
+    clock.Advance(180 * Day - 1);
+    EXPECT_EQ(player.Refusal(op::Resume), "");
+    clock.Advance(180 * Day);
+    EXPECT_EQ(player.Refusal(op::Resume), "InvalidToken");
 }
 
 TEST_P(Services, CloudWritesNeedTheRevisionTheyNameAndAreAllOrNothing) {

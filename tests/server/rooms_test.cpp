@@ -102,5 +102,30 @@ TEST_P(Services, RoomsExpireWithTheirServerOrWhenNobodyAttaches) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM members"), 1);
 }
 
+TEST(RoomRequests, ARoomOrAFilterOfAnotherKindIsRefusedRatherThanTakenForTheDefaults) {
+    ManualClock clock;
+    TestServer server(clock);
+    const Caller player = Caller{&server, {"10.0.0.1", true}}.SignIn(op::Guest);
+    const Json kinds[] = {Json(7), Json("v1"), Json(true), Json::Array().Add(Json::Object())};
+
+    for (const Json& kind : kinds) {
+        const struct {
+            std::string_view operation;
+            Json request;
+        } table[] = {
+            {op::CreateRoom, Fields({{"room", kind}})},
+            {op::QuickJoin, Fields({{"room", kind}})},
+            {op::CreateRoom, Fields({{"room", Fields({{"properties", kind}})}})},
+            {op::QuickJoin, Fields({{"room", Fields({{"properties", kind}})}})},
+            {op::QueryRooms, Fields({{"filter", kind}})},
+        };
+        for (const auto& row : table)
+            EXPECT_EQ(player.Refusal(row.operation, row.request), "InvalidRequest") << row.request.Dump();
+    }
+    EXPECT_EQ(server.Storage().Find("SELECT COUNT(*) FROM rooms")->Number(0), 0);
+    EXPECT_EQ(player.Refusal(op::QueryRooms), "") << "what is left out takes the defaults";
+    EXPECT_EQ(player.Refusal(op::CreateRoom, Fields({{"room", Fields({{"maxPlayers", 2}})}})), "");
+}
+
 } // namespace
 } // namespace quendari

@@ -13,8 +13,12 @@ using wire::Fault;
 /// A whole street can share one mobile address, so the bursts by address are generous.
 constexpr int CreationBurst = 30;
 constexpr int HashBurst = 20;
-constexpr int FailureBurst = 10;
 constexpr std::string_view NamesLock = "names";
+constexpr std::int64_t Day = std::int64_t{24} * 3600 * 1000;
+/// A token unused for this long no longer signs in: the device asks for the password, as after signing out.
+constexpr std::int64_t TokenLifetime = 180 * Day;
+/// How old the last use of a token may be before a request writes a new one, so that few requests write.
+constexpr std::int64_t UseResolution = Day;
 
 struct Credentials {
     std::string username;
@@ -25,9 +29,10 @@ Json Describe(const std::string& player, const std::string& username) {
     return Json::Object().Set("player", player).Set("username", username).Set("guest", username.empty());
 }
 
-Json WithNewToken(Database& database, const std::string& player, const std::string& username) {
+Json WithNewToken(const Call& call, const std::string& player, const std::string& username) {
     const std::string token = NewSecret();
-    database.Run("INSERT INTO tokens (hash, player) VALUES ($1, $2)", {Fingerprint(token), player});
+    call.database.Run("INSERT INTO tokens (hash, player, used) VALUES ($1, $2, $3)",
+                      {Fingerprint(token), player, call.now});
     return Describe(player, username).Set("token", token);
 }
 
@@ -61,19 +66,25 @@ void GiveCredentials(Database& database, const std::string& guest, const Credent
 } // namespace
 
 Accounts::Accounts(const ServerClock& clock)
-    : _creations(clock, CreationBurst, 20s), _hashesByAddress(clock, HashBurst, 3s),
-      _failuresByName(clock, FailureBurst, 30s) {}
+    : _creations(clock, CreationBurst, 20s), _hashesByAddress(clock, HashBurst, 3s), _guesses(clock) {}
 
 std::string Accounts::Authenticate(const Call& call) {
-    const auto row = call.database.Find("SELECT player FROM tokens WHERE hash = $1", {Fingerprint(call.Text("token"))});
-    Require(row.has_value(), Fault::InvalidToken);
+    const std::string hash = Fingerprint(call.Text("token"));
+    const auto row = call.database.Find("SELECT player, used FROM tokens WHERE hash = $1", {hash});
+    Require(row && call.now - row->Number(1) < TokenLifetime, Fault::InvalidToken);
+    if (call.now - row->Number(1) >= UseResolution) {
+        // Every write is in a transaction: on SQLite that is what takes turns.
+        Transaction transaction(call.database, row->Text(0), Durability::Relaxed);
+        call.database.Run("UPDATE tokens SET used = $2 WHERE hash = $1", {hash, call.now});
+        transaction.Commit();
+    }
     return row->Text(0);
 }
 
 Json Accounts::Guest(const Call& call) {
     _creations.Charge(call.origin.address);
     Transaction transaction(call.database, call.origin.address, Durability::OnDisk);
-    Json answer = WithNewToken(call.database, NewAccount(call.database), "");
+    Json answer = WithNewToken(call, NewAccount(call.database), "");
     transaction.Commit();
     return answer;
 }
@@ -85,7 +96,7 @@ Json Accounts::SignUp(const Call& call) {
     Transaction transaction(call.database, NamesLock, Durability::OnDisk);
     const std::string player = NewAccount(call.database);
     GiveCredentials(call.database, player, credentials);
-    Json answer = WithNewToken(call.database, player, credentials.username);
+    Json answer = WithNewToken(call, player, credentials.username);
     transaction.Commit();
     return answer;
 }
@@ -93,15 +104,15 @@ Json Accounts::SignUp(const Call& call) {
 Json Accounts::SignIn(const Call& call) {
     const std::string folded = ToLowerAscii(call.Text("username"));
     _hashesByAddress.Charge(call.origin.address);
-    _failuresByName.Charge(folded);
+    const GuessThrottle::Attempt attempt = _guesses.Charge(folded, call.origin.address);
     const auto account = call.database.Find(
         "SELECT id, username, password_hash FROM accounts WHERE folded_username = $1 AND folded_username <> ''",
         {folded});
     Require(PasswordMatches(account ? account->Text(2) : "", call.Text("password")), Fault::WrongCredentials);
-    _failuresByName.Refund(folded);
+    _guesses.Refund(attempt);
 
     Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
-    Json answer = WithNewToken(call.database, account->Text(0), account->Text(1));
+    Json answer = WithNewToken(call, account->Text(0), account->Text(1));
     transaction.Commit();
     return answer;
 }
@@ -140,7 +151,7 @@ Json Accounts::Delete(const Call& call) {
 void Accounts::PruneThrottles() {
     _creations.Prune();
     _hashesByAddress.Prune();
-    _failuresByName.Prune();
+    _guesses.Prune();
 }
 
 } // namespace quendari::server

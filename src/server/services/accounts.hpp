@@ -10,7 +10,8 @@ class Accounts {
 public:
     explicit Accounts(const ServerClock& clock);
 
-    /// The player whose token the request carries. Looked up every time, so that a sign-out holds on all servers.
+    /// The player whose token the request carries. Looked up every time, so that a sign-out holds on all servers. A
+    /// token unused for 180 days is refused; its use is recorded about once a day.
     static std::string Authenticate(const Call& call);
 
     Json Guest(const Call& call);
@@ -26,7 +27,7 @@ public:
 private:
     Throttle _creations;
     Throttle _hashesByAddress;
-    Throttle _failuresByName;
+    GuessThrottle _guesses;
 };
 
 } // namespace quendari::server

@@ -3,6 +3,7 @@
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "server/services/cloud.hpp"
+#include "server/services/request_outline.hpp"
 
 namespace quendari::server {
 namespace {
@@ -46,9 +47,13 @@ std::string RequestHandler::Greeting(const Origin& origin) {
     return greeting.Set("id", 0).Dump();
 }
 
-Lane RequestHandler::LaneOf(const Json& request) const {
-    const Operation* operation = OperationOf(request);
-    return operation ? operation->lane : Lane::Storage;
+RequestHandler::Reading RequestHandler::Read(std::string_view text) const {
+    const RequestOutline outline = Outline(text);
+    if (!outline.WithinBounds()) return {.refusal = Failure(Fault::InvalidRequest).Set("id", outline.id).Dump()};
+    // What is not JSON is answered as a request of no kind: the answer has the error.
+    Json request = Json::TryParse(text).value_or(Json());
+    const Lane lane = LaneOf(request);
+    return {std::move(request), lane};
 }
 
 std::string RequestHandler::Answer(Database& database, const Origin& origin, const Json& request) {
@@ -69,6 +74,11 @@ std::string RequestHandler::Answer(Database& database, const Origin& origin, con
 void RequestHandler::PruneThrottles() {
     _accounts.PruneThrottles();
     _rooms.PruneThrottles();
+}
+
+Lane RequestHandler::LaneOf(const Json& request) const {
+    const Operation* operation = OperationOf(request);
+    return operation ? operation->lane : Lane::Storage;
 }
 
 const RequestHandler::Operation* RequestHandler::OperationOf(const Json& request) const {

@@ -16,7 +16,15 @@ public:
     /// The first message on a connection. Devices wait for it, so that they send no secret where it would be refused.
     static std::string Greeting(const Origin& origin);
 
-    Lane LaneOf(const Json& request) const;
+    /// A request as a worker read it, before any database has seen it.
+    struct Reading {
+        Json request;
+        Lane lane = Lane::Storage;
+        std::string refusal; ///< The whole answer to a request refused unparsed; otherwise empty.
+    };
+
+    /// Never throws. Costs a pass over the text, and no more than parsing `MaxRequestValues` values.
+    Reading Read(std::string_view text) const;
     /// Never throws: whatever goes wrong is in the answer.
     std::string Answer(Database& database, const Origin& origin, const Json& request);
 
@@ -31,6 +39,7 @@ private:
         std::function<Json(const Call&)> run;
     };
 
+    Lane LaneOf(const Json& request) const;
     const Operation* OperationOf(const Json& request) const;
     Json Run(Database& database, const Origin& origin, const Json& request);
 

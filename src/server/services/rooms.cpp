@@ -13,8 +13,16 @@ constexpr int MaxQueryCount = 50;
 /// Merging and recovery need two. The rest is for places that are still kept after a crash.
 constexpr int MaxRoomsOfPlayer = 8;
 
+/// A member that was left out takes the defaults; one of another kind is refused.
+const Json& ObjectOrAbsent(const Json& member) {
+    Require(member.IsObject() || member.IsNull(), Fault::InvalidRequest);
+    return member;
+}
+
 wire::RoomOptions CheckedOptions(const Call& call) {
-    wire::RoomOptions options = wire::RoomOptions::FromJson(call.request["room"]);
+    const Json& room = ObjectOrAbsent(call.request["room"]);
+    ObjectOrAbsent(room["properties"]);
+    wire::RoomOptions options = wire::RoomOptions::FromJson(room);
     for (const std::string& text : {options.name, options.version, options.successorTag}) Checked(text);
     Require(options.maxPlayers >= 2 && options.maxPlayers <= wire::MaxRoomPlayers, Fault::InvalidRequest);
     return options;
@@ -83,7 +91,7 @@ Json Rooms::JoinRelay(const Call& call) const {
 }
 
 Json Rooms::Query(const Call& call) {
-    const wire::RoomFilter filter = wire::RoomFilter::FromJson(call.request["filter"]);
+    const wire::RoomFilter filter = wire::RoomFilter::FromJson(ObjectOrAbsent(call.request["filter"]));
     for (const std::string& text : {filter.version, filter.successorTag}) Checked(text);
     Require(filter.count >= 1 && filter.count <= MaxQueryCount, Fault::InvalidRequest);
 

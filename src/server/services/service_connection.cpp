@@ -1,7 +1,5 @@
 #include "server/services/service_connection.hpp"
 
-#include "server/services/request_handler.hpp"
-
 namespace quendari::server {
 namespace {
 
@@ -37,18 +35,27 @@ void ServiceConnection::CloseIfIdle(Millis now) {
 void ServiceConnection::StartNext() {
     if (_busy || _waiting.empty()) return;
     _busy = true;
-    Json request = Json::TryParse(_waiting.front()).value_or(Json());
     _waitingBytes -= _waiting.front().size();
+    // The reader hands the request straight on to its lane: a way back through the network thread would cost one of
+    // its rounds.
+    _workers.Submit([&handler = _handler, &workers = _workers, origin = _origin, text = std::move(_waiting.front()),
+                     weak = weak_from_this()]() -> Workers::Completion {
+        RequestHandler::Reading reading = handler.Read(text);
+        if (!reading.refusal.empty()) return Finishing(weak, std::move(reading.refusal));
+        workers.Submit(
+            reading.lane,
+            [&handler, origin, request = std::move(reading.request), weak](Database& database) -> Workers::Completion {
+                return Finishing(weak, handler.Answer(database, origin, request));
+            });
+        return {};
+    });
     _waiting.pop_front();
+}
 
-    const Lane lane = _handler.LaneOf(request);
-    _workers.Submit(lane,
-                    [&handler = _handler, origin = _origin, request = std::move(request),
-                     weak = weak_from_this()](Database& database) -> Workers::Completion {
-                        return [weak, answer = handler.Answer(database, origin, request)] {
-                            if (const auto self = weak.lock()) self->Finish(answer);
-                        };
-                    });
+Workers::Completion ServiceConnection::Finishing(std::weak_ptr<ServiceConnection> connection, std::string answer) {
+    return [connection = std::move(connection), answer = std::move(answer)] {
+        if (const auto self = connection.lock()) self->Finish(answer);
+    };
 }
 
 void ServiceConnection::Finish(const std::string& answer) {

@@ -4,16 +4,16 @@
 #include "server/channel.hpp"
 #include "server/origin.hpp"
 #include "server/server_clock.hpp"
+#include "server/services/request_handler.hpp"
+#include "server/workers.hpp"
 
 #include <list>
 #include <memory>
 
 namespace quendari::server {
 
-class RequestHandler;
-class Workers;
-
-/// One device's requests, answered one at a time in the order they came, so that no device can hog the workers.
+/// One device's requests, answered one at a time in the order they came, so that no device can hog the workers. The
+/// network thread only queues their text: a worker reads each, and hands it to the lane that answers it.
 class ServiceConnection final : public Endpoint, public std::enable_shared_from_this<ServiceConnection> {
 public:
     ServiceConnection(Channel& channel, Origin origin, RequestHandler& handler, Workers& workers,
@@ -25,6 +25,7 @@ public:
 
 private:
     void StartNext();
+    static Workers::Completion Finishing(std::weak_ptr<ServiceConnection> connection, std::string answer);
     void Finish(const std::string& answer);
     void Close();
 

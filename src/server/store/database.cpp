@@ -8,6 +8,13 @@ std::optional<Row> Database::Find(Sql sql, SqlValues values) {
     return std::move(rows.front());
 }
 
+void Database::End(bool commit) {
+    if (commit)
+        Run("COMMIT");
+    else
+        Run("ROLLBACK");
+}
+
 Transaction::Transaction(Database& database, std::string_view lockName, Durability durability) : _database(database) {
     try {
         _database.Begin(lockName, durability);
@@ -22,13 +29,13 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    _database.Run("COMMIT");
+    _database.End(true);
     _committed = true;
 }
 
 void Transaction::RollBack() noexcept {
     try {
-        _database.Run("ROLLBACK");
+        _database.End(false);
     } catch (const DatabaseError&) {
         // The failure that brought us here has already ended the transaction.
     }

@@ -53,6 +53,8 @@ public:
 protected:
     friend class Transaction;
     virtual void Begin(std::string_view lockName, Durability durability) = 0;
+    /// Ends what `Begin` began, or failed to begin. A rollback may follow a commit that failed.
+    virtual void End(bool commit);
 };
 
 /// Rolls back unless committed. Transactions with the same lock name run one after another, on all servers.

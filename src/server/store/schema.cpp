@@ -3,6 +3,7 @@
 #include "server/store/database.hpp"
 
 #include <span>
+#include <string_view>
 
 namespace quendari::server {
 namespace {
@@ -67,18 +68,35 @@ constexpr Sql RoomsAndGames[] = {
     "CREATE INDEX seats_by_player ON seats (player)",
 };
 
-/// Version n is reached by the first n of these. A released migration is never edited: add another.
-constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames};
+/// When each token was last used, in milliseconds since 1970 and to within a day. A token that was there before
+/// counts as used at the migration.
+constexpr Sql TokenUse[] = {
+    "ALTER TABLE tokens ADD COLUMN used BIGINT NOT NULL DEFAULT 0",
+    "UPDATE tokens SET used = $1",
+};
+
+/// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
+/// may name the time of the migration as $1.
+constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse};
+
+bool NamesTheTime(Sql statement) {
+    return std::string_view(statement.text).find("$1") != std::string_view::npos;
+}
 
 } // namespace
 
-void Migrate(Database& database) {
+void Migrate(Database& database, Millis now) {
     Transaction transaction(database, "schema", Durability::OnDisk);
     database.Run("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
     std::int64_t version = database.Find("SELECT COUNT(*) FROM migrations")->Number(0);
     if (version > std::ssize(Migrations)) throw DatabaseError("the database was written by a newer server");
     while (version < std::ssize(Migrations)) {
-        for (const Sql statement : Migrations[version]) database.Run(statement);
+        for (const Sql statement : Migrations[version]) {
+            if (NamesTheTime(statement))
+                database.Run(statement, {now.count()});
+            else
+                database.Run(statement);
+        }
         database.Run("INSERT INTO migrations (version) VALUES ($1)", {++version});
     }
     transaction.Commit();

@@ -1,6 +1,11 @@
 #include "server/store/database.hpp"
 
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -9,6 +14,7 @@ namespace quendari::server {
 namespace {
 
 constexpr int BusyTimeoutMillis = 5000;
+constexpr std::chrono::milliseconds TurnPatience{BusyTimeoutMillis};
 
 using ConnectionPtr = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -17,6 +23,49 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 void CreateOwnerOnly(const std::string& path) {
     if (path == ":memory:") return;
     if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); file >= 0) close(file);
+}
+
+/// The writers of one file in this process take turns, first come first served. SQLite's own lock keeps no queue: a
+/// worker that commits back to back could keep another from ever writing, until its busy timeout runs out.
+class Turns {
+public:
+    /// False when the turn has not come within `patience`.
+    bool Take(std::chrono::milliseconds patience) {
+        std::unique_lock lock(_mutex);
+        const std::uint64_t mine = _next++;
+        _waiting.push_back(mine);
+        if (_changed.wait_for(lock, patience, [&] { return _waiting.front() == mine; })) return true;
+        std::erase(_waiting, mine);
+        return false;
+    }
+
+    void Give() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _waiting.pop_front();
+        }
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::uint64_t> _waiting; ///< The first has the turn.
+    std::uint64_t _next = 0;
+};
+
+/// Every connection to one file shares its turns.
+std::shared_ptr<Turns> TurnsOf(const std::string& path) {
+    std::error_code failed;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, failed);
+    if (path == ":memory:" || failed) return std::make_shared<Turns>();
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::weak_ptr<Turns>> files;
+    const std::scoped_lock lock(mutex);
+    std::erase_if(files, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<Turns> turns = files[file].lock();
+    if (!turns) files[file] = turns = std::make_shared<Turns>();
+    return turns;
 }
 
 Row ReadRow(sqlite3_stmt* statement) {
@@ -32,6 +81,7 @@ class SqliteDatabase final : public Database {
 public:
     explicit SqliteDatabase(const std::string& path) {
         CreateOwnerOnly(path);
+        _turns = TurnsOf(path);
         sqlite3* connection = nullptr;
         const int result =
             sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -40,6 +90,10 @@ public:
         sqlite3_busy_timeout(connection, BusyTimeoutMillis);
         Configure("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
     }
+
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+    ~SqliteDatabase() override { GiveTurn(); }
 
     std::vector<Row> Run(Sql sql, SqlValues values = {}) override {
         const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(Prepared(sql), sqlite3_reset);
@@ -52,10 +106,32 @@ public:
     }
 
 private:
-    /// SQLite has one write lock, which stands in for every name.
+    /// SQLite has one write lock, which stands in for every name. Its busy timeout still serves for other processes.
     void Begin(std::string_view, Durability durability) override {
         Configure(durability == Durability::OnDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        if (!_turns->Take(TurnPatience)) throw DatabaseError("SQLite: no turn to write came in time");
+        _hasTurn = true;
         Run("BEGIN IMMEDIATE");
+    }
+
+    /// A commit that failed leaves the transaction open, and the turn with it, until the rollback.
+    void End(bool commit) override {
+        if (commit) {
+            Run("COMMIT");
+        } else {
+            try {
+                Run("ROLLBACK");
+            } catch (const DatabaseError&) {
+                GiveTurn();
+                throw;
+            }
+        }
+        GiveTurn();
+    }
+
+    void GiveTurn() {
+        if (_hasTurn) _turns->Give();
+        _hasTurn = false;
     }
 
     /// Pragmas act while they are prepared, so they cannot be cached like other statements.
@@ -88,6 +164,8 @@ private:
 
     ConnectionPtr _connection{nullptr, sqlite3_close};
     std::unordered_map<const char*, StatementPtr> _statements;
+    std::shared_ptr<Turns> _turns;
+    bool _hasTurn = false;
 };
 
 } // namespace

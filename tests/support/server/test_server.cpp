@@ -39,11 +39,27 @@ std::unique_ptr<TestConnection> TestServer::OpenRelay() {
 }
 
 void TestServer::Settle() {
-    while (!_jobs.empty()) {
-        const Job job = std::move(_jobs.front());
-        _jobs.pop_front();
-        if (const Completion completion = job(*_database)) completion();
-    }
+    while (!_jobs.empty()) Step();
+}
+
+void TestServer::Step() {
+    const Job job = std::move(_jobs.front().second);
+    _jobs.pop_front();
+    if (const Completion completion = job(*_database)) completion();
+}
+
+std::vector<std::string> TestServer::Waiting() const {
+    std::vector<std::string> kinds;
+    for (const auto& [kind, job] : _jobs) kinds.push_back(kind);
+    return kinds;
+}
+
+void TestServer::Submit(server::Lane lane, Job job) {
+    _jobs.emplace_back(lane == server::Lane::Storage ? "storage" : "passwords", std::move(job));
+}
+
+void TestServer::Submit(Chore chore) {
+    _jobs.emplace_back("chores", [chore = std::move(chore)](server::Database&) { return chore(); });
 }
 
 void TestServer::Tick() {

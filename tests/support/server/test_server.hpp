@@ -29,18 +29,23 @@ public:
 
     /// Runs every job that is waiting, and those that they cause.
     void Settle();
+    /// Runs the first job that is waiting, and its completion.
+    void Step();
+    /// Where each waiting job would run, in order: "chores", "storage" or "passwords".
+    std::vector<std::string> Waiting() const;
     void Tick();
 
     server::Database& Storage() { return *_database; }
+    server::Millis Wall() const override;
 
 private:
-    void Submit(server::Lane, Job job) override { _jobs.push_back(std::move(job)); }
-    server::Millis Wall() const override;
+    void Submit(server::Lane lane, Job job) override;
+    void Submit(Chore chore) override;
     server::Millis Steady() const override;
 
     const Clock& _clock;
     std::unique_ptr<server::Database> _database;
-    std::deque<Job> _jobs;
+    std::deque<std::pair<std::string, Job>> _jobs;
     server::Server _server;
 };
 
