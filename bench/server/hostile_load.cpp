@@ -4,7 +4,6 @@
 // Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to attack, and the
 // names of attacks on the command line pick some of them.
 
-#include "base/files.hpp"
 #include "base/json.hpp"
 #include "base/text.hpp"
 #include "net/online/wire/protocol.hpp"
@@ -81,10 +80,8 @@ double Percentile(std::vector<double> values, int percent) {
     return values[std::min(values.size() - 1, values.size() * static_cast<std::size_t>(percent) / 100)];
 }
 
-double ResidentMegabytes(pid_t process) {
-    const std::string status = Files::Read(Cat("/proc/", process, "/status")).value_or("");
-    const std::size_t at = status.find("VmRSS:");
-    return at == std::string::npos ? 0 : std::stod(status.substr(at + std::strlen("VmRSS:"))) * 1024 / 1e6;
+double ResidentMegabytes(const ChildProcess& process) {
+    return process.ResidentKiB().value_or(0) * 1024 / 1e6;
 }
 
 std::string ReasonName(std::string_view body) {
@@ -638,7 +635,7 @@ void UnreadOutput(const ServerLaunch& launch) {
     std::this_thread::sleep_for(2s);
     std::vector<double> resting;
     for (int sample = 0; sample < 10; ++sample, std::this_thread::sleep_for(100ms))
-        resting.push_back(ResidentMegabytes(server.process.Id()));
+        resting.push_back(ResidentMegabytes(server.process));
     const double restingMegabytes = Percentile(resting, 50);
 
     Span span;
@@ -658,7 +655,7 @@ void UnreadOutput(const ServerLaunch& launch) {
     double peak = 0;
     double last = 0;
     for (const auto until = Clock::now() + 15s; Clock::now() < until; std::this_thread::sleep_for(20ms))
-        peak = std::max(peak, last = ResidentMegabytes(server.process.Id()));
+        peak = std::max(peak, last = ResidentMegabytes(server.process));
     const Damage& pinged = pings.Stop();
     const Damage& loaded = loads.Stop();
     span.End();

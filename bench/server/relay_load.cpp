@@ -3,7 +3,6 @@
 // relays carry their loads at the same time, so that both meet the same machine: others' work on it changes from minute
 // to minute. Node's devices live in a process of their own, since the limit on open files is per process.
 
-#include "base/files.hpp"
 #include "base/json.hpp"
 #include "base/text.hpp"
 #include "net/online/wire/relay_frame.hpp"
@@ -45,11 +44,6 @@ double CpuSecondsOf(pid_t process) {
     clock_getcpuclockid(process, &clock);
     clock_gettime(clock, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
-}
-
-double ResidentKiBOf(pid_t process) {
-    const std::string status = Files::Read(Cat("/proc/", process, "/status")).value();
-    return std::stod(status.substr(status.find("VmRSS:") + std::strlen("VmRSS:")));
 }
 
 /// Requests from ever new addresses, as a crowd would make them.
@@ -226,14 +220,14 @@ private:
         const TemporaryFolder folder;
         ChildProcess node({"node", "bench/server/node_relay/relay.js"}, {folder.Path() + "node.log"});
         Games games(std::stoi(node.AwaitLine("port ")), node.Id());
-        const double emptyKiB = ResidentKiBOf(node.Id());
+        const double emptyKiB = node.ResidentKiB().value();
         for (int player = 0; player < Connections; ++player) games.Attach(Cat(player / Seats));
         Reply('r');
         while (read(_commands, &command, sizeof command) == sizeof command) {
             if (command == Measure) {
                 Reply(games.Measured());
             } else if (command == Memory) {
-                Reply((ResidentKiBOf(node.Id()) - emptyKiB) / Connections);
+                Reply((node.ResidentKiB().value() - emptyKiB) / Connections);
             } else {
                 games.Play(command);
                 Reply('p');
@@ -287,7 +281,7 @@ int main() {
 
     NodeSide theirs;
     const RunningServer server;
-    const double emptyKiB = ResidentKiBOf(server.process.Id());
+    const double emptyKiB = server.process.ResidentKiB().value();
     Games ours(server.port, server.process.Id());
     Crowd crowd(server.port, 0x10000);
     FillRooms(ours, crowd);
@@ -304,7 +298,7 @@ int main() {
     playBoth(LoadSeconds);
     const Figures load = ours.Measured();
     const Figures nodeLoad = theirs.Measured();
-    const double kibPerConnection = (ResidentKiBOf(server.process.Id()) - emptyKiB) / Connections;
+    const double kibPerConnection = (server.process.ResidentKiB().value() - emptyKiB) / Connections;
     const double nodeKibPerConnection = theirs.KibPerConnection();
 
     Figures whileHashing;

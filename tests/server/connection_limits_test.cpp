@@ -1,4 +1,3 @@
-#include "base/files.hpp"
 #include "base/json.hpp"
 #include "base/text.hpp"
 #include "net/online/wire/protocol.hpp"
@@ -39,11 +38,6 @@ struct ServiceSocket : RawSocket {
     }
 };
 
-double ResidentKiB(const RunningServer& server) {
-    const std::string status = Files::Read(Cat("/proc/", server.process.Id(), "/status")).value();
-    return std::stod(status.substr(status.find("VmRSS:") + 6));
-}
-
 /// Whether the server has closed or reset the connection by `deadline`, seen without reading what it sent.
 bool HungUp(const RawSocket& socket, std::chrono::steady_clock::time_point deadline) {
     pollfd watched{socket.Descriptor(), POLLRDHUP, 0};
@@ -59,7 +53,7 @@ TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsD
         flooders.push_back(std::make_unique<RawSocket>(server.port, from));
         flooders.back()->Upgrade(wire::RelayPath);
     }
-    const double before = ResidentKiB(server);
+    const double before = server.process.ResidentKiB().value();
     // More than the kernel would hold for each.
     std::string pings;
     while (pings.size() < (std::size_t{6} << 20)) pings += RawSocket::Frame('\x89', std::string(125, 'p'));
@@ -68,7 +62,7 @@ TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsD
         for (const auto& flooder : flooders) writers.emplace_back([&] { flooder->Write(pings); });
     }
     if (!Sanitized) {
-        EXPECT_LT(ResidentKiB(server) - before, 4096) << "of 48 MiB of pongs";
+        EXPECT_LT(server.process.ResidentKiB().value() - before, 4096) << "of 48 MiB of pongs";
     }
 
     const auto deadline = std::chrono::steady_clock::now() + 8s;

@@ -60,6 +60,13 @@ std::string ChildProcess::Output() const {
     return Files::Read(_options.logFile).value_or("");
 }
 
+std::optional<double> ChildProcess::ResidentKiB() const {
+    const std::optional<std::string> status = Files::Read(Cat("/proc/", _id, "/status"));
+    const std::size_t at = status ? status->find("VmRSS:") : std::string::npos;
+    if (at == std::string::npos) return std::nullopt;
+    return std::stod(status->substr(at + std::string_view("VmRSS:").size()));
+}
+
 std::string ChildProcess::AwaitLine(std::string_view text) {
     for (;; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
         if (_id > 0 && waitpid(_id, nullptr, WNOHANG) != 0) _id = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -29,6 +30,8 @@ public:
     int End(int signal);
 
     std::string Output() const;
+    /// Its resident memory in KiB, while it runs.
+    std::optional<double> ResidentKiB() const;
     /// The rest of the first whole line that holds `text`. Throws when the program ends without having written it.
     std::string AwaitLine(std::string_view text);
 
