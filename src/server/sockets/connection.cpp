@@ -294,11 +294,10 @@ private:
     /// Behind a proxy, each request names the address it is for. False when that address holds all it may.
     bool CountAt(const std::string& key) {
         if (_address && _addressKey == key) return true;
-        AddressBudget& address =
-            _switchboard.addresses.try_emplace(key, _switchboard.limits, _switchboard.now).first->second;
-        if (address.connections >= PerAddress(_switchboard)) return false;
+        AddressBudget* address = RoomAt(_switchboard, key);
+        if (!address) return false;
         _addressKey = key;
-        CountAt(&address);
+        CountAt(address);
         return true;
     }
 
@@ -499,6 +498,11 @@ std::size_t MostConnections() {
 AddressBudget::AddressBudget(const ConnectionLimits& limits, Millis now)
     : readBytes(2 * limits.readKibPerAddress * Kib, limits.readKibPerAddress * Kib, now),
       readMessages(2 * limits.readKibPerAddress, limits.readKibPerAddress, now) {}
+
+AddressBudget* RoomAt(Switchboard& switchboard, const std::string& key) {
+    AddressBudget& address = switchboard.addresses.try_emplace(key, switchboard.limits, switchboard.now).first->second;
+    return address.connections < PerAddress(switchboard) ? &address : nullptr;
+}
 
 int PerAddress(const Switchboard& switchboard) {
     return std::min(switchboard.limits.perAddress,

@@ -57,6 +57,8 @@ struct Switchboard {
 std::size_t MostConnections();
 /// How many of them one address may hold.
 int PerAddress(const Switchboard& switchboard);
+/// The budget of the address `key` for one more connection, or null when it holds all that it may.
+AddressBudget* RoomAt(Switchboard& switchboard, const std::string& key);
 
 /// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.
 class Connection {

@@ -103,9 +103,8 @@ private:
             Error error;
             const auto peer = socket.remote_endpoint(error);
             if (error) return;
-            const std::string key = OriginOf({peer.address().to_string()}, false).address;
-            address = &switchboard.addresses.try_emplace(key, switchboard.limits, switchboard.now).first->second;
-            if (address->connections >= PerAddress(switchboard)) return Refuse();
+            address = RoomAt(switchboard, OriginOf({peer.address().to_string()}, false).address);
+            if (!address) return Refuse();
         }
         Connection::Start(switchboard, std::move(socket), address);
     }
