@@ -1,13 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quendari::server {
 
 /// Where a connection comes from.
 struct Origin {
-    std::string address; ///< What is throttled: an IPv4 address or an IPv6 network.
+    std::string address; ///< What is throttled: an IPv4 address or an IPv6 /64.
+    /// The wider networks that hold the address, narrowest first: its IPv4 /24, or its IPv6 /56 and /48. Whoever holds
+    /// a whole prefix holds what a few addresses would, not what 65,536 would, since each limit counts these too.
+    std::vector<std::string> prefixes;
     bool secure = false; ///< Encrypted, on loopback, or from the declared proxy.
 };
 
@@ -18,7 +23,12 @@ struct PeerFacts {
     bool encrypted = false;
 };
 
-/// Believes X-Forwarded-For only behind a proxy, and then only the entry that the proxy itself added.
-Origin OriginOf(const PeerFacts& peer, bool behindProxy);
+/// Believes X-Forwarded-For only behind a proxy, and then only the entry that the proxy itself added, written as an
+/// address, `ip:port` or `[v6]:port`. None when that entry is missing or cannot be read: the request is not the
+/// proxy's own, and counting it as the proxy's would put every player behind one address.
+std::optional<Origin> OriginOf(const PeerFacts& peer, bool behindProxy);
+
+/// The origin of a direct connection.
+Origin OriginOf(std::string_view address);
 
 } // namespace quendari::server

@@ -134,21 +134,36 @@ TEST(Origin, TrustsLoopbackTlsAndOnlyADeclaredProxy) {
     const struct {
         server::PeerFacts peer;
         bool behindProxy;
-        std::string_view address;
+        std::string_view address; ///< Empty where the request is refused.
         bool secure;
+        std::vector<std::string> prefixes;
     } table[] = {
-        {{"127.0.0.1"}, false, "::ffff:127.0.0.1", true},
-        {{"::1"}, false, "::", true},
-        {{"192.168.1.5", "127.0.0.1"}, false, "::ffff:192.168.1.5", false},
-        {{"::ffff:192.168.1.5", "", true}, false, "::ffff:192.168.1.5", true},
-        {{"10.0.0.1", "6.6.6.6, 203.0.113.9"}, true, "::ffff:203.0.113.9", true},
-        {{"10.0.0.1", "nonsense"}, true, "::ffff:10.0.0.1", true},
-        {{"2001:db8:1:2:3:4:5:6"}, false, "2001:db8:1:2::", false},
+        {{"127.0.0.1"}, false, "::ffff:127.0.0.1", true, {"::ffff:127.0.0.0/120"}},
+        {{"::1"}, false, "::", true, {"::/56", "::/48"}},
+        {{"192.168.1.5", "127.0.0.1"}, false, "::ffff:192.168.1.5", false, {"::ffff:192.168.1.0/120"}},
+        {{"::ffff:192.168.1.5", "", true}, false, "::ffff:192.168.1.5", true, {"::ffff:192.168.1.0/120"}},
+        {{"10.0.0.1", "6.6.6.6, 203.0.113.9"}, true, "::ffff:203.0.113.9", true, {"::ffff:203.0.113.0/120"}},
+        {{"10.0.0.1", "203.0.113.9:4711"}, true, "::ffff:203.0.113.9", true, {"::ffff:203.0.113.0/120"}},
+        {{"10.0.0.1", "[2001:db8:1:2ff::9]:4711"}, true, "2001:db8:1:2ff::", true,
+         {"2001:db8:1:200::/56", "2001:db8:1::/48"}},
+        {{"10.0.0.1", " [2001:db8::9] "}, true, "2001:db8::", true, {"2001:db8::/56", "2001:db8::/48"}},
+        {{"10.0.0.1", "nonsense"}, true, "", true, {}},
+        {{"10.0.0.1", "[2001:db8::9"}, true, "", true, {}},
+        {{"10.0.0.1", "[2001:db8::9]x"}, true, "", true, {}},
+        {{"10.0.0.1", "203.0.113.9:4711, "}, true, "", true, {}},
+        {{"10.0.0.1", ""}, true, "", true, {}},
+        {{"2001:db8:1:2:3:4:5:6"}, false, "2001:db8:1:2::", false, {"2001:db8:1::/56", "2001:db8:1::/48"}},
     };
     for (const auto& row : table) {
-        const server::Origin origin = server::OriginOf(row.peer, row.behindProxy);
-        EXPECT_EQ(origin.address, row.address);
-        EXPECT_EQ(origin.secure, row.secure) << row.peer.address;
+        const std::optional<server::Origin> origin = server::OriginOf(row.peer, row.behindProxy);
+        if (row.address.empty()) {
+            EXPECT_FALSE(origin) << row.peer.forwardedFor;
+            continue;
+        }
+        ASSERT_TRUE(origin) << row.peer.forwardedFor;
+        EXPECT_EQ(origin->address, row.address);
+        EXPECT_EQ(origin->prefixes, row.prefixes) << row.peer.address;
+        EXPECT_EQ(origin->secure, row.secure) << row.peer.address;
     }
 }
 

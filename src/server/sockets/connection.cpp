@@ -242,11 +242,16 @@ private:
     }
 
     void Route(const Request& request) {
-        if (_switchboard.behindProxy && !CountAt(Whence(request).address)) return Abort();
+        const std::optional<Origin> origin = Whence(request);
+        if (!origin) {
+            ++_switchboard.unreadableHops;
+            return Abort();
+        }
+        if (_switchboard.behindProxy && !CountAt(origin->address)) return Abort();
         const std::string_view target = request.target();
         const bool webSocket =
             websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath);
-        if (webSocket && IsHandshake(request)) return Upgrade(request, target == wire::RelayPath);
+        if (webSocket && IsHandshake(request)) return Upgrade(request, *origin, target == wire::RelayPath);
         const bool reads = request.method() == http::verb::get || request.method() == http::verb::head;
         const Page page = webSocket ? Page{.status = 400, .body = "Only WebSocket version 13 is spoken here\n"}
                           : reads   ? _switchboard.site.Get({target, LastHeader(request, "Accept-Encoding"),
@@ -267,7 +272,7 @@ private:
         });
     }
 
-    void Upgrade(const Request& request, bool relay) {
+    void Upgrade(const Request& request, const Origin& origin, bool relay) {
         // What the kernel would hold beyond this stays in the outbox, where the limits see it.
         Error ignored;
         _network.Tcp().set_option(asio::socket_base::send_buffer_size(KernelSendBytes), ignored);
@@ -275,7 +280,7 @@ private:
         Queued();
         _frames.emplace(relay, relay ? LongestPacket : wire::MaxRequestBytes);
         Server& server = _switchboard.server;
-        _endpoint = relay ? server.OpenRelay(*this) : server.OpenServices(*this, Whence(request));
+        _endpoint = relay ? server.OpenRelay(*this) : server.OpenServices(*this, origin);
         SetDeadline(_switchboard, Millis::max());
         // A client may send its first frames along with its request, and the request's read may have taken them.
         beast::flat_buffer early = std::exchange(_received, {});
@@ -284,7 +289,7 @@ private:
         if (Handle({static_cast<char*>(earlyBytes.data()), earlyBytes.size()})) ReadFrames();
     }
 
-    Origin Whence(const Request& request) {
+    std::optional<Origin> Whence(const Request& request) {
         Error ignored;
         return OriginOf({_network.Tcp().remote_endpoint(ignored).address().to_string(),
                          LastHeader(request, "X-Forwarded-For"), _network.Encrypted()},

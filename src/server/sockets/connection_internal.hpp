@@ -44,6 +44,8 @@ struct Switchboard {
     std::vector<std::shared_ptr<Connection>> paused;
     /// The connections that were refused for the limits since the last report.
     std::size_t refused = 0;
+    /// The requests refused since then, behind a proxy, for a last hop that names no address.
+    std::size_t unreadableHops = 0;
     /// Those with a deadline, so that the many open WebSockets cost the clock nothing.
     std::unordered_set<Connection*> watched;
     /// Those with something in their outbox. The loop flushes them once it has handled what it has read.

@@ -103,7 +103,7 @@ private:
             Error error;
             const auto peer = socket.remote_endpoint(error);
             if (error) return;
-            address = RoomAt(switchboard, OriginOf({peer.address().to_string()}, false).address);
+            address = RoomAt(switchboard, OriginOf(peer.address().to_string()).address);
             if (!address) return Refuse();
         }
         Connection::Start(switchboard, std::move(socket), address);
@@ -149,6 +149,9 @@ private:
         if (const std::size_t refused = std::exchange(_switchboard->refused, 0))
             Log::Warning(Cat("server: refused ", refused, " connections in the last minute, over the limits of ",
                              MostConnections(), " in all and ", PerAddress(*_switchboard), " for each address"));
+        if (const std::size_t unread = std::exchange(_switchboard->unreadableHops, 0))
+            Log::Warning(Cat("server: refused ", unread, " requests in the last minute whose X-Forwarded-For named no ",
+                             "address that could be read; the proxy must append the client's address"));
     }
 
     /// Letting go of a connection can end its endpoint, which may write to others.
