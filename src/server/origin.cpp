@@ -53,7 +53,7 @@ std::string Prefix(const in6_addr& address, int bits) {
 }
 
 Origin Networks(const in6_addr& address, bool secure) {
-    if (IN6_IS_ADDR_V4MAPPED(&address)) return {Leading(address, 128), {Prefix(address, 96 + PrefixBits4)}, secure};
+    if (IN6_IS_ADDR_V4MAPPED(&address)) return {Leading(address, 128), secure, {Prefix(address, 96 + PrefixBits4)}};
     Origin origin{.address = Leading(address, AddressBits6), .secure = secure};
     for (const int bits : PrefixBits6) origin.prefixes.push_back(Prefix(address, bits));
     return origin;

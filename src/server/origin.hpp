@@ -10,10 +10,10 @@ namespace quendari::server {
 /// Where a connection comes from.
 struct Origin {
     std::string address; ///< What is throttled: an IPv4 address or an IPv6 /64.
+    bool secure = false; ///< Encrypted, on loopback, or from the declared proxy.
     /// The wider networks that hold the address, narrowest first: its IPv4 /24, or its IPv6 /56 and /48. Whoever holds
     /// a whole prefix holds what a few addresses would, not what 65,536 would, since each limit counts these too.
     std::vector<std::string> prefixes;
-    bool secure = false; ///< Encrypted, on loopback, or from the declared proxy.
 };
 
 /// What the socket layer knows of a connection.
