@@ -9,7 +9,11 @@ namespace {
 struct NetTablePlay : testing::Test, NetApp {
     bool BarIsLive() { return app.Running().view.Panel().ButtonBar().IsEnabled(); }
     std::string TurnLabel() { return app.Running().view.Board().TurnLabel().GetText(); }
-    int Limit(int player) { return app.Game().netHooks.TurnClock()->NetLimit(player); }
+    int Limit(int player) {
+        const NetTurnClock* clock = app.Game().netHooks.TurnClock();
+        if (!clock) throw std::logic_error("the game has no turn clock");
+        return clock->NetLimit(player);
+    }
 
     void PassTheTurn() {
         PlayToOwnTurn();
