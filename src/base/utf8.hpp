@@ -26,6 +26,9 @@ std::string_view Utf16Prefix(std::string_view text, int units);
 
 /// Of any script in the basic plane. Combining marks, Burmese vowel signs among them, are neither.
 bool IsLetterOrDigit(char32_t character);
+/// By Unicode's simple case mapping, which is one character for one and the same in every language; of the basic
+/// plane. Any other character is itself.
+char32_t ToLower(char32_t character);
 bool IsSpace(char32_t character);
 std::string_view Trim(std::string_view text);
 

@@ -26,7 +26,11 @@ struct Board3D : testing::Test {
         app.StartGame({.humans = humans, .players = humans}, arrange);
     }
     BoardMode& Mode() { return app.Running().boardMode; }
-    BoardStage& Shown() { return *Mode().Stage3D(); }
+    BoardStage& Shown() {
+        BoardStage* stage = Mode().Stage3D();
+        if (!stage) throw std::logic_error("the 3D board is not shown");
+        return *stage;
+    }
     Preferences& Saved() { return app.Game().app.preferences; }
 
     Vec2 PixelOfTile(int square) {

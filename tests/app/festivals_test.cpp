@@ -82,6 +82,7 @@ TEST_F(Festivals, AGameWithoutThemHasNoMonthsNoCalendarAndNoGuidePage) {
 TEST_F(Festivals, TheRichestPlayersGiftFliesFromTrayToTrayOnThe3DBoard) {
     StartBefore(6);
     app.Running().boardMode.SetBoardMode(true, false);
+    ASSERT_TRUE(app.Running().boardMode.Stage3D());
     std::vector<Vec3> landed;
     app.Running().boardMode.Stage3D()->NoteLanded.Listen([&](Vec3 at) { landed.push_back(at); });
     app.Choose("End turn");

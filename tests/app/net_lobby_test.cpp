@@ -31,6 +31,7 @@ TEST_F(NetLobbyScreens, TheHostFillsTheSeatsAndTheGameHasExactlyThose) {
     Ui().Click("Start game");
     Ui().Step(3);
 
+    ASSERT_TRUE(aye.engine);
     const std::vector<PlayerState>& players = aye.engine->state.players;
     ASSERT_EQ(players.size(), 3u);
     EXPECT_EQ(players[0].name, "Host");
@@ -54,7 +55,7 @@ TEST_F(NetLobbyScreens, AGameThatCannotBeBuiltLeavesTheHostInItsLobbyWithItsGues
     ASSERT_THAT(app.log.errors, testing::ElementsAre(testing::HasSubstr("ဂိမ်း စတင်၍ မရပါ")));
     app.log.errors.clear();
     EXPECT_FALSE(app.Game().Running());
-    EXPECT_TRUE(Ui().Sees("Hosting a game"));
+    ASSERT_TRUE(Ui().Sees("Hosting a game"));
     EXPECT_EQ(aye.ended, "");
     EXPECT_EQ(Session().JoinedCount(), 1);
 

@@ -9,7 +9,11 @@ namespace {
 struct NetTablePlay : testing::Test, NetApp {
     bool BarIsLive() { return app.Running().view.Panel().ButtonBar().IsEnabled(); }
     std::string TurnLabel() { return app.Running().view.Board().TurnLabel().GetText(); }
-    int Limit(int player) { return app.Game().netHooks.TurnClock()->NetLimit(player); }
+    int Limit(int player) {
+        const NetTurnClock* clock = app.Game().netHooks.TurnClock();
+        if (!clock) throw std::logic_error("the game has no turn clock");
+        return clock->NetLimit(player);
+    }
 
     void PassTheTurn() {
         PlayToOwnTurn();
@@ -46,12 +50,7 @@ TEST_F(NetTablePlay, TheHostsOwnTimeRunsOutToo) {
 
 TEST_F(NetTablePlay, ATradeDuringATurnDoesNotStartItsClockAgain) {
     constexpr int Hakha = 1;
-    app.Game().menu.menuRules = RuleSet::Standard;
-    Screens().NetHostLobby();
-    NetDevice& aye = AddGuest("Aye");
-    Session().CycleSeat(2);
-    Screens().NetStartHost();
-    Ui().Step(3);
+    NetDevice& aye = HostGame(1);
     PlayToOwnTurn();
     for (GameEngine* engine : {&app.Engine(), aye.engine.get()}) engine->state.squares[Hakha].owner = 0;
 
@@ -69,12 +68,7 @@ TEST_F(NetTablePlay, ATradeDuringATurnDoesNotStartItsClockAgain) {
 TEST_F(NetTablePlay, ABotsOfferLeftUnansweredIsDeclinedWhenTheTurnTimeRunsOut) {
     constexpr int Mandalay = 37;
     constexpr int Yangon = 39;
-    app.Game().menu.menuRules = RuleSet::Standard;
-    Screens().NetHostLobby();
-    AddGuest("Aye");
-    Session().CycleSeat(2);
-    Screens().NetStartHost();
-    Ui().Step(3);
+    HostGame(1);
     const Hold pause = app.Running().loop.Pause();
     ASSERT_TRUE(Ui().WaitUntil([&] { return app.Running().loop.Parked(); }, 60));
     GameEngine& engine = app.Engine();

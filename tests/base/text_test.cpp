@@ -26,6 +26,16 @@ TEST(Utf8Text, LengthsCountUtf16UnitsAndCutsKeepCharactersWhole) {
     EXPECT_EQ(Utf8::Trim("  "), "");
 }
 
+TEST(Utf8Text, LowerCaseMapsOneCharacterToOneWhateverTheLanguage) {
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'A', U'a'}, {U'a', U'a'},      {U'×', U'×'},   {U'Ā', U'ā'},   {U'ā', U'ā'}, {U'Į', U'į'}, {U'İ', U'i'},
+        {U'ı', U'ı'}, {U'Ÿ', U'ÿ'},      {U'ǅ', U'ǆ'},   {U'Σ', U'σ'},   {U'ς', U'ς'}, {U'Ὑ', U'ὑ'}, {0x1F5A, 0x1F5A},
+        {U'ẞ', U'ß'}, {U'\u212A', U'k'}, {U'Ꭰ', U'ꭰ'}, {U'Ｚ', U'ｚ'}, {U'က', U'က'}, {U'𐐀', U'𐐀'},
+    };
+    for (const auto& [capital, small] : cases)
+        EXPECT_EQ(Utf8::ToLower(capital), small) << std::hex << static_cast<int>(capital);
+}
+
 TEST(Parsing, OnlyWholeTextsAreNumbersOrColours) {
     EXPECT_EQ(ParseInt(" +42 "), 42);
     for (const char* bad : {"", "4x", "+-4", "1.5", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;

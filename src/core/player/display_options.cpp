@@ -33,7 +33,7 @@ bool DisplayOptions::WantsBoard3D() const {
 
 void DisplayOptions::SetSpeed(GameSpeed speed) {
     _speed = speed;
-    _preferences.SetInt(SpeedPref, static_cast<int>(speed));
+    if (!Smoke(_environment)) _preferences.SetInt(SpeedPref, static_cast<int>(speed));
 }
 
 void DisplayOptions::SetCinematics(bool on, bool remember) {
@@ -42,7 +42,7 @@ void DisplayOptions::SetCinematics(bool on, bool remember) {
 }
 
 void DisplayOptions::SetEffects(bool high, bool remember) {
-    if (remember) _preferences.SetSwitch(EffectsPref, high);
+    if (remember && !Smoke(_environment)) _preferences.SetSwitch(EffectsPref, high);
     if (std::exchange(_effects, high) != high) effectsChanged.Emit(high);
 }
 

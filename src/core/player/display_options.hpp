@@ -9,7 +9,8 @@ class Preferences;
 
 enum class GameSpeed { Slow, Normal, Fast };
 
-/// How games are shown. The menu and the table's settings sheet both change these.
+/// How games are shown. The menu and the table's settings sheet both change these. The self-check mode changes them
+/// for the running app only, and leaves the player's saved choices alone.
 class DisplayOptions {
 public:
     /// `weakDevice` starts the 3D effects on their basic level.

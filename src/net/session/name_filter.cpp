@@ -55,11 +55,12 @@ std::string Shorten(std::string name) {
     return name;
 }
 
-/// What is left of a name once capitals, separators and look-alike digits are seen through.
+/// What is left of a name once capitals, separators and look-alike digits are seen through. Capitals of every script
+/// count, so that neither a Kelvin sign nor a dotted capital I hides a word's k or i.
 std::string Skeleton(std::string_view name) {
     std::string skeleton;
-    for (const char32_t c : Utf8::Decode(ToLowerAscii(name)))
-        if (KeptInSkeleton(c)) Utf8::Append(skeleton, ReadAsLetter(c));
+    for (const char32_t c : Utf8::Decode(name))
+        if (const char32_t small = Utf8::ToLower(c); KeptInSkeleton(small)) Utf8::Append(skeleton, ReadAsLetter(small));
     return skeleton;
 }
 

@@ -6,8 +6,54 @@
 #include "core/match/save_store.hpp"
 #include "support/base/captured_log.hpp"
 
+#include <cstdlib>
 #include <gmock/gmock.h>
+#include <new>
 #include <system_error>
+
+namespace {
+
+/// When set, this thread's next allocation fails as it does when memory runs out, and clears it.
+thread_local bool failNextAllocation = false;
+
+void* Allocate(std::size_t size) noexcept {
+    return std::exchange(failNextAllocation, false) ? nullptr : std::malloc(size == 0 ? 1 : size);
+}
+
+} // namespace
+
+// Every form that the standard library pairs, so that no block is freed by a form that did not allocate it.
+void* operator new(std::size_t size) {
+    if (void* block = Allocate(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
 
 namespace quendari {
 namespace {
@@ -80,6 +126,20 @@ TEST_F(Saving, OnlyAWholeSaveThatFitsItsBoardIsOffered) {
         EXPECT_FALSE(offered("quendari-save.json", damaged));
     EXPECT_EQ(log.warnings.size(), 3u);
     EXPECT_EQ(GameDataProvider::BoardId(), "myanmar");
+}
+
+TEST_F(Saving, ACaptureThatRunsOutOfMemoryIsAWarningAndTheNextEventIsWrittenAgain) {
+    Step();
+    failNextAllocation = true;
+    scheduler.Tick(0.01);
+    ASSERT_FALSE(failNextAllocation) << "the frame's first allocation is the capture's";
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("ပွဲ သိမ်း၍ မရပါ: std::bad_alloc")));
+    EXPECT_FALSE(FileIsCurrent());
+
+    Step();
+    scheduler.Tick(0.01);
+    EXPECT_TRUE(FileIsCurrent());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(Saving, TheBotsMemoryIsRestoredWhateverItsLength) {

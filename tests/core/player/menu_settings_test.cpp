@@ -105,7 +105,13 @@ TEST_F(Menu, TheSelfCheckNeitherReadsNorWritesThePlayersSettings) {
     EXPECT_EQ(menu->menuRules, RuleSet::Standard);
     menu->SaveMenuSettings();
     menu->identities.SaveNames();
+    display->SetSpeed(GameSpeed::Slow);
+    display->SetEffects(false, true);
+    display->SetCinematics(false, true);
     EXPECT_EQ(storage.files, before);
+    EXPECT_EQ(std::tuple(display->Speed(), display->Effects(), display->Cinematics()),
+              std::tuple(GameSpeed::Slow, false, false))
+        << "they apply to the running app";
 }
 
 TEST(SeatNames, AreCleanedAndCutInUtf16Units) {

@@ -68,6 +68,10 @@ TEST(NameFilter, TidiesCutsAndBlocks) {
         {"cu\u0591nt", ""},
         {"wh\u060Core", ""},
         {"sh\u037E2t", "sh\u037E2t"},
+        {"FUC\u212A", ""},
+        {"B\u0130TCH", ""},
+        {"\u0130smail", "\u0130smail"},
+        {"ÖZGÜR", "ÖZGÜR"},
         {"ကို ဖာ သည် ကြီး", ""},
     };
     for (const auto& [typed, clean] : cases) EXPECT_EQ(NameFilter::Clean(typed), clean) << typed;

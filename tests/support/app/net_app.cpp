@@ -23,6 +23,12 @@ void NetApp::StepOthers() {
         for (NetDevice& device : *devices) othersPlay ? device.Play() : device.CatchUp();
 }
 
+NetSession& NetApp::Session() {
+    NetSession* session = app.Game().app.net.Session();
+    if (!session) throw std::logic_error("the app is in no network session");
+    return *session;
+}
+
 NetDevice& NetApp::AddGuest(std::string name) {
     const auto link = party.network.Join(OwnAddress, Cat("10.0.1.", guests.size()));
     NetDevice& guest = guests.emplace_back(NetSession::Join(link, std::move(name), "a1.4.5"));
@@ -30,12 +36,14 @@ NetDevice& NetApp::AddGuest(std::string name) {
     return guest;
 }
 
-NetDevice& NetApp::HostGame() {
+NetDevice& NetApp::HostGame(int bots) {
     app.Game().menu.menuRules = RuleSet::Standard;
     Screens().NetHostLobby();
     NetDevice& guest = AddGuest("Aye");
+    for (int seat = 2; seat < 2 + bots; ++seat) Session().CycleSeat(seat);
     Screens().NetStartHost();
     Ui().Step(3);
+    if (!guest.engine) throw std::runtime_error("the guest has no game");
     return guest;
 }
 

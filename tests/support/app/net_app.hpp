@@ -22,11 +22,13 @@ public:
 
     UiDriver& Ui() { return app.Ui(); }
     NetScreens& Screens() { return app.Game().netScreens; }
-    NetSession& Session() { return *app.Game().app.net.Session(); }
+    /// Throws when the app is in no session.
+    NetSession& Session();
 
     NetDevice& AddGuest(std::string name);
-    /// A game of standard rules between the app, as player 0, and a guest named Aye.
-    NetDevice& HostGame();
+    /// A game of standard rules between the app, as player 0, a guest named Aye and that many bots after her. Throws
+    /// when Aye is not in it.
+    NetDevice& HostGame(int bots = 0);
     /// A game of standard rules between the party's host, Thura, and the app as player 1.
     NetDevice& JoinGame();
     /// Lets the others play until the app's player is asked to roll.

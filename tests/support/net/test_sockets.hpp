@@ -8,7 +8,8 @@ namespace quendari {
 /// One device's way to a `TestServer`, whatever the address. Everything arrives at the next poll.
 class TestSockets final : public WebSockets {
 public:
-    TestSockets(TestServer& server, std::string address) : origin{std::move(address), true}, _server(server) {}
+    TestSockets(TestServer& server, std::string address)
+        : origin{.address = std::move(address), .secure = true}, _server(server) {}
 
     enum class Line {
         Up,
