@@ -1,8 +1,9 @@
-// Six attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round
-// trips through a room's relay and signs in and up beside the attack. The program first moves into a network namespace
-// of its own, so that the server and every client, on any address of 127.0.0.0/8, are alone on its loopback device.
-// Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to attack, and the
-// names of attacks on the command line pick some of them.
+// Attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round trips
+// through a room's relay and signs in and up beside the attack: first six from one address, then a stranger's with
+// many addresses or with TLS (hostile_load/strangers.hpp). The program first moves into a network namespace of its
+// own, so that the server and every client, on any address of 127.0.0.0/8 or of 2001:db8::/32, are alone on its
+// loopback device. Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to
+// attack, and the names of attacks on the command line pick some of them.
 
 #include "base/json.hpp"
 #include "base/text.hpp"
@@ -11,6 +12,7 @@
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
 #include "server/hostile_load/play.hpp"
+#include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
 #include "support/server/running_server.hpp"
 
@@ -352,12 +354,6 @@ private:
 
 // ---- The attacks --------------------------------------------------------------------------------------------------
 
-struct Span {
-    Clock::time_point from = Clock::now();
-    Clock::time_point to = from;
-    void End() { to = Clock::now(); }
-};
-
 void Quiet(const ServerLaunch& launch) {
     const RunningServer server({}, launch);
     Honest honest(server.port);
@@ -654,6 +650,9 @@ void EnterNetworkOfOwn() {
                      ioctl(probe, SIOCSIFFLAGS, &device) == 0);
     close(probe);
     if (!up) throw std::runtime_error("could not bring the loopback device up");
+    // Strangers from IPv6 come from the documentation's prefix, which only this namespace sees.
+    if (std::system("ip -6 route add local 2001:db8::/32 dev lo") != 0)
+        throw std::runtime_error("could not route 2001:db8::/32 to the loopback device");
 }
 
 /// Runs the attacks named, or all of them.
@@ -680,6 +679,25 @@ void Run(const std::vector<std::string_view>& names) {
         {"saves", "8 connections save 2 KB records in a loop for 20 s", BusySaves},
         {"relay", "a member sends 2 MB/s to a host that reads 1 MB/s, for 15 s", RelayFlood},
         {"held", "1,500 connections held from one address", HeldConnections},
+        {"guessing48", "wrong passwords for many names from 1,000 /64s of one /48, over TLS, for 20 s",
+         GuessingFromPrefix},
+        {"guessing24", "wrong passwords for many names from 1,000 IPv4 addresses in as many /24s, for 20 s",
+         GuessingFromEverywhere},
+        {"loads", "cloud loads of 1 MiB in a loop from one address × 256 connections, for 20 s", LoadsFromOne},
+        {"loads64", "cloud loads of 1 MiB in a loop from 64 addresses × 16 connections, for 20 s", LoadsFromMany},
+        {"hellos", "ClientHellos from one address × 8, against an RSA certificate, for 20 s", HelloFlood},
+        {"stalled", "TLS handshakes stalled after the server's first flight, 8 addresses × 200, for 20 s",
+         StalledHandshakes},
+        {"table48", "a full connection table: a file limit of 1,024, 8 /64s of one /48 × 240 WebSockets",
+         TableFromPrefix},
+        {"table24", "a full connection table: a file limit of 2,048, 16 IPv4 addresses × 256 WebSockets",
+         TableFromEverywhere},
+        {"frames", "unfinished 400 KB frames on /services from 40 addresses × 100, for 20 s", UnfinishedFrames},
+        {"growth48", "new guests filling their records from 64 /64s of one /48 × 4, over TLS, for 20 s",
+         GrowthFromPrefix},
+        {"growth24", "new guests filling their records from 64 IPv4 addresses in as many /24s × 4, for 20 s",
+         GrowthFromEverywhere},
+        {"proxy", "behind --behind-proxy, last hops written ip:port, [v6]:port, or that cannot be read", ProxyHops},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -697,7 +715,8 @@ void Run(const std::vector<std::string_view>& names) {
 } // namespace
 } // namespace quendari
 
-/// hostile_load [quiet|arrays|unread|guessing|saves|relay|held...]
+/// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
+///               table48|table24|frames|growth48|growth24|proxy...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -92,6 +92,11 @@ Line::Line(const Target& target, const Address& from, Bounds bounds)
     if (!target.tls) return;
     _tls = SSL_new(target.tls);
     SSL_set_fd(_tls, _descriptor);
+    if (bounds.handshakeOnly) {
+        SSL_connect(_tls);
+        ERR_clear_error();
+        return;
+    }
     const long shaken = Await(
         [&]() -> long {
             const int result = SSL_connect(_tls);

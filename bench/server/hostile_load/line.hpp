@@ -40,6 +40,7 @@ struct Target {
 struct LineBounds {
     std::chrono::milliseconds timeout{10'000}; ///< For the connect and for each read and write.
     int receiveBuffer = 0;                     ///< The kernel's, set before the connect; 0 leaves it to the kernel.
+    bool handshakeOnly = false;                ///< Over TLS, sends the ClientHello and goes no further.
 };
 
 /// A connection to the server that frames WebSocket messages by hand, over TCP or TLS, from any address. Every wait is
@@ -48,7 +49,7 @@ class Line {
 public:
     using Bounds = LineBounds;
 
-    /// Connects and, over TLS, finishes the handshake, or throws.
+    /// Connects and, over TLS, finishes the handshake unless told not to, or throws.
     Line(const Target& target, const Address& from, Bounds bounds = {});
     ~Line();
     Line(const Line&) = delete;

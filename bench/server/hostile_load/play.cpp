@@ -54,12 +54,12 @@ std::string RequestFrame(std::string_view operation, Json request) {
 }
 
 Answer Ask(const Target& target, const Address& from, std::string_view operation, Json request,
-           std::chrono::milliseconds timeout) {
+           std::chrono::milliseconds timeout, std::string_view headers) {
     const Clock::time_point start = Clock::now();
     Answer answer;
     try {
         Line line(target, from, {.timeout = timeout});
-        line.Upgrade(wire::ServicesPath);
+        line.Upgrade(wire::ServicesPath, {}, headers);
         if (line.Read() == "end") throw std::runtime_error("no greeting");
         answer.opened = Milliseconds(Clock::now() - start);
         line.Write(RequestFrame(operation, std::move(request)));
@@ -92,19 +92,22 @@ Json WithToken(const std::string& token) {
     return Json::Object().Set("token", token);
 }
 
-std::vector<Member> FillRoom(const Target& target, const std::vector<Address>& addresses) {
+std::vector<Member> FillRoom(const Target& target, const std::vector<Address>& addresses,
+                             std::chrono::milliseconds timeout) {
     std::vector<Member> room;
     for (const Address& address : addresses) {
         const std::string token =
-            Require(Ask(target, address, wire::op::Guest, Json::Object()), "guest")["token"].AsString();
+            Require(Ask(target, address, wire::op::Guest, Json::Object(), timeout), "guest")["token"].AsString();
         const Json entered =
             room.empty()
-                ? Require(Ask(target, address, wire::op::CreateRoom,
-                              WithToken(token).Set("room",
-                                                   wire::RoomOptions{.name = "bench", .version = "bench"}.ToJson())),
-                          "room.create")
-                : Require(Ask(target, address, wire::op::JoinById, WithToken(token).Set("roomId", room[0].roomId)),
-                          "room.joinById");
+                ? Require(
+                      Ask(target, address, wire::op::CreateRoom,
+                          WithToken(token).Set("room", wire::RoomOptions{.name = "bench", .version = "bench"}.ToJson()),
+                          timeout),
+                      "room.create")
+                : Require(
+                      Ask(target, address, wire::op::JoinById, WithToken(token).Set("roomId", room[0].roomId), timeout),
+                      "room.joinById");
         room.push_back({address, token, entered["room"]["id"].AsString(), entered["relay"]["ticket"].AsString()});
     }
     return room;
@@ -137,17 +140,26 @@ Game::Game(std::unique_ptr<Line> host, std::unique_ptr<Line> client, Clock::dura
       _thread([this](const std::stop_token& stop) { Play(stop); }) {}
 
 Game::Figures Game::Finish(Clock::time_point from, Clock::time_point to) {
-    std::this_thread::sleep_until(to + Grace);
+    return Finish(std::vector{Span{from, to}})[0];
+}
+
+std::vector<Game::Figures> Game::Finish(const std::vector<Span>& spans) {
+    Clock::time_point last = spans.front().to;
+    for (const Span& span : spans) last = std::max(last, span.to);
+    std::this_thread::sleep_until(last + Grace);
     _thread.request_stop();
     _thread.join();
-    Figures figures{{}, {}, _hostEnded, _clientEnded};
-    for (const Trip& trip : _trips) {
-        if (trip.sent < from || trip.sent > to) continue;
-        figures.roundTrips.push_back(trip.returned ? Milliseconds(*trip.returned - trip.sent)
-                                                   : std::numeric_limits<double>::infinity());
-        if (trip.returned) figures.returns.push_back(*trip.returned);
+    std::vector<Figures> all;
+    for (const Span& span : spans) {
+        Figures& figures = all.emplace_back(Figures{{}, {}, _hostEnded, _clientEnded});
+        for (const Trip& trip : _trips) {
+            if (trip.sent < span.from || trip.sent > span.to) continue;
+            figures.roundTrips.push_back(trip.returned ? Milliseconds(*trip.returned - trip.sent)
+                                                       : std::numeric_limits<double>::infinity());
+            if (trip.returned) figures.returns.push_back(*trip.returned);
+        }
     }
-    return figures;
+    return all;
 }
 
 void Game::Play(const std::stop_token& stop) {

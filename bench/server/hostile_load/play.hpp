@@ -21,6 +21,13 @@ constexpr auto RequestTimeout = 5s;
 /// How long a packet sent at the end of a measurement has to come back.
 constexpr auto Grace = 1s;
 
+/// A stretch of time that figures are taken over.
+struct Span {
+    Clock::time_point from = Clock::now();
+    Clock::time_point to = from;
+    void End() { to = Clock::now(); }
+};
+
 double Milliseconds(Clock::duration duration);
 /// False when asked to stop first.
 bool Pause(const std::stop_token& stop, Clock::time_point until);
@@ -36,9 +43,10 @@ struct Answer {
     double opened = -1; ///< Milliseconds until the server's greeting; -1 when none came.
 };
 
-/// One request over a connection of its own, as the game makes them, from the handshake to the answer.
+/// One request over a connection of its own, as the game makes them, from the handshake to the answer. `headers` are
+/// added to the handshake's.
 Answer Ask(const Target& target, const Address& from, std::string_view operation, Json request,
-           std::chrono::milliseconds timeout = RequestTimeout);
+           std::chrono::milliseconds timeout = RequestTimeout, std::string_view headers = {});
 /// For the set-up, which must not fail.
 Json Require(const Answer& answer, std::string_view what);
 Json Credentials(std::string_view username, std::string_view password);
@@ -54,7 +62,8 @@ struct Member {
 };
 
 /// Guests from the addresses given in one new room, the first its host.
-std::vector<Member> FillRoom(const Target& target, const std::vector<Address>& addresses);
+std::vector<Member> FillRoom(const Target& target, const std::vector<Address>& addresses,
+                             std::chrono::milliseconds timeout = RequestTimeout);
 std::string RelayBytes(const wire::RelayFrame& frame);
 /// A member's relay connection, once the server has said it is ready: the host's at once, a client's once its host is.
 std::unique_ptr<Line> Attach(const Target& target, const Member& member, int receiveBuffer = 0);
@@ -76,6 +85,8 @@ public:
 
     /// Stops playing a second after `to`, and tells what became of the packets sent from `from` to `to`.
     Figures Finish(Clock::time_point from, Clock::time_point to);
+    /// The same for each span, a second after the last.
+    std::vector<Figures> Finish(const std::vector<Span>& spans);
 
 private:
     struct Trip {
