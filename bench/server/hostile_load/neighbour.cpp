@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "net/online/wire/protocol.hpp"
+#include "net/online/wire/room_records.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +13,7 @@ namespace {
 constexpr std::uint32_t GameHost = 0x000101;
 constexpr std::uint32_t Saver = 0x000201;
 constexpr std::uint32_t FreshSigners = 0xC80001;
+constexpr std::uint32_t Players = 0x000401;
 constexpr int MostAttempts = 400;
 
 bool IsBusy(const std::string& fault) {
@@ -148,13 +150,32 @@ std::vector<Neighbour::Figures> Neighbour::Finish(const std::vector<Span>& spans
     return figures;
 }
 
-double AdmitGame(const Target& target, std::uint32_t firstAddress) {
+GameProbe::GameProbe(const Target& target, int games) : _target(target) {
+    for (std::uint32_t player = 0; player < static_cast<std::uint32_t>(2 * games); ++player) {
+        const Address address = Address::Loopback(Players + player);
+        _players.push_back(
+            {address, Require(Ask(target, address, wire::op::Guest, Json::Object()), "guest")["token"].AsString()});
+    }
+}
+
+double GameProbe::Admit() {
+    if (_next + 2 > _players.size()) throw std::logic_error("no guests left for another game");
+    Member& host = _players[_next++];
+    Member& client = _players[_next++];
     const Clock::time_point start = Clock::now();
     try {
-        const std::vector<Member> room = FillRoom(
-            target, {Address::Loopback(firstAddress), Address::Loopback(firstAddress + 1)}, Neighbour::Patience);
-        const auto host = Attach(target, room[0]);
-        const auto client = Attach(target, room[1]);
+        const Json room = wire::RoomOptions{.name = "probe", .version = "bench"}.ToJson();
+        const Json created = Require(Ask(_target, host.address, wire::op::CreateRoom,
+                                         WithToken(host.token).Set("room", room), Neighbour::Patience),
+                                     "room.create");
+        host.ticket = created["relay"]["ticket"].AsString();
+        const Json joined =
+            Require(Ask(_target, client.address, wire::op::JoinById,
+                        WithToken(client.token).Set("roomId", created["room"]["id"]), Neighbour::Patience),
+                    "room.joinById");
+        client.ticket = joined["relay"]["ticket"].AsString();
+        const auto hostLine = Attach(_target, host);
+        const auto clientLine = Attach(_target, client);
         return Milliseconds(Clock::now() - start);
     } catch (const std::exception&) {
         return std::numeric_limits<double>::infinity();

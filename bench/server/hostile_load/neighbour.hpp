@@ -65,7 +65,18 @@ private:
     std::jthread _signer, _saver;
 };
 
-/// How long a new relay game of two takes from asking for the room to both being attached; infinity if it fails.
-double AdmitGame(const Target& target, std::uint32_t firstAddress);
+/// New relay games of two, between players who have their tokens already.
+class GameProbe {
+public:
+    /// Makes the guests of `games` games, from 127.0.4.x.
+    GameProbe(const Target& target, int games);
+    /// How long the next game takes from asking for its room to both players being attached; infinity if it fails.
+    double Admit();
+
+private:
+    Target _target;
+    std::vector<Member> _players;
+    std::size_t _next = 0;
+};
 
 } // namespace quendari::hostile

@@ -157,7 +157,9 @@ void Guess(const ServerLaunch& launch, const Setting& setting, std::vector<Addre
 
 void Loads(const ServerLaunch& launch, std::vector<Address> from, double saveTarget, double admitTarget) {
     Stage stage(launch, {});
-    const double admittedWithout = AdmitGame(stage.target, 0x000401);
+    constexpr int Games = 8;
+    GameProbe games(stage.target, Games);
+    const double admittedWithout = games.Admit();
     const std::string token =
         Require(Ask(stage.target, from[0], wire::op::Guest, Json::Object()), "guest")["token"].AsString();
     Json keys = Json::Array();
@@ -177,9 +179,9 @@ void Loads(const ServerLaunch& launch, std::vector<Address> from, double saveTar
                            return message.empty() ? std::string() : load;
                        }});
         std::this_thread::sleep_for(2s);
-        for (std::uint32_t probe = 0; Clock::now() < span.from + AttackTime; ++probe) {
+        for (int game = 1; game < Games && Clock::now() < span.from + AttackTime; ++game) {
             const Clock::time_point next = Clock::now() + 3s;
-            admitted = std::max(admitted, AdmitGame(stage.target, 0x000403 + 2 * probe));
+            admitted = std::max(admitted, games.Admit());
             std::this_thread::sleep_until(next);
         }
         span.End();
@@ -322,7 +324,7 @@ void Growth(const ServerLaunch& launch, const Setting& setting, std::vector<Addr
     bench::Report(Cat("hostile, growth ", what, ": the database grew by").c_str(), grown, mostMegabytes, "MB");
     bench::Report(Cat("hostile, growth ", what, ": the player's saves, 95th percentile").c_str(), with.Save(95), 250,
                   "ms", without.Save(95));
-    std::printf("  (%d guests filled all their records; the database was %.0f MB before)\n", Filler::guests.load(),
+    std::printf("  (%d guests filled all their records; the database was %.1f MB before)\n", Filler::guests.load(),
                 before);
     PrintBoth({without, with});
 }
