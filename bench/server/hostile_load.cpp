@@ -650,9 +650,10 @@ void EnterNetworkOfOwn() {
                      ioctl(probe, SIOCSIFFLAGS, &device) == 0);
     close(probe);
     if (!up) throw std::runtime_error("could not bring the loopback device up");
-    // Strangers from IPv6 come from the documentation's prefix, which only this namespace sees.
+    // Strangers from IPv6 come from the documentation's prefix, which only this namespace sees. Without it, only
+    // their attacks fail.
     if (std::system("ip -6 route add local 2001:db8::/32 dev lo") != 0)
-        throw std::runtime_error("could not route 2001:db8::/32 to the loopback device");
+        std::fprintf(stderr, "hostile_load: could not route 2001:db8::/32 to the loopback device\n");
 }
 
 /// Runs the attacks named, or all of them.

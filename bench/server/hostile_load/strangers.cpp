@@ -118,7 +118,9 @@ void PrintBoth(const std::pair<Neighbour::Figures, Neighbour::Figures>& figures)
 // ---- Guessing -----------------------------------------------------------------------------------------------------
 
 /// Every connection keeps one wrong password in hand for a name of its own, sending the next once it is answered.
-void Guess(const ServerLaunch& launch, const Setting& setting, std::vector<Address> from, bool answeredInTime) {
+/// Gives the player's figures without the attack and under it.
+std::pair<Neighbour::Figures, Neighbour::Figures> Guess(const ServerLaunch& launch, const Setting& setting,
+                                                        std::vector<Address> from) {
     Stage stage(launch, setting);
     Span span;
     std::atomic<int> wrong = 0, refused = 0;
@@ -136,21 +138,7 @@ void Guess(const ServerLaunch& launch, const Setting& setting, std::vector<Addre
         std::printf("  (the guessers: %d connections opened, %d failed to open, %d answered as wrong, %d refused)\n",
                     guessers.Counts().opened.load(), guessers.Counts().unopened.load(), wrong.load(), refused.load());
     }
-    const auto [without, with] = stage.Finish(span);
-    if (answeredInTime) {
-        bench::Report("hostile, guessing /48: the player's sign-ins not signed in", with.NotSignedIn(), 0, "sign-ins",
-                      without.NotSignedIn());
-        bench::Report("hostile, guessing /48: the player's slowest sign-in", with.SlowestSignIn(), 1000, "ms",
-                      without.SlowestSignIn());
-    } else {
-        bench::Report("hostile, guessing 1,000 /24s: sign-ins left unanswered", with.Unanswered(), 0, "sign-ins",
-                      without.Unanswered());
-        bench::Report("hostile, guessing 1,000 /24s: the player's slowest sign-in", with.SlowestSignIn(), 5000, "ms",
-                      without.SlowestSignIn());
-        bench::Inform("hostile, guessing 1,000 /24s: the player's sign-ins signed in", with.SignedIn(), "sign-ins",
-                      Cat("of ", with.signIns.size(), ", ", with.Busy(), " refused as busy").c_str());
-    }
-    PrintBoth({without, with});
+    return stage.Finish(span);
 }
 
 // ---- Cloud loads --------------------------------------------------------------------------------------------------
@@ -269,6 +257,8 @@ void FullTable(const ServerLaunch& launch, const Setting& setting, std::vector<A
 /// A guest that fills its records, in saves of four, and then makes way for a new guest.
 class Filler {
 public:
+    explicit Filler(std::atomic<int>& filled) : _filled(filled) {}
+
     std::string Reply(std::string_view message) {
         const auto answer = Json::TryParse(message);
         if (!message.empty()) _waiting = false;
@@ -280,7 +270,7 @@ public:
                 _saved = 0;
             } else if (result.Has("revisions") && ++_saved * 4 >= static_cast<int>(wire::MaxCloudKeys)) {
                 _token.clear();
-                ++guests;
+                ++_filled;
             }
         } else if (answer && answer->Has("error") && (*answer)["id"].AsInt() != 0) {
             // Refused: the next try comes when a quiet second has passed.
@@ -296,9 +286,8 @@ public:
         return RequestFrame(wire::op::CloudSave, WithToken(_token).Set("records", records));
     }
 
-    inline static std::atomic<int> guests = 0;
-
 private:
+    std::atomic<int>& _filled;
     std::string _token;
     int _saved = 0;
     bool _waiting = false;
@@ -308,8 +297,8 @@ void Growth(const ServerLaunch& launch, const Setting& setting, std::vector<Addr
             const char* what) {
     Stage stage(launch, setting);
     const double before = stage.DatabaseMegabytes();
-    Filler::guests = 0;
-    std::vector<Filler> fillers(from.size());
+    std::atomic<int> filled = 0;
+    std::vector<Filler> fillers(from.size(), Filler(filled));
     Span span;
     {
         Swarm swarm(stage.target, std::move(from), 8,
@@ -324,19 +313,30 @@ void Growth(const ServerLaunch& launch, const Setting& setting, std::vector<Addr
     bench::Report(Cat("hostile, growth ", what, ": the database grew by").c_str(), grown, mostMegabytes, "MB");
     bench::Report(Cat("hostile, growth ", what, ": the player's saves, 95th percentile").c_str(), with.Save(95), 250,
                   "ms", without.Save(95));
-    std::printf("  (%d guests filled all their records; the database was %.1f MB before)\n", Filler::guests.load(),
-                before);
+    std::printf("  (%d guests filled all their records; the database was %.1f MB before)\n", filled.load(), before);
     PrintBoth({without, with});
 }
 
 } // namespace
 
 void GuessingFromPrefix(const ServerLaunch& launch) {
-    Guess(launch, {.tls = true, .everyAddress = true}, SixEach(0x11, 1000), true);
+    const auto [without, with] = Guess(launch, {.tls = true, .everyAddress = true}, SixEach(0x11, 1000));
+    bench::Report("hostile, guessing /48: the player's sign-ins not signed in", with.NotSignedIn(), 0, "sign-ins",
+                  without.NotSignedIn());
+    bench::Report("hostile, guessing /48: the player's slowest sign-in", with.SlowestSignIn(), 1000, "ms",
+                  without.SlowestSignIn());
+    PrintBoth({without, with});
 }
 
 void GuessingFromEverywhere(const ServerLaunch& launch) {
-    Guess(launch, {}, FourEach(0x100001, 1000), false);
+    const auto [without, with] = Guess(launch, {}, FourEach(0x100001, 1000));
+    bench::Report("hostile, guessing 1,000 /24s: sign-ins left unanswered", with.Unanswered(), 0, "sign-ins",
+                  without.Unanswered());
+    bench::Report("hostile, guessing 1,000 /24s: the player's slowest sign-in", with.SlowestSignIn(), 5000, "ms",
+                  without.SlowestSignIn());
+    bench::Inform("hostile, guessing 1,000 /24s: the player's sign-ins signed in", with.SignedIn(), "sign-ins",
+                  Cat("of ", with.signIns.size(), ", ", with.Busy(), " refused as busy").c_str());
+    PrintBoth({without, with});
 }
 
 void LoadsFromOne(const ServerLaunch& launch) {
