@@ -559,7 +559,7 @@ void RelayFlood(const ServerLaunch& launch) {
     Honest honest(server.port);
     // A host on a line of 1 MB/s, a member who plays with it, and one who floods it at 2 MB/s.
     const std::vector<Member> room = FillRoom(server.port, AttackAddresses(5), 3);
-    auto host = Attach({server.port}, room[0], 128 << 10);
+    auto host = Attach({server.port}, room[0], {.timeout = 2s, .receiveBuffer = 128 << 10});
     Game attacked(std::move(host), Attach({server.port}, room[1]), RoundTripInterval, 1e6);
     std::this_thread::sleep_for(1s);
     Span span;

@@ -174,10 +174,11 @@ double GameProbe::Admit() {
                         WithToken(client.token).Set("roomId", created["room"]["id"]), Neighbour::Patience),
                     "room.joinById");
         client.ticket = joined["relay"]["ticket"].AsString();
-        const auto hostLine = Attach(_target, host);
-        const auto clientLine = Attach(_target, client);
+        const auto hostLine = Attach(_target, host, {.timeout = Neighbour::Patience});
+        const auto clientLine = Attach(_target, client, {.timeout = Neighbour::Patience});
         return Milliseconds(Clock::now() - start);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        _failure = error.what();
         return std::numeric_limits<double>::infinity();
     }
 }

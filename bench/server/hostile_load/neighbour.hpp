@@ -72,11 +72,14 @@ public:
     GameProbe(const Target& target, int games);
     /// How long the next game takes from asking for its room to both players being attached; infinity if it fails.
     double Admit();
+    /// Why the last game that failed did, if one has.
+    const std::string& Failure() const { return _failure; }
 
 private:
     Target _target;
     std::vector<Member> _players;
     std::size_t _next = 0;
+    std::string _failure;
 };
 
 } // namespace quendari::hostile

@@ -117,8 +117,8 @@ std::string RelayBytes(const RelayFrame& frame) {
     return RawSocket::Frame(RawSocket::Binary, frame.Bytes());
 }
 
-std::unique_ptr<Line> Attach(const Target& target, const Member& member, int receiveBuffer) {
-    auto line = std::make_unique<Line>(target, member.address, Line::Bounds{2s, receiveBuffer});
+std::unique_ptr<Line> Attach(const Target& target, const Member& member, LineBounds bounds) {
+    auto line = std::make_unique<Line>(target, member.address, bounds);
     line->Upgrade(wire::RelayPath, RelayBytes({FrameKind::Attach, 0, member.ticket}));
     for (std::string message = line->Read(); message != "end"; message = line->Read()) {
         const auto frame = RelayFrame::Parse(message);

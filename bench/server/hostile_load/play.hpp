@@ -66,7 +66,7 @@ std::vector<Member> FillRoom(const Target& target, const std::vector<Address>& a
                              std::chrono::milliseconds timeout = RequestTimeout);
 std::string RelayBytes(const wire::RelayFrame& frame);
 /// A member's relay connection, once the server has said it is ready: the host's at once, a client's once its host is.
-std::unique_ptr<Line> Attach(const Target& target, const Member& member, int receiveBuffer = 0);
+std::unique_ptr<Line> Attach(const Target& target, const Member& member, LineBounds bounds = {.timeout = 2s});
 
 /// A host and a client in one room: the client sends a packet at every interval, which the host sends back, and times
 /// the round trip. The host may read no faster than a slow line would let it.

@@ -173,8 +173,9 @@ void Loads(const ServerLaunch& launch, std::vector<Address> from, double saveTar
             std::this_thread::sleep_until(next);
         }
         span.End();
-        std::printf("  (the loaders: %d connections opened, %d loads of 1 MiB answered)\n",
-                    loaders.Counts().opened.load(), loaders.Counts().messages.load());
+        std::printf("  (the loaders: %d connections opened, %d loads of 1 MiB answered; %s)\n",
+                    loaders.Counts().opened.load(), loaders.Counts().messages.load(),
+                    games.Failure().empty() ? "every game admitted" : ("a game failed: " + games.Failure()).c_str());
     }
     const auto [without, with] = stage.Finish(span);
     bench::Report("hostile, loads: the player's saves, 95th percentile", with.Save(95), saveTarget, "ms",
@@ -432,13 +433,21 @@ void ProxyHops(const ServerLaunch& launch) {
         return Ask(stage.target, proxy, operation, std::move(request), RequestTimeout,
                    Cat("X-Forwarded-For: 198.51.100.7, ", hop, "\r\n"));
     };
+    // First, while the proxy's own address could still make guests, were it taken for theirs.
+    const std::string unreadable[] = {
+        "unknown", "127.0.0.300:80", "[2001:db8::1", "2001:db8::1]:80", "_hidden", "1.2.3.4:5:6", ""};
+    int served = 0;
+    for (const std::string& hop : unreadable) served += via(hop, wire::op::Guest, Json::Object()).fault.empty() ? 1 : 0;
+    bench::Report("hostile, proxy: guests made through unreadable hops, of 7", served, 0, "guests");
+
+    // More than one address may sign up, through hops of both spellings.
     constexpr int Players = 40;
     const auto signUps = [&](const char* form, auto hop) {
         int refused = 0;
-        for (int player = 0; player < Players; ++player)
-            refused += via(hop(player), wire::op::SignUp, Credentials(Cat(form, player), "Player#pass1")).fault.empty()
-                           ? 0
-                           : 1;
+        for (int player = 0; player < Players; ++player) {
+            const Answer answer = via(hop(player), wire::op::SignUp, Credentials(Cat(form, player), "Player#pass1"));
+            refused += answer.fault.empty() ? 0 : 1;
+        }
         return refused;
     };
     const int refused4 = signUps("four", [](int player) { return Cat("127.112.", player, ".1:4000"); });
@@ -446,6 +455,7 @@ void ProxyHops(const ServerLaunch& launch) {
     bench::Report("hostile, proxy: sign-ups refused, of 40 players named ip:port", refused4, 0, "sign-ups");
     bench::Report("hostile, proxy: sign-ups refused, of 40 players named [v6]:port", refused6, 0, "sign-ups");
 
+    // And more connections than one address may hold.
     constexpr int Hops = 300;
     std::vector<std::unique_ptr<Line>> held;
     int unheld = 0;
@@ -459,13 +469,6 @@ void ProxyHops(const ServerLaunch& launch) {
             ++unheld;
         }
     bench::Report("hostile, proxy: connections refused, of 300 from as many hops", unheld, 0, "connections");
-    held.clear();
-
-    const std::string unreadable[] = {
-        "unknown", "127.0.0.300:80", "[2001:db8::1", "2001:db8::1]:80", "_hidden", "1.2.3.4:5:6", ""};
-    int served = 0;
-    for (const std::string& hop : unreadable) served += via(hop, wire::op::Guest, Json::Object()).fault.empty() ? 1 : 0;
-    bench::Report("hostile, proxy: guests made through unreadable hops, of 7", served, 0, "guests");
 }
 
 } // namespace quendari::hostile
