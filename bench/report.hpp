@@ -13,6 +13,12 @@ inline void Report(const char* what, double measured, double target, const char*
                 measured <= target ? "ok" : "MISSED");
 }
 
+/// The same, beside the figure measured without the load that the measurement is under.
+inline void Report(const char* what, double measured, double target, const char* unit, double without) {
+    std::printf("%-64s %10.3f  at most %10.3f %-12s %-6s (without: %.3f)\n", what, measured, target, unit,
+                measured <= target ? "ok" : "MISSED", without);
+}
+
 /// Prints a figure that has no target, with a note on how to read it.
 inline void Inform(const char* what, double measured, const char* unit, const char* note) {
     std::printf("%-64s %10.3f  %-19s%-12s %s\n", what, measured, "no target", unit, note);

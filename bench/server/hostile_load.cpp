@@ -1,8 +1,9 @@
-// Six attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round
-// trips through a room's relay and signs in and up beside the attack. The program first moves into a network namespace
-// of its own, so that the server and every client, on any address of 127.0.0.0/8, are alone on its loopback device.
-// Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to attack, and the
-// names of attacks on the command line pick some of them.
+// Attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round trips
+// through a room's relay and signs in and up beside the attack: first six from one address, then a stranger's with
+// many addresses or with TLS (hostile_load/strangers.hpp). The program first moves into a network namespace of its
+// own, so that the server and every client, on any address of 127.0.0.0/8 or of 2001:db8::/32, are alone on its
+// loopback device. Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to
+// attack, and the names of attacks on the command line pick some of them.
 
 #include "base/json.hpp"
 #include "base/text.hpp"
@@ -10,6 +11,8 @@
 #include "net/online/wire/relay_frame.hpp"
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
+#include "server/hostile_load/play.hpp"
+#include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
 #include "support/server/running_server.hpp"
 
@@ -34,8 +37,7 @@
 namespace quendari {
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using namespace hostile;
 using wire::FrameKind;
 using wire::RelayFrame;
 
@@ -52,245 +54,24 @@ constexpr std::uint32_t AttackAddresses(int attack) {
 
 constexpr std::string_view HonestPassword = "Honest#pass1";
 constexpr auto RoundTripInterval = 20ms;
-/// What a player waits for an answer before giving up. Ten seconds would be the protocol's.
-constexpr auto RequestTimeout = 5s;
-/// How long a packet sent at the end of a measurement has to come back.
-constexpr auto Grace = 1s;
 /// The whole program, whatever happens to the server.
 constexpr unsigned WholeRunSeconds = 900;
 /// For any one attacking thread's connections, even against a server that drops every one of them at once.
 constexpr int MaxConnectionsOfAttacker = 20'000;
 
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
+/// The attacks of one address speak plain TCP from 127.x.y.z, given by its low 24 bits.
+Answer Ask(int port, std::uint32_t from, std::string_view operation, Json request) {
+    return hostile::Ask({port}, Address::Loopback(from), operation, std::move(request));
 }
 
-/// False when asked to stop first.
-bool Pause(const std::stop_token& stop, Clock::time_point until) {
-    std::mutex mutex;
-    std::condition_variable_any never;
-    std::unique_lock lock(mutex);
-    never.wait_until(lock, stop, until, [] { return false; });
-    return !stop.stop_requested();
-}
-
-double Percentile(std::vector<double> values, int percent) {
-    if (values.empty()) return std::numeric_limits<double>::infinity();
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, values.size() * static_cast<std::size_t>(percent) / 100)];
-}
-
-double ResidentMegabytes(const ChildProcess& process) {
-    return process.ResidentKiB().value_or(0) * 1024 / 1e6;
-}
-
-std::string ReasonName(std::string_view body) {
-    constexpr std::string_view Names[] = {"closed",   "silent",    "too slow", "kicked",
-                                          "replaced", "host gone", "refused",  "malformed"};
-    const auto reason = body.empty() ? std::size(Names) : static_cast<std::uint8_t>(body[0]);
-    return reason < std::size(Names) ? std::string(Names[reason]) : "an unknown reason";
-}
-
-// ---- Requests ---------------------------------------------------------------------------------------------------
-
-struct Answer {
-    Json result;
-    std::string fault; ///< The error's kind, or what went wrong on the way; empty on success.
-    double milliseconds = 0;
-};
-
-/// One request over a connection of its own, as the game makes them, from the handshake to the answer.
-Answer Ask(int port, std::uint32_t from, std::string_view operation, Json request,
-           std::chrono::milliseconds timeout = RequestTimeout) {
-    const Clock::time_point start = Clock::now();
-    Answer answer;
-    try {
-        RawSocket socket(port, from, {.timeout = timeout});
-        socket.Upgrade(wire::ServicesPath);
-        if (socket.Read() == "end") throw std::runtime_error("no greeting");
-        socket.Write(RawSocket::Frame(RawSocket::Text, request.Set("id", 1).Set("op", operation).Dump()));
-        const std::string text = socket.Read();
-        if (text == "end") throw std::runtime_error("no answer");
-        const Json parsed = Json::Parse(text);
-        if (parsed.Has("error"))
-            answer.fault = parsed["error"]["kind"].AsString("error");
-        else
-            answer.result = parsed["result"];
-    } catch (const std::exception& error) {
-        // Not whatever the server said instead.
-        const std::string what = error.what();
-        answer.fault = what.substr(0, std::min(what.find_first_of("\r\n"), what.find(": ")));
-    }
-    answer.milliseconds = Milliseconds(Clock::now() - start);
-    return answer;
-}
-
-/// For the set-up, which must not fail.
-Json Require(const Answer& answer, std::string_view what) {
-    if (!answer.fault.empty()) throw std::runtime_error(Cat(what, ": ", answer.fault));
-    return answer.result;
-}
-
-Json Credentials(std::string_view username, std::string_view password) {
-    return Json::Object().Set("username", username).Set("password", password);
-}
-
-Json WithToken(const std::string& token) {
-    return Json::Object().Set("token", token);
-}
-
-struct Member {
-    std::uint32_t address;
-    std::string token;
-    std::string roomId;
-    std::string ticket;
-};
-
-/// Guests from successive addresses in one new room, the first its host.
 std::vector<Member> FillRoom(int port, std::uint32_t firstAddress, int members) {
-    std::vector<Member> room;
-    for (int index = 0; index < members; ++index) {
-        const std::uint32_t address = firstAddress + static_cast<std::uint32_t>(index);
-        const std::string token =
-            Require(Ask(port, address, wire::op::Guest, Json::Object()), "guest")["token"].AsString();
-        const Json entered =
-            index == 0 ? Require(Ask(port, address, wire::op::CreateRoom,
-                                     WithToken(token).Set(
-                                         "room", wire::RoomOptions{.name = "bench", .version = "bench"}.ToJson())),
-                                 "room.create")
-                       : Require(Ask(port, address, wire::op::JoinById, WithToken(token).Set("roomId", room[0].roomId)),
-                                 "room.joinById");
-        room.push_back({address, token, entered["room"]["id"].AsString(), entered["relay"]["ticket"].AsString()});
-    }
-    return room;
-}
-
-std::string RelayBytes(const RelayFrame& frame) {
-    return RawSocket::Frame(RawSocket::Binary, frame.Bytes());
-}
-
-/// A member's relay connection, once the server has said it is ready: the host's at once, a client's once its host is.
-std::unique_ptr<RawSocket> Attach(int port, const Member& member, int receiveBuffer = 0) {
-    auto socket = std::make_unique<RawSocket>(port, member.address, RawSocket::Bounds{2s, receiveBuffer});
-    socket->Upgrade(wire::RelayPath, RelayBytes({FrameKind::Attach, 0, member.ticket}));
-    for (std::string message = socket->Read(); message != "end"; message = socket->Read()) {
-        const auto frame = RelayFrame::Parse(message);
-        if (frame && frame->kind == FrameKind::Ready) return socket;
-        if (frame && frame->kind == FrameKind::Ended) break;
-    }
-    throw std::runtime_error("the relay did not admit a member");
+    std::vector<Address> addresses;
+    for (int index = 0; index < members; ++index)
+        addresses.push_back(Address::Loopback(firstAddress + static_cast<std::uint32_t>(index)));
+    return hostile::FillRoom({port}, addresses);
 }
 
 // ---- The well-behaved player --------------------------------------------------------------------------------------
-
-/// A host and a client in one room: the client sends a packet every 20 ms, which the host sends back, and times the
-/// round trip. The host may read no faster than a slow line would let it.
-class Game {
-public:
-    struct Figures {
-        std::vector<double> roundTrips; ///< Milliseconds; a packet that never came back counts as infinitely slow.
-        std::vector<Clock::time_point> returns;
-        std::string hostEnded, clientEnded; ///< How each side's game ended, if it did.
-    };
-
-    Game(std::unique_ptr<RawSocket> host, std::unique_ptr<RawSocket> client, double hostBytesPerSecond = 0)
-        : _host(std::move(host)), _client(std::move(client)), _hostRate(hostBytesPerSecond),
-          _thread([this](const std::stop_token& stop) { Play(stop); }) {}
-
-    /// Stops playing a second after `to`, and tells what became of the packets sent from `from` to `to`.
-    Figures Finish(Clock::time_point from, Clock::time_point to) {
-        std::this_thread::sleep_until(to + Grace);
-        _thread.request_stop();
-        _thread.join();
-        Figures figures{{}, {}, _hostEnded, _clientEnded};
-        for (const Trip& trip : _trips) {
-            if (trip.sent < from || trip.sent > to) continue;
-            figures.roundTrips.push_back(trip.returned ? Milliseconds(*trip.returned - trip.sent)
-                                                       : std::numeric_limits<double>::infinity());
-            if (trip.returned) figures.returns.push_back(*trip.returned);
-        }
-        return figures;
-    }
-
-private:
-    struct Trip {
-        Clock::time_point sent;
-        std::optional<Clock::time_point> returned;
-    };
-    static constexpr std::size_t MostHeld = 64 << 10;
-
-    void Play(const std::stop_token& stop) {
-        Clock::time_point nextTrip = Clock::now();
-        Clock::time_point lastFill = nextTrip;
-        double allowance = 0;
-        while (!stop.stop_requested() && (_hostEnded.empty() || _clientEnded.empty())) {
-            const Clock::time_point now = Clock::now();
-            if (now >= nextTrip && _clientEnded.empty()) {
-                SendTrip(now);
-                nextTrip += RoundTripInterval;
-            }
-            if (_hostRate > 0)
-                allowance = std::min(allowance + _hostRate * std::chrono::duration<double>(now - lastFill).count(),
-                                     static_cast<double>(MostHeld));
-            lastFill = now;
-            Receive(allowance);
-        }
-    }
-
-    /// Waits a little for what comes, the host taking no more than `allowance` unless it reads at any rate.
-    void Receive(double& allowance) {
-        const bool hostMayRead = _hostEnded.empty() && (_hostRate == 0 || allowance >= 1);
-        std::array sockets{pollfd{_host->Descriptor(), static_cast<short>(hostMayRead ? POLLIN : 0), 0},
-                           pollfd{_client->Descriptor(), static_cast<short>(_clientEnded.empty() ? POLLIN : 0), 0}};
-        poll(sockets.data(), sockets.size(), 2);
-        if (sockets[0].revents != 0) {
-            const std::size_t most = _hostRate > 0 ? static_cast<std::size_t>(allowance) : MostHeld;
-            const auto read = _host->FillReady(std::max<std::size_t>(most, 1));
-            if (!read) _hostEnded = "the host's connection was closed";
-            allowance -= static_cast<double>(read.value_or(0));
-        }
-        if (sockets[1].revents != 0 && !_client->FillReady(MostHeld))
-            _clientEnded = "the client's connection was closed";
-        while (const auto message = _host->Take()) HostReceives(*message);
-        while (const auto message = _client->Take()) ClientReceives(*message);
-    }
-
-    void SendTrip(Clock::time_point now) {
-        std::string body(1 + sizeof(std::uint64_t), '\1');
-        const std::uint64_t index = _trips.size();
-        std::memcpy(body.data() + 1, &index, sizeof index);
-        _trips.push_back({now, std::nullopt});
-        _client->Write(RelayBytes({FrameKind::Packet, 0, body}));
-    }
-
-    void HostReceives(const std::string& message) {
-        const auto frame = RelayFrame::Parse(message);
-        if (!frame) return;
-        if (frame->kind == FrameKind::Joined && _clientPeer == 0) _clientPeer = frame->peer;
-        if (frame->kind == FrameKind::Packet && frame->peer == _clientPeer) _host->Write(RelayBytes(*frame));
-        if (frame->kind == FrameKind::Heartbeat) _host->Write(RelayBytes(*frame));
-        if (frame->kind == FrameKind::Ended) _hostEnded = "the host was told: " + ReasonName(frame->body);
-    }
-
-    void ClientReceives(const std::string& message) {
-        const auto frame = RelayFrame::Parse(message);
-        if (!frame) return;
-        if (frame->kind == FrameKind::Packet && frame->body.size() == 1 + sizeof(std::uint64_t)) {
-            std::uint64_t index = 0;
-            std::memcpy(&index, frame->body.data() + 1, sizeof index);
-            if (index < _trips.size() && !_trips[index].returned) _trips[index].returned = Clock::now();
-        }
-        if (frame->kind == FrameKind::Heartbeat) _client->Write(RelayBytes(*frame));
-        if (frame->kind == FrameKind::Ended) _clientEnded = "the client was told: " + ReasonName(frame->body);
-    }
-
-    std::unique_ptr<RawSocket> _host, _client;
-    const double _hostRate;
-    std::uint32_t _clientPeer = 0;
-    std::vector<Trip> _trips;
-    std::string _hostEnded, _clientEnded;
-    std::jthread _thread;
-};
 
 struct Attempt {
     Clock::time_point started;
@@ -379,8 +160,8 @@ class Honest {
 public:
     explicit Honest(int port, std::chrono::milliseconds signInterval = 500ms) : _signer(port, signInterval) {
         const std::vector<Member> room = FillRoom(port, HonestHost, 2);
-        auto host = Attach(port, room[0]);
-        _game.emplace(std::move(host), Attach(port, room[1]));
+        auto host = Attach({port}, room[0]);
+        _game.emplace(std::move(host), Attach({port}, room[1]), RoundTripInterval);
         _token = room[0].token;
     }
 
@@ -424,9 +205,9 @@ public:
 
     void Run(const std::stop_token& stop, int port, std::uint32_t from) {
         for (int connection = 0; connection < MaxConnectionsOfAttacker && !stop.stop_requested(); ++connection) {
-            std::optional<RawSocket> socket;
+            std::optional<Line> socket;
             try {
-                socket.emplace(port, from, RawSocket::Bounds{2s, _attack.receiveBuffer});
+                socket.emplace(Target{port}, Address::Loopback(from), Line::Bounds{2s, _attack.receiveBuffer});
                 socket->Upgrade(_attack.path, _attack.opening);
             } catch (const std::exception&) {
                 ++_damage.refused;
@@ -573,12 +354,6 @@ private:
 
 // ---- The attacks --------------------------------------------------------------------------------------------------
 
-struct Span {
-    Clock::time_point from = Clock::now();
-    Clock::time_point to = from;
-    void End() { to = Clock::now(); }
-};
-
 void Quiet(const ServerLaunch& launch) {
     const RunningServer server({}, launch);
     Honest honest(server.port);
@@ -720,11 +495,11 @@ void Saver(const std::stop_token& stop, int port, std::uint32_t address, const s
            std::atomic<int>& saves, std::atomic<int>& failures) {
     constexpr int MostSaves = 100'000;
     constexpr int Waiting = 4;
-    std::optional<RawSocket> socket;
+    std::optional<Line> socket;
     for (int attempt = 0; attempt < MostSaves && !stop.stop_requested(); ++attempt) {
         try {
             if (!socket) {
-                socket.emplace(port, address, RawSocket::Bounds{10s});
+                socket.emplace(Target{port}, Address::Loopback(address), Line::Bounds{10s});
                 socket->Upgrade(wire::ServicesPath);
                 socket->Read();
                 for (int early = 1; early < Waiting; ++early) socket->Write(save);
@@ -784,12 +559,12 @@ void RelayFlood(const ServerLaunch& launch) {
     Honest honest(server.port);
     // A host on a line of 1 MB/s, a member who plays with it, and one who floods it at 2 MB/s.
     const std::vector<Member> room = FillRoom(server.port, AttackAddresses(5), 3);
-    auto host = Attach(server.port, room[0], 128 << 10);
-    Game attacked(std::move(host), Attach(server.port, room[1]), 1e6);
+    auto host = Attach({server.port}, room[0], {.timeout = 2s, .receiveBuffer = 128 << 10});
+    Game attacked(std::move(host), Attach({server.port}, room[1]), RoundTripInterval, 1e6);
     std::this_thread::sleep_for(1s);
     Span span;
     constexpr std::size_t Body = RelayFrame::MaxBody;
-    Attackers flooder(server.port, room[2].address, 1, 1,
+    Attackers flooder(server.port, AttackAddresses(5) + 2, 1, 1,
                       {.path = wire::RelayPath,
                        .opening = RelayBytes({FrameKind::Attach, 0, room[2].ticket}),
                        .message = RelayBytes({FrameKind::Packet, 0, std::string(Body, '\0')}),
@@ -797,8 +572,8 @@ void RelayFlood(const ServerLaunch& launch) {
                        .reconnects = false});
     std::this_thread::sleep_for(15s);
     span.End();
-    const Answer refreshed = Ask(server.port, room[0].address, wire::op::RefreshRoom,
-                                 WithToken(room[0].token).Set("roomId", room[0].roomId));
+    const Answer refreshed = hostile::Ask({server.port}, room[0].address, wire::op::RefreshRoom,
+                                          WithToken(room[0].token).Set("roomId", room[0].roomId));
     const Damage& damage = flooder.Stop();
     const Game::Figures played = attacked.Finish(span.from, span.to);
     const Beside beside = honest.Finish(span.from, span.to);
@@ -875,6 +650,10 @@ void EnterNetworkOfOwn() {
                      ioctl(probe, SIOCSIFFLAGS, &device) == 0);
     close(probe);
     if (!up) throw std::runtime_error("could not bring the loopback device up");
+    // Strangers from IPv6 come from the documentation's prefix, which only this namespace sees. Without it, only
+    // their attacks fail.
+    if (std::system("ip -6 route add local 2001:db8::/32 dev lo") != 0)
+        std::fprintf(stderr, "hostile_load: could not route 2001:db8::/32 to the loopback device\n");
 }
 
 /// Runs the attacks named, or all of them.
@@ -901,6 +680,25 @@ void Run(const std::vector<std::string_view>& names) {
         {"saves", "8 connections save 2 KB records in a loop for 20 s", BusySaves},
         {"relay", "a member sends 2 MB/s to a host that reads 1 MB/s, for 15 s", RelayFlood},
         {"held", "1,500 connections held from one address", HeldConnections},
+        {"guessing48", "wrong passwords for many names from 1,000 /64s of one /48, over TLS, for 20 s",
+         GuessingFromPrefix},
+        {"guessing24", "wrong passwords for many names from 1,000 IPv4 addresses in as many /24s, for 20 s",
+         GuessingFromEverywhere},
+        {"loads", "cloud loads of 1 MiB in a loop from one address × 256 connections, for 20 s", LoadsFromOne},
+        {"loads64", "cloud loads of 1 MiB in a loop from 64 addresses × 16 connections, for 20 s", LoadsFromMany},
+        {"hellos", "ClientHellos from one address × 8, against an RSA certificate, for 20 s", HelloFlood},
+        {"stalled", "TLS handshakes stalled after the server's first flight, 8 addresses × 200, for 20 s",
+         StalledHandshakes},
+        {"table48", "a full connection table: a file limit of 1,024, 8 /64s of one /48 × 240 WebSockets",
+         TableFromPrefix},
+        {"table24", "a full connection table: a file limit of 2,048, 16 IPv4 addresses × 256 WebSockets",
+         TableFromEverywhere},
+        {"frames", "unfinished 400 KB frames on /services from 40 addresses × 100, for 20 s", UnfinishedFrames},
+        {"growth48", "new guests filling their records from 64 /64s of one /48 × 4, over TLS, for 20 s",
+         GrowthFromPrefix},
+        {"growth24", "new guests filling their records from 64 IPv4 addresses in as many /24s × 4, for 20 s",
+         GrowthFromEverywhere},
+        {"proxy", "behind --behind-proxy, last hops written ip:port, [v6]:port, or that cannot be read", ProxyHops},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -918,7 +716,8 @@ void Run(const std::vector<std::string_view>& names) {
 } // namespace
 } // namespace quendari
 
-/// hostile_load [quiet|arrays|unread|guessing|saves|relay|held...]
+/// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
+///               table48|table24|frames|growth48|growth24|proxy...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

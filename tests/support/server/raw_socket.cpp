@@ -106,16 +106,20 @@ std::optional<std::size_t> RawSocket::FillReady(std::size_t most) {
 }
 
 std::optional<std::string> RawSocket::Take() {
-    if (_received.size() < 2) return std::nullopt;
-    const std::size_t marker = static_cast<std::uint8_t>(_received[1]);
-    const std::size_t header = 2 + LengthBytes(marker);
-    const std::size_t size = header == 2 ? marker : BigEndian(_received.substr(2, header - 2));
-    if (_received.size() < header + size) return std::nullopt;
+    return TakeFrom(_received);
+}
 
-    std::string payload = _received.substr(header, size);
-    if (_received[0] == CloseFrame) payload = Cat("close ", BigEndian(payload.substr(0, 2)));
-    if (_received[0] == PongFrame) payload = Cat("pong ", payload);
-    _received.erase(0, header + size);
+std::optional<std::string> RawSocket::TakeFrom(std::string& received) {
+    if (received.size() < 2) return std::nullopt;
+    const std::size_t marker = static_cast<std::uint8_t>(received[1]);
+    const std::size_t header = 2 + LengthBytes(marker);
+    const std::size_t size = header == 2 ? marker : BigEndian(received.substr(2, header - 2));
+    if (received.size() < header + size) return std::nullopt;
+
+    std::string payload = received.substr(header, size);
+    if (received[0] == CloseFrame) payload = Cat("close ", BigEndian(payload.substr(0, 2)));
+    if (received[0] == PongFrame) payload = Cat("pong ", payload);
+    received.erase(0, header + size);
     return payload;
 }
 

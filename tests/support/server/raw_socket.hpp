@@ -44,6 +44,8 @@ public:
     /// The next message among the bytes that have come. A close frame reads as "close" and its code, a pong as "pong"
     /// and its payload.
     std::optional<std::string> Take();
+    /// The same for bytes that came some other way: the message is taken from the front of `received`.
+    static std::optional<std::string> TakeFrom(std::string& received);
     /// Waits for the next message; "end" once the server has hung up.
     std::string Read();
     std::string ReadToEnd();

@@ -12,7 +12,7 @@ std::vector<std::string> Command(std::vector<std::string> options, const std::st
     if (std::ranges::count(options, "--database") == 0)
         options.insert(options.end(), {"--database", folder + "test.db"});
     const std::string program = launch.program.empty() ? (buildTree / "bin/quendari-server").string() : launch.program;
-    options.insert(options.begin(), {program, "--listen", "127.0.0.1:0"});
+    options.insert(options.begin(), {program, "--listen", launch.listen});
     return options;
 }
 

@@ -9,6 +9,7 @@ namespace quendari {
 struct ServerLaunch {
     std::string program; ///< Empty for the quendari-server built beside this program.
     rlim_t fileLimit = 0;
+    std::string listen = "127.0.0.1:0"; ///< `[::]:0` for clients from IPv6 too.
 };
 
 /// The real quendari-server on a free loopback port, with a database of its own unless `options` name one.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "server/hostile_load/play.hpp"
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+namespace quendari::hostile {
+
+/// One request of the player's.
+struct Attempt {
+    Clock::time_point started;
+    Answer answer;
+};
+
+/// The player of a stranger's attack: a relay game of two with a round trip every 0.2 s, a sign-in to a real account
+/// from an address of a /24 that none has used before every 1.5 s, and a cloud save every second. Each request goes
+/// over a connection of its own, as the game makes them; the addresses are 127.0.1.x, 127.0.2.1 and 127.200.n.1, far
+/// from any attacker's.
+class Neighbour {
+public:
+    struct Figures {
+        Game::Figures game;
+        std::vector<Attempt> signIns, saves;
+
+        double RoundTrip(int percent) const { return Percentile(game.roundTrips, percent); }
+        std::ptrdiff_t Lost() const { return game.Lost(); }
+        /// Infinity when one was not answered.
+        double SlowestSignIn() const;
+        int SignedIn() const;
+        int NotSignedIn() const { return static_cast<int>(signIns.size()) - SignedIn(); }
+        /// Answered with a refusal that tells the player to try later.
+        int Busy() const;
+        /// Not answered at all in the player's time.
+        int Unanswered() const;
+        double Save(int percent) const;
+        int SavesFailed() const;
+        /// Of every connection the player opened for a request, from the connect to the server's greeting.
+        double SlowestOpening() const;
+        int Unopened() const;
+        void Print(const char* when) const;
+    };
+
+    static constexpr std::string_view Name = "neighbour";
+    static constexpr std::string_view Password = "Neighbour#pass1";
+    /// What the player waits for an answer: beyond the protocol's 10 s, so that a late answer still shows.
+    static constexpr auto Patience = 15s;
+
+    explicit Neighbour(const Target& target);
+
+    const std::string& Token() const { return _token; }
+    /// Stops playing once the requests under way have ended, and gives the figures of each span.
+    std::vector<Figures> Finish(const std::vector<Span>& spans);
+
+private:
+    void Repeat(const std::stop_token& stop, std::chrono::milliseconds interval, std::vector<Attempt>& attempts,
+                const std::function<Answer(int)>& request);
+
+    Target _target;
+    std::string _token;
+    std::optional<Game> _game;
+    std::mutex _mutex;
+    std::vector<Attempt> _signIns, _saves;
+    std::jthread _signer, _saver;
+};
+
+/// New relay games of two, between players who have their tokens already.
+class GameProbe {
+public:
+    /// Makes the guests of `games` games, from 127.0.4.x.
+    GameProbe(const Target& target, int games);
+    /// How long the next game takes from asking for its room to both players being attached; infinity if it fails.
+    double Admit();
+    /// Why the last game that failed did, if one has.
+    const std::string& Failure() const { return _failure; }
+
+private:
+    Target _target;
+    std::vector<Member> _players;
+    std::size_t _next = 0;
+    std::string _failure;
+};
+
+} // namespace quendari::hostile
