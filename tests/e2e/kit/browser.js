@@ -53,7 +53,8 @@ function guardAimedFingers(patience) {
       if (aim.hit && !onAim(event)) {
         aim.hit = false;
         const { pointerId, pointerType, isPrimary, clientX, clientY } = event;
-        event.target.dispatchEvent(new PointerEvent("pointercancel", { pointerId, pointerType, isPrimary, clientX, clientY }));
+        const cancel = new PointerEvent("pointercancel", { pointerId, pointerType, isPrimary, clientX, clientY });
+        event.target.dispatchEvent(cancel);
       }
       aim.lifted(aim.hit);
     }

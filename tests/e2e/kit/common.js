@@ -62,7 +62,8 @@ export function plainText(text) {
  * divided by `ratio`, and `line` is as the game wrote it.
  */
 export function controlsOf(list, ratio = 1) {
-  return [...list.matchAll(/^(\d+) (\d+) (.*)$/gm)].map(([line, x, y, words]) => ({ x: x / ratio, y: y / ratio, words: plainText(words), line }));
+  const control = ([line, x, y, words]) => ({ x: x / ratio, y: y / ratio, words: plainText(words), line });
+  return [...list.matchAll(/^(\d+) (\d+) (.*)$/gm)].map(control);
 }
 
 /** The `name=value` pairs of a state report, numbers as numbers. */

@@ -32,7 +32,7 @@ export class Player {
     return Object.assign(new Player(), { display, program, log: program.log });
   }
 
-  /** The controls of the look before the last. */
+  /** The controls of the look before the last, and of the last. */
   #before = [];
   #latest = [];
 
@@ -55,8 +55,8 @@ export class Player {
   }
 
   /**
-   * Takes one look and gives it if `done`, when given, holds for it. Otherwise it clicks the first control of that look that
-   * matches one of `patterns`, taking them in their order, if it has stopped moving.
+   * Takes one look and gives it if `done`, when given, holds for it. Otherwise it clicks the first control of that look
+   * that matches one of `patterns`, taking them in their order, if it has stopped moving.
    */
   async step(patterns, done = () => false) {
     const seen = await this.look();
@@ -72,11 +72,13 @@ export class Player {
 
   /**
    * Clicks a control of the last look if the look before showed it in the same place, and tells whether it did: one
-   * that is still moving is left for a later look.
+   * that is still moving is left for a later look. The looks before a click do not count after it, so the next click
+   * waits for two looks that show what this one did.
    */
   async #click(control) {
     if (!control || !this.#before.some(({ line }) => line === control.line)) return false;
     await this.display.click(control.x, control.y);
+    this.#latest = [];
     return true;
   }
 }
