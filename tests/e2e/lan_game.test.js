@@ -9,20 +9,10 @@ const ShortStandardGame = { rules: 1, "rounds.Standard": 3, "rounds.standardDefa
 /** The first of these that is on offer is chosen. */
 const Moves = [/^Buy/, /^Roll dice/, /^End turn/];
 
-/** Makes the move that is due, if one is. Gives what the player saw before it. */
-async function makeAMove(player) {
-  const seen = await player.look();
-  const move = Moves.find((pattern) => seen.controls.some(({ words }) => pattern.test(words)));
-  if (move) await player.tryPress(move);
-  return seen;
-}
+const bought = ({ texts }) => texts.some((text) => text.startsWith("Player 2 buys"));
 
 function playUntilOwner(buyer, other) {
-  return until("a city to trade", async () => {
-    if ((await buyer.look()).texts.some((text) => text.startsWith("Player 2 buys"))) return true;
-    await makeAMove(buyer);
-    await makeAMove(other);
-  });
+  return until("a city to trade", async () => (await buyer.step(Moves, bought)) || (await other.step(Moves)));
 }
 
 test("a guest finds the host by its beacon, trades with it and plays to the end", async (t) => {
@@ -55,10 +45,12 @@ test("a guest finds the host by its beacon, trades with it and plays to the end"
   await guest.press("Propose");
   await host.press("Accept");
   await until("the trade", async () => (await host.look()).hash !== before.hash);
-  assert.equal((await guest.look()).hash, (await host.look()).hash);
+  // The guest hears of the trade a moment after the host makes it.
+  await until("the same game on both", async () => (await guest.look()).hash === (await host.look()).hash);
 
   const isOver = ({ phase }) => phase === "GameOver";
-  await until("the end", async () => (await Promise.all([host, guest].map(makeAMove))).every(isOver), 600);
+  const played = () => Promise.all([host, guest].map((player) => player.step(Moves, isOver)));
+  await until("the end", async () => (await played()).every(Boolean), 600);
   assert.equal((await guest.look()).hash, (await host.look()).hash);
   for (const { log } of [host, guest]) assert.deepEqual(log.errors, []);
   assert.ok(!guest.log.lines.some((line) => line.includes("ပြန်ညှိသည်")), "the guest never needed a resync");

@@ -66,8 +66,7 @@ test("a desktop and a browser meet by code and finish the same game", async (t) 
   ]);
 
   await desktop.press("Host with a code");
-  await desktop.sees("Room code");
-  const code = (await desktop.look()).texts.find((text) => text.startsWith("Room code")).split(" ").pop();
+  const code = (await desktop.sees(/^Room code/)).split(" ").pop();
 
   assert.equal(await tab.loaded(), "playing");
   await tab.press("Join with a code");

@@ -22,34 +22,27 @@ async function startGame(t, args) {
   return tab;
 }
 
-const offers = async (tab, pattern) => (await tab.controls()).some(({ words }) => pattern.test(words));
+const offers = ({ controls }, pattern) => controls.some(({ words }) => pattern.test(words));
 
-async function playUntil(tab, what, reached) {
-  const step = async () => {
-    if (await reached()) return true;
-    const controls = await tab.controls();
-    const move = Moves.map((pattern) => controls.find(({ words }) => pattern.test(words))).find(Boolean);
-    if (move) await tab.tap(move.x, move.y);
-  };
-  await until(what, step, 600);
+/** Plays until a look for which `reached` holds, and gives that look. */
+function playUntil(tab, what, reached) {
+  return until(what, () => tab.step(Moves, reached), 600);
 }
 
 function playUntilOwnRoll(tab, fromTurn) {
-  return playUntil(tab, `turn ${fromTurn}`, async () => (await offers(tab, /^Roll dice/)) && (await tab.describe()).turn >= fromTurn);
+  return playUntil(tab, `turn ${fromTurn}`, (seen) => offers(seen, /^Roll dice/) && seen.turn >= fromTurn);
 }
 
 test("a whole game is played by touch, and goes on after a reload", async (t) => {
   const tab = await startGame(t, ["--fixed-step"]);
-  await playUntilOwnRoll(tab, 9);
-  const progress = async () => (({ turn, rolls, phase }) => ({ turn, rolls, phase }))(await tab.describe());
-  const before = await progress();
+  const progress = ({ turn, rolls, phase }) => ({ turn, rolls, phase });
+  const before = progress(await playUntilOwnRoll(tab, 9));
 
   assert.equal(await tab.reload(), "playing");
   await tab.press(/^Continue/);
-  await playUntilOwnRoll(tab, 0);
-  assert.deepEqual(await progress(), before);
+  assert.deepEqual(progress(await playUntilOwnRoll(tab, 0)), before);
 
-  await playUntil(tab, "the end of the game", () => offers(tab, /^Play again/));
+  await playUntil(tab, "the end of the game", (seen) => offers(seen, /^Play again/));
   const { phase, samples, sfx } = await tab.describe();
   assert.deepEqual({ phase, samples }, { phase: "GameOver", samples: "24/24" });
   assert.ok(sfx > 0);

@@ -3,7 +3,7 @@ import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 import { chromium } from "playwright-core";
-import { Log, Patience, fieldsOf, matches, until, webBuild } from "./common.js";
+import { Log, Patience, controlsOf, fieldsOf, firstOf, matches, until, webBuild } from "./common.js";
 import { Picture } from "./picture.js";
 
 export const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -30,6 +30,53 @@ export async function serveSite(t, folder = "site") {
   return `http://127.0.0.1:${server.address().port}/`;
 }
 
+/**
+ * Runs in the page ahead of its own scripts. A finger that the kit aims at a control reaches the game only while the
+ * game still lists that control, as it was seen and in the same place, at each end of the touch: the game takes an
+ * event as it comes, between its frames, so nothing can change between this check and its use of the event. A finger
+ * that misses is kept from the game; one that is lifted over something else is cancelled. See `Tab.use`.
+ */
+function guardAimedFingers(patience) {
+  let aim;
+  const onAim = ({ clientX, clientY }) =>
+    Math.abs(clientX - aim.x) <= 1 &&
+    Math.abs(clientY - aim.y) <= 1 &&
+    window.Quendari.ListControls().split("\n").includes(aim.line);
+  const guard = (event) => {
+    if (!aim || !event.isTrusted) return;
+    if (event.type === "pointerdown") {
+      aim.hit = aim.pointer === undefined && onAim(event);
+      aim.pointer = event.pointerId;
+    } else if (event.pointerId !== aim.pointer) {
+      return;
+    } else if (event.type === "pointerup") {
+      if (aim.hit && !onAim(event)) {
+        aim.hit = false;
+        const { pointerId, pointerType, isPrimary, clientX, clientY } = event;
+        const cancel = new PointerEvent("pointercancel", { pointerId, pointerType, isPrimary, clientX, clientY });
+        event.target.dispatchEvent(cancel);
+      }
+      aim.lifted(aim.hit);
+    }
+    if (!aim.hit) event.stopImmediatePropagation();
+  };
+  for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel", "pointerleave"])
+    addEventListener(type, guard, { capture: true });
+
+  window.QuendariAim = (control) => {
+    aim = control && { ...control };
+    if (aim) aim.verdict = new Promise((resolve) => (aim.lifted = resolve));
+  };
+  window.QuendariAimed = () =>
+    new Promise((resolve, reject) => {
+      const late = setTimeout(() => reject(new Error("The aimed finger was never lifted")), patience);
+      (aim?.verdict ?? Promise.resolve(false)).then((hit) => {
+        clearTimeout(late);
+        resolve(hit);
+      });
+    });
+}
+
 /** The page in a Chromium of its own, which closes when the test `t` ends. Positions are CSS pixels. */
 export class Tab {
   log = new Log();
@@ -44,6 +91,7 @@ export class Tab {
     const page = await browser.newPage(device);
     page.setDefaultTimeout(Patience * 1000);
     await page.addInitScript((config) => (window.QuendariConfig = config), { env, arguments: args });
+    await page.addInitScript(guardAimedFingers, Patience * 1000);
     if (before) await page.addInitScript(before);
     const tab = new Tab(page, await page.context().newCDPSession(page));
     await page.goto(url);
@@ -73,34 +121,61 @@ export class Tab {
     return fieldsOf(await this.page.evaluate(() => window.Quendari.DescribeForSmokeTest()));
   }
 
-  tap(x, y) {
-    return this.page.touchscreen.tap(x, y);
+  /** Touches the page at a point, whatever is there. */
+  async tap(x, y) {
+    await this.page.evaluate(() => window.QuendariAim(undefined));
+    await this.page.touchscreen.tap(x, y);
   }
 
   /**
-   * The buttons and fields that can be used just now, in reading order. `words` holds the texts and the tooltip; a text
-   * field's is "TextField".
+   * Taps a control of a look, or clicks it where the page has no touch, if it is still there when the finger reaches
+   * the game, and tells whether it was.
    */
-  async controls() {
-    const [list, ratio] = await this.page.evaluate(() => [window.Quendari.ListControls(), devicePixelRatio]);
-    const plain = list.replace(/[\u200B-\u200D\u2060]/g, "").replaceAll("\u00A0", " ");
-    return [...plain.matchAll(/^(\d+) (\d+) (.*)$/gm)].map(([, x, y, words]) => ({ x: x / ratio, y: y / ratio, words }));
+  async use({ x, y, line }) {
+    const hasTouch = await this.page.evaluate((control) => {
+      window.QuendariAim(control);
+      return navigator.maxTouchPoints > 0;
+    }, { x, y, line });
+    await (hasTouch ? this.page.touchscreen.tap(x, y) : this.page.mouse.click(x, y));
+    return this.page.evaluate(() => window.QuendariAimed());
   }
 
-  /** Waits for a control whose words match a text or a regular expression, and for it to stop moving; then taps it. */
+  /**
+   * The fields of the state report, and the `controls` that can be used, both from the same moment of the game. The
+   * controls are buttons and fields in reading order, as `{ x, y, words, line }`; `words` holds their texts and their
+   * tooltip, and a text field's is "TextField".
+   */
+  async look() {
+    const [report, list, ratio] = await this.page.evaluate(() => {
+      const { DescribeForSmokeTest, ListControls } = window.Quendari;
+      return [DescribeForSmokeTest(), ListControls(), devicePixelRatio];
+    });
+    return { ...fieldsOf(report), controls: controlsOf(list, ratio) };
+  }
+
+  /**
+   * Takes one look and gives it if `done`, when given, holds for it. Otherwise it uses the first control of that look that matches
+   * one of `patterns`, taking them in their order.
+   */
+  async step(patterns, done = () => false) {
+    const seen = await this.look();
+    if (done(seen)) return seen;
+    const control = firstOf(seen.controls, patterns);
+    if (control) await this.use(control);
+  }
+
+  /** Waits for a control whose words match a text or a regular expression, and for it to stop moving; then uses it. */
   async press(pattern) {
     let last;
-    const settled = async () => {
+    const pressed = async () => {
       await this.page.evaluate(() => new Promise(requestAnimationFrame));
       const before = last;
-      last = (await this.controls()).find(({ words }) => matches(words, pattern));
-      return last && last.x === before?.x && last.y === before?.y;
+      last = (await this.look()).controls.find(({ words }) => matches(words, pattern));
+      return last !== undefined && last.line === before?.line && (await this.use(last));
     };
-    await until(pattern, settled).catch(async (error) => {
-      throw new Error(`${error.message}. There is only: ${(await this.controls()).map(({ words }) => words).join("; ")}`);
+    await until(pattern, pressed).catch(async (error) => {
+      throw new Error(`${error.message}. There is only: ${(await this.look()).controls.map(({ words }) => words).join("; ")}`);
     });
-    const hasTouch = await this.page.evaluate(() => navigator.maxTouchPoints > 0);
-    await (hasTouch ? this.tap(last.x, last.y) : this.page.mouse.click(last.x, last.y));
   }
 
   /** Moves one finger for each `[fromX, fromY, toX, toY]` at the same time: one swipes, two pinch. */

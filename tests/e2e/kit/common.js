@@ -44,6 +44,28 @@ export function matches(text, pattern) {
   return typeof pattern === "string" ? text.includes(pattern) : pattern.test(text);
 }
 
+/** The first of `controls` whose words match one of `patterns`, taking the patterns in their order. */
+export function firstOf(controls, patterns) {
+  for (const pattern of patterns) {
+    const found = controls.find(({ words }) => matches(words, pattern));
+    if (found) return found;
+  }
+}
+
+/** A text of the game without what draws nothing, and with plain spaces, so that a test can type what it looks for. */
+export function plainText(text) {
+  return text.replace(/[\u200B-\u200D\u2060]/g, "").replaceAll("\u00A0", " ");
+}
+
+/**
+ * The game's list of controls, a line "x y words" each in screen pixels, as `{ x, y, words, line }`: `x` and `y` are
+ * divided by `ratio`, and `line` is as the game wrote it.
+ */
+export function controlsOf(list, ratio = 1) {
+  const control = ([line, x, y, words]) => ({ x: x / ratio, y: y / ratio, words: plainText(words), line });
+  return [...list.matchAll(/^(\d+) (\d+) (.*)$/gm)].map(control);
+}
+
 /** The `name=value` pairs of a state report, numbers as numbers. */
 export function fieldsOf(report) {
   const pairs = [...report.matchAll(/(\w+)=(\S+)/g)];

@@ -4,7 +4,7 @@ import fs from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { promisify } from "node:util";
-import { Log, build, fieldsOf, sleep, temporaryFolder } from "./common.js";
+import { Log, Patience, build, fieldsOf, sleep, temporaryFolder } from "./common.js";
 import { Picture } from "./picture.js";
 
 const run = promisify(execFile);
@@ -74,7 +74,10 @@ export class Display {
     const folder = temporaryFolder(t);
     const options = ["-displayfd", "1", "-screen", "0", `${width}x${height}x24`, "-fbdir", folder, "-nolisten", "tcp", "-noreset"];
     server = spawn("Xvfb", options, { stdio: ["ignore", "pipe", "ignore"] });
-    const [number] = await once(readline.createInterface(server.stdout), "line");
+    const ended = once(server, "exit").then(([code, signal]) => {
+      throw new Error(`Xvfb ended with ${code ?? signal} before it named its display`);
+    });
+    const [number] = await Promise.race([once(readline.createInterface(server.stdout), "line"), ended]);
     return new Display(`:${number}`, path.join(folder, "Xvfb_screen0"));
   }
 
@@ -87,7 +90,8 @@ export class Display {
 
   async xdotool(...words) {
     const env = { ...process.env, DISPLAY: this.name, LC_ALL: "C.UTF-8" };
-    return (await run("xdotool", words.map(String), { env })).stdout.trim();
+    // A search for a window that never comes would wait for ever.
+    return (await run("xdotool", words.map(String), { env, timeout: Patience * 1000 })).stdout.trim();
   }
 
   /** There is no window manager to hand the keyboard to a new window. Returns the window's id. */

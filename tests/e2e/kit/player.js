@@ -1,6 +1,6 @@
 import fs from "node:fs";
 import path from "node:path";
-import { temporaryFolder, until } from "./common.js";
+import { controlsOf, firstOf, matches, plainText, temporaryFolder, until } from "./common.js";
 import { Display, Program } from "./desktop.js";
 
 const Size = [640, 360];
@@ -16,8 +16,6 @@ export function dataHomeWith(t, preferences) {
   return dataHome;
 }
 
-const matches = (words, pattern) => (typeof pattern === "string" ? words.includes(pattern) : pattern.test(words));
-
 /** The desktop game in a window of its own, played with a real mouse by the words on its buttons. */
 export class Player {
   /** `preferences` are saved ones, without their prefix. The other options are a `Program`'s. */
@@ -30,37 +28,59 @@ export class Player {
       args: ["--window", Size.join("x"), ...args],
       env: { QUENDARI_PROBE: "1", ...env },
     });
-    await display.focus("Quendari");
+    await display.focus("Quendari").catch((error) => {
+      throw new Error(`${error.message}. The game's log ends:\n${program.log.lines.slice(-20).join("\n")}`);
+    });
     return Object.assign(new Player(), { display, program, log: program.log });
   }
 
-  /** The fields of the state report, with the game's `hash`, the `texts` on the screen and its clickable `controls`. */
+  /** The controls of the look before the last, and of the last. */
+  #before = [];
+  #latest = [];
+
+  /**
+   * The fields of the state report, with the game's `hash`, the `texts` on the screen and its clickable `controls`, all
+   * from the same moment of the game.
+   */
   async look() {
     const report = await this.program.describe();
-    const line = (await this.log.next("probe: ")).replace(/[\u200B-\u200D\u2060]/g, "").replaceAll("\u00A0", " ");
+    const line = await this.log.next("probe: ");
     const probe = JSON.parse(line.slice(line.indexOf("{")));
-    const controls = [...probe.controls.matchAll(/^(\d+) (\d+) (.*)$/gm)].map(([, x, y, words]) => ({ x, y, words }));
-    return { ...report, ...probe, controls };
+    const controls = controlsOf(probe.controls);
+    [this.#before, this.#latest] = [this.#latest, controls];
+    return { ...report, ...probe, texts: probe.texts.map(plainText), controls };
   }
 
-  /** Waits for a text or a regular expression to be on the screen. */
+  /** Waits for a text or a regular expression to be on the screen, and gives that text. */
   sees(pattern) {
-    return until(pattern, async () => (await this.look()).texts.some((text) => matches(text, pattern)));
+    return until(pattern, async () => (await this.look()).texts.find((text) => matches(text, pattern)));
   }
 
-  /** Clicks a control if it is there and has stopped moving, and tells whether it did. */
-  async tryPress(pattern) {
-    const find = async () => (await this.look()).controls.find(({ words }) => matches(words, pattern));
-    const before = await find();
-    const now = before && (await find());
-    if (!now || now.x !== before.x || now.y !== before.y) return false;
-    await this.display.click(now.x, now.y);
-    return true;
+  /**
+   * Takes one look and gives it if `done`, when given, holds for it. Otherwise it clicks the first control of that look
+   * that matches one of `patterns`, taking them in their order, if it has stopped moving.
+   */
+  async step(patterns, done = () => false) {
+    const seen = await this.look();
+    if (done(seen)) return seen;
+    await this.#click(firstOf(seen.controls, patterns));
   }
 
   async press(pattern) {
-    await until(pattern, () => this.tryPress(pattern)).catch(async (error) => {
+    await until(pattern, async () => this.#click(firstOf((await this.look()).controls, [pattern]))).catch(async (error) => {
       throw new Error(`${error.message}. There is only: ${(await this.look()).controls.map(({ words }) => words).join("; ")}`);
     });
+  }
+
+  /**
+   * Clicks a control of the last look if the look before showed it in the same place, and tells whether it did: one
+   * that is still moving is left for a later look. The looks before a click do not count after it, so the next click
+   * waits for two looks that show what this one did.
+   */
+  async #click(control) {
+    if (!control || !this.#before.some(({ line }) => line === control.line)) return false;
+    await this.display.click(control.x, control.y);
+    this.#latest = [];
+    return true;
   }
 }
