@@ -46,6 +46,12 @@ bool HungUp(const RawSocket& socket, std::chrono::steady_clock::time_point deadl
     return poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(0, left.count()))) == 1;
 }
 
+/// Those of `sockets` that the server still holds.
+std::int64_t Held(const std::vector<std::unique_ptr<RawSocket>>& sockets) {
+    const auto now = std::chrono::steady_clock::now();
+    return std::ranges::count_if(sockets, [&](const auto& socket) { return !HungUp(*socket, now); });
+}
+
 TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsDropped) {
     const RunningServer server;
     std::vector<std::unique_ptr<RawSocket>> flooders;
@@ -84,10 +90,23 @@ TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
     EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n"));
 
     std::this_thread::sleep_for(200ms);
-    const auto held = std::ranges::count_if(
-        crowd, [](const auto& socket) { return !HungUp(*socket, std::chrono::steady_clock::now()); });
+    const auto held = Held(crowd);
     EXPECT_GT(held, 0);
     EXPECT_LE(held, 300 / 4);
+}
+
+TEST(ConnectionLimits, ANetworkOfManyAddressesHoldsWhatAFewWould) {
+    const RunningServer server({"--connections-per-address", "4"});
+    std::vector<std::unique_ptr<RawSocket>> crowd;
+    for (std::uint32_t from = 2; from < 12; ++from)
+        for (int connection = 0; connection < 4; ++connection)
+            crowd.push_back(std::make_unique<RawSocket>(server.port, from));
+
+    RawSocket other(server.port, 1 << 8 | 2);
+    other.Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << "from another /24";
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Held(crowd), 4 * 4) << "the /24 of ten addresses holds what four would";
 }
 
 TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {

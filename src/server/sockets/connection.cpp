@@ -108,21 +108,19 @@ std::string Accepted(const Request& request) {
     return std::move(text).str();
 }
 
-/// Keeps what is queued, for one address or for all, within `most`. The connection dropped is the one that has waited
+/// Keeps what is queued, for one budget or for all, within `most`. The connection dropped is the one that has waited
 /// longest for its reader, or else the one that holds most: an answer just queued for a reader that reads is the last
 /// to go.
-void DropStalest(const Switchboard& switchboard, const AddressBudget* address, std::size_t most) {
-    const auto queued = [&] { return address ? address->queued : switchboard.queued; };
+void DropStalest(const Switchboard& switchboard, const AddressBudget* budget, std::size_t most) {
+    const auto queued = [&] { return budget ? budget->queued : switchboard.queued; };
     const auto staler = [](const Connection& one, const Connection& other) {
         if (one.StalledSince() != other.StalledSince()) return one.StalledSince() < other.StalledSince();
         return one.QueuedBytes() > other.QueuedBytes();
     };
     while (queued() > most) {
         Connection* stalest = nullptr;
-        for (Connection* connection : switchboard.connections)
-            if (connection->QueuedBytes() > 0 && (!address || connection->Address() == address) &&
-                (!stalest || staler(*connection, *stalest)))
-                stalest = connection;
+        for (Connection* connection : budget ? budget->members : switchboard.connections)
+            if (connection->QueuedBytes() > 0 && (!stalest || staler(*connection, *stalest))) stalest = connection;
         if (!stalest) return;
         stalest->Abort();
     }
@@ -130,21 +128,22 @@ void DropStalest(const Switchboard& switchboard, const AddressBudget* address, s
 
 class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
 public:
-    BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address)
+    BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, Budgets budgets)
         : _switchboard(switchboard), _network(std::move(socket)),
           _readBytes(ReadBurstBytes, ReadBytesPerSecond, switchboard.now),
           _readMessages(ReadBurstMessages, ReadMessagesPerSecond, switchboard.now) {
         _switchboard.connections.insert(this);
-        CountAt(address);
+        CountAt(std::move(budgets));
     }
 
     BeastConnection(const BeastConnection&) = delete;
     BeastConnection& operator=(const BeastConnection&) = delete;
     ~BeastConnection() override {
         _endpoint.reset();
+        if (_aborted) --_switchboard.aborted;
         _aborted = true;
         Count();
-        CountAt(nullptr);
+        CountAt(Budgets());
         _switchboard.connections.erase(this);
         _switchboard.watched.erase(this);
         _switchboard.backedUp.erase(this);
@@ -190,12 +189,15 @@ public:
 
     void Finish() override { _frames ? Close() : Abort(); }
 
+    /// Its file and its budgets are free at once; the rest once its handlers have ended.
     void Abort() override {
+        if (std::exchange(_aborted, true)) return;
+        ++_switchboard.aborted;
         _closing = true;
-        _aborted = true;
         _outbox = std::string();
         _pong.reset();
         Count();
+        CountAt(Budgets());
         // A reset, rather than a goodbye queued behind what the reader never took, which the kernel would keep.
         Error ignored;
         _network.Tcp().set_option(asio::socket_base::linger(true, 0), ignored);
@@ -208,7 +210,6 @@ public:
     }
 
     std::size_t QueuedBytes() const override { return Backlog(); }
-    const AddressBudget* Address() const override { return _address; }
     Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
 
     void CheckProgress() override {
@@ -247,7 +248,7 @@ private:
             ++_switchboard.unreadableHops;
             return Abort();
         }
-        if (_switchboard.behindProxy && !CountAt(origin->address)) return Abort();
+        if (_switchboard.behindProxy && !CountAt(*origin)) return Abort();
         const std::string_view target = request.target();
         const bool webSocket =
             websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath);
@@ -296,25 +297,25 @@ private:
                         _switchboard.behindProxy);
     }
 
-    /// Behind a proxy, each request names the address it is for. False when that address holds all it may.
-    bool CountAt(const std::string& key) {
-        if (_address && _addressKey == key) return true;
-        AddressBudget* address = RoomAt(_switchboard, key);
-        if (!address) return false;
-        _addressKey = key;
-        CountAt(address);
+    /// Behind a proxy, each request names the address it is for. False when it or a network of it holds all it may.
+    bool CountAt(const Origin& origin) {
+        if (!_budgets.empty() && _addressKey == origin.address) return true;
+        std::optional<Budgets> budgets = RoomAt(_switchboard, origin);
+        if (!budgets) return false;
+        _addressKey = origin.address;
+        CountAt(std::move(*budgets));
         return true;
     }
 
-    void CountAt(AddressBudget* address) {
-        if (_address) {
-            --_address->connections;
-            _address->queued -= _counted;
+    void CountAt(Budgets budgets) {
+        for (AddressBudget* budget : _budgets) {
+            budget->members.erase(this);
+            budget->queued -= _counted;
         }
-        _address = address;
-        if (_address) {
-            ++_address->connections;
-            _address->queued += _counted;
+        _budgets = std::move(budgets);
+        for (AddressBudget* budget : _budgets) {
+            budget->members.insert(this);
+            budget->queued += _counted;
         }
     }
 
@@ -376,16 +377,19 @@ private:
     bool MayRead() {
         const Millis now = _switchboard.now;
         return _readBytes.Left(now) && _readMessages.Left(now) &&
-               (_address == nullptr || (_address->readBytes.Left(now) && _address->readMessages.Left(now)));
+               std::ranges::all_of(_budgets, [&](AddressBudget* budget) {
+                   return budget->readBytes.Left(now) && budget->readMessages.Left(now);
+               });
     }
 
     void Spend(std::size_t bytes, std::int64_t messages) {
         const Millis now = _switchboard.now;
         _readBytes.Spend(static_cast<std::int64_t>(bytes), now);
         _readMessages.Spend(messages, now);
-        if (!_address) return;
-        _address->readBytes.Spend(static_cast<std::int64_t>(bytes), now);
-        _address->readMessages.Spend(messages, now);
+        for (AddressBudget* budget : _budgets) {
+            budget->readBytes.Spend(static_cast<std::int64_t>(bytes), now);
+            budget->readMessages.Spend(messages, now);
+        }
     }
 
     void Pause() { _switchboard.paused.push_back(shared_from_this()); }
@@ -394,8 +398,10 @@ private:
         Count();
         if (!std::exchange(_awaitsFlush, true)) _switchboard.unflushed.push_back(shared_from_this());
         if (Backlog() > MaxOutboxBytes) return Abort();
-        if (_address && _address->queued > MaxAddressOutboxBytes)
-            DropStalest(_switchboard, _address, MaxAddressOutboxBytes);
+        // Dropping one may be dropping this one, which lets go of its budgets.
+        for (const AddressBudget* budget : Budgets(_budgets))
+            if (const std::size_t most = MaxAddressOutboxBytes * budget->share; budget->queued > most)
+                DropStalest(_switchboard, budget, most);
         if (_switchboard.queued > _switchboard.limits.queuedTotal)
             DropStalest(_switchboard, nullptr, _switchboard.limits.queuedTotal);
     }
@@ -404,7 +410,7 @@ private:
     void Count() {
         const std::size_t backlog = Backlog();
         _switchboard.queued = _switchboard.queued - _counted + backlog;
-        if (_address) _address->queued = _address->queued - _counted + backlog;
+        for (AddressBudget* budget : _budgets) budget->queued = budget->queued - _counted + backlog;
         _counted = backlog;
     }
 
@@ -467,7 +473,7 @@ private:
     std::unique_ptr<Exchange> _exchange;
     std::optional<WebSocketFrames> _frames;
     std::shared_ptr<Endpoint> _endpoint;
-    AddressBudget* _address = nullptr;
+    Budgets _budgets;
     std::string _addressKey;
     TokenBucket _readBytes;
     TokenBucket _readMessages;
@@ -500,13 +506,30 @@ std::size_t MostConnections() {
     return limit.rlim_cur > ReservedFiles ? limit.rlim_cur - ReservedFiles : 0;
 }
 
-AddressBudget::AddressBudget(const ConnectionLimits& limits, Millis now)
-    : readBytes(2 * limits.readKibPerAddress * Kib, limits.readKibPerAddress * Kib, now),
-      readMessages(2 * limits.readKibPerAddress, limits.readKibPerAddress, now) {}
+AddressBudget::AddressBudget(const ConnectionLimits& limits, int share, Millis now)
+    : share(share), readBytes(2 * share * limits.readKibPerAddress * Kib, share * limits.readKibPerAddress * Kib, now),
+      readMessages(2 * share * limits.readKibPerAddress, share * limits.readKibPerAddress, now) {}
 
-AddressBudget* RoomAt(Switchboard& switchboard, const std::string& key) {
-    AddressBudget& address = switchboard.addresses.try_emplace(key, switchboard.limits, switchboard.now).first->second;
-    return address.connections < PerAddress(switchboard) ? &address : nullptr;
+std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin) {
+    Budgets budgets;
+    const auto count = [&](const std::string& key, int share) {
+        budgets.push_back(
+            &switchboard.addresses.try_emplace(key, switchboard.limits, share, switchboard.now).first->second);
+    };
+    count(origin.address, 1);
+    for (std::size_t wider = 0; wider < origin.prefixes.size(); ++wider)
+        count(origin.prefixes[wider], switchboard.limits.prefixShare << wider);
+    const bool full = std::ranges::any_of(budgets, [&](const AddressBudget* budget) {
+        return std::cmp_greater_equal(budget->members.size(), MostHeldBy(switchboard, *budget));
+    });
+    return full ? std::nullopt : std::optional(std::move(budgets));
+}
+
+int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget) {
+    const int one = PerAddress(switchboard);
+    if (budget.share == 1) return one;
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{one} * budget.share,
+                                                   std::min<std::size_t>(INT_MAX, MostConnections() / 2)));
 }
 
 int PerAddress(const Switchboard& switchboard) {
@@ -514,11 +537,11 @@ int PerAddress(const Switchboard& switchboard) {
                     static_cast<int>(std::min<std::size_t>(INT_MAX, MostConnections() / AddressShare)));
 }
 
-void Connection::Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address) {
+void Connection::Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, Budgets budgets) {
     Error ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    std::make_shared<BeastConnection>(switchboard, std::move(socket), address)->Begin();
+    std::make_shared<BeastConnection>(switchboard, std::move(socket), std::move(budgets))->Begin();
 }
 
 } // namespace quendari::server

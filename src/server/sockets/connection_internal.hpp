@@ -1,10 +1,12 @@
 #pragma once
 
 #include "net/online/wire/desktop/maybe_tls_stream_internal.hpp"
+#include "server/origin.hpp"
 #include "server/server_clock.hpp"
 #include "server/sockets/listener.hpp"
 #include "server/token_bucket.hpp"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,16 +17,21 @@ class Connection;
 class Server;
 class StaticSite;
 
-/// What the connections from one address (an IPv6 /64) share.
+/// What the connections from one address (an IPv4 address or an IPv6 /64) share, or those from one of the wider
+/// networks that hold it, which share what `share` addresses would.
 struct AddressBudget {
-    AddressBudget(const ConnectionLimits& limits, Millis now);
+    AddressBudget(const ConnectionLimits& limits, int share, Millis now);
 
-    int connections = 0;
+    int share;
+    std::unordered_set<Connection*> members;
     /// Bytes queued for all of them.
     std::size_t queued = 0;
     TokenBucket readBytes;
     TokenBucket readMessages;
 };
+
+/// The budgets that a connection is counted in: its address's, then those of its networks, narrowest first.
+using Budgets = std::vector<AddressBudget*>;
 
 /// What all connections share. Network thread only.
 struct Switchboard {
@@ -35,6 +42,9 @@ struct Switchboard {
     ConnectionLimits limits;
     Millis now;
     std::unordered_set<Connection*> connections;
+    /// Those aborted whose handlers have yet to end. Their files are closed already.
+    std::size_t aborted = 0;
+    /// By address, and by network. A budget lasts while a connection is counted in it.
     std::unordered_map<std::string, AddressBudget> addresses;
     /// The bytes that all connections have queued.
     std::size_t queued = 0;
@@ -59,14 +69,16 @@ struct Switchboard {
 std::size_t MostConnections();
 /// How many of them one address may hold.
 int PerAddress(const Switchboard& switchboard);
-/// The budget of the address `key` for one more connection, or null when it holds all that it may.
-AddressBudget* RoomAt(Switchboard& switchboard, const std::string& key);
+/// How many the budget may hold.
+int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget);
+/// The budgets of an address and its networks for one more connection, or none when one of them holds all it may.
+std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin);
 
 /// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.
 class Connection {
 public:
-    /// `address` is null when it is not yet known, behind a proxy.
-    static void Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address);
+    /// `budgets` is empty while the address is not yet known, behind a proxy.
+    static void Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, Budgets budgets);
     virtual ~Connection() = default;
 
     virtual void Flush() = 0;
@@ -76,7 +88,6 @@ public:
     virtual void CheckProgress() = 0;
     /// What the limits on output count for it; none once it is aborted.
     virtual std::size_t QueuedBytes() const = 0;
-    virtual const AddressBudget* Address() const = 0;
     /// Since when its reader has taken next to nothing; `Millis::max()` while it keeps up.
     virtual Millis StalledSince() const = 0;
     /// Closes after what is queued.

@@ -98,15 +98,16 @@ private:
     void Admit(wire::MaybeTlsStream::Socket socket) {
         Switchboard& switchboard = *_switchboard;
         if (switchboard.connections.size() >= MostConnections()) return Refuse();
-        AddressBudget* address = nullptr;
+        Budgets budgets;
         if (!switchboard.behindProxy) {
             Error error;
             const auto peer = socket.remote_endpoint(error);
             if (error) return;
-            address = RoomAt(switchboard, OriginOf(peer.address().to_string()).address);
-            if (!address) return Refuse();
+            std::optional<Budgets> room = RoomAt(switchboard, OriginOf(peer.address().to_string()));
+            if (!room) return Refuse();
+            budgets = std::move(*room);
         }
-        Connection::Start(switchboard, std::move(socket), address);
+        Connection::Start(switchboard, std::move(socket), std::move(budgets));
     }
 
     void Refuse() { ++_switchboard->refused; }
@@ -135,7 +136,7 @@ private:
             connection->CheckProgress();
         if (now - _lastForget >= ForgetInterval) {
             _lastForget = now;
-            std::erase_if(switchboard.addresses, [](const auto& entry) { return entry.second.connections == 0; });
+            std::erase_if(switchboard.addresses, [](const auto& entry) { return entry.second.members.empty(); });
         }
         if (now - _lastReport >= ReportInterval) Report();
         if (_spare < 0) _spare = OpenSpare();
