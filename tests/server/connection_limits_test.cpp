@@ -109,6 +109,26 @@ TEST(ConnectionLimits, ANetworkOfManyAddressesHoldsWhatAFewWould) {
     EXPECT_EQ(Held(crowd), 4 * 4) << "the /24 of ten addresses holds what four would";
 }
 
+TEST(ConnectionLimits, AFullTableMakesRoomForANewcomerAtTheCostOfTheNetworkThatHoldsMost) {
+    const RunningServer server;
+    const rlimit files{300, 300};
+    ASSERT_EQ(prlimit(server.process.Id(), RLIMIT_NOFILE, &files, nullptr), 0);
+    // Three /24s, each of which may hold half the table, and each address a quarter.
+    std::vector<std::unique_ptr<RawSocket>> crowd;
+    for (std::uint32_t network = 1; network <= 3; ++network)
+        for (std::uint32_t host = 2; host < 4; ++host)
+            for (int connection = 0; connection < 60; ++connection)
+                crowd.push_back(std::make_unique<RawSocket>(server.port, network << 8 | host));
+    std::this_thread::sleep_for(200ms);
+
+    for (int newcomer = 0; newcomer < 5; ++newcomer) {
+        RawSocket other(server.port, 9 << 8 | 9, {.timeout = 3s});
+        other.Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+        EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << newcomer;
+    }
+    EXPECT_GT(Held(crowd), 200) << "of a table of 236";
+}
+
 TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {
     const RunningServer server({"--behind-proxy", "--connections-per-address", "2"});
     std::vector<std::unique_ptr<RawSocket>> held;

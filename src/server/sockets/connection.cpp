@@ -211,6 +211,7 @@ public:
 
     std::size_t QueuedBytes() const override { return Backlog(); }
     Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
+    bool Quiet() const override { return !_spoken; }
 
     void CheckProgress() override {
         if (_written - _writtenAtMark >= LeastProgress || !_marked) {
@@ -249,6 +250,7 @@ private:
             return Abort();
         }
         if (_switchboard.behindProxy && !CountAt(*origin)) return Abort();
+        if (!websocket::is_upgrade(request)) _spoken = true;
         const std::string_view target = request.target();
         const bool webSocket =
             websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath);
@@ -358,6 +360,7 @@ private:
             }
             if (_closing) continue;
             if (event->kind == WebSocketEvent::Message) {
+                _spoken = true;
                 Spend(0, 1);
                 _endpoint->Receive(event->payload);
             } else {
@@ -495,6 +498,7 @@ private:
     bool _closing = false;
     bool _ended = false;
     bool _aborted = false;
+    bool _spoken = false;
     std::array<char, OwnReadBytes> _ownRead{};
 };
 
@@ -523,6 +527,20 @@ std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin) {
         return std::cmp_greater_equal(budget->members.size(), MostHeldBy(switchboard, *budget));
     });
     return full ? std::nullopt : std::optional(std::move(budgets));
+}
+
+bool Full(const Switchboard& switchboard) {
+    return switchboard.connections.size() - switchboard.aborted >= MostConnections();
+}
+
+bool MakeRoom(Switchboard& switchboard) {
+    AddressBudget* fullest = nullptr;
+    for (auto& [key, budget] : switchboard.addresses)
+        if (!fullest || budget.members.size() > fullest->members.size()) fullest = &budget;
+    if (!fullest || fullest->members.empty()) return false;
+    const auto quiet = std::ranges::find_if(fullest->members, &Connection::Quiet);
+    (quiet == fullest->members.end() ? *fullest->members.begin() : *quiet)->Abort();
+    return true;
 }
 
 int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget) {

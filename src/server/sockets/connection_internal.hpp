@@ -73,6 +73,12 @@ int PerAddress(const Switchboard& switchboard);
 int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget);
 /// The budgets of an address and its networks for one more connection, or none when one of them holds all it may.
 std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin);
+/// Whether the connections leave no room for another.
+bool Full(const Switchboard& switchboard);
+/// Closes a connection of the address or network that holds the most: one that is still in its handshake or has said
+/// nothing since it connected, if it has any. Who fills the table then pushes out its own connections, not those of
+/// others, and one that only holds connections open loses them first. False when there is no such connection.
+bool MakeRoom(Switchboard& switchboard);
 
 /// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.
 class Connection {
@@ -90,6 +96,8 @@ public:
     virtual std::size_t QueuedBytes() const = 0;
     /// Since when its reader has taken next to nothing; `Millis::max()` while it keeps up.
     virtual Millis StalledSince() const = 0;
+    /// Whether it has yet to send a request, or a message over its WebSocket.
+    virtual bool Quiet() const = 0;
     /// Closes after what is queued.
     virtual void Finish() = 0;
     /// Closes now.

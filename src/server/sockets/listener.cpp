@@ -97,7 +97,6 @@ private:
     /// A connection over the limits is closed at once, before it has cost anything.
     void Admit(wire::MaybeTlsStream::Socket socket) {
         Switchboard& switchboard = *_switchboard;
-        if (switchboard.connections.size() >= MostConnections()) return Refuse();
         Budgets budgets;
         if (!switchboard.behindProxy) {
             Error error;
@@ -107,6 +106,7 @@ private:
             if (!room) return Refuse();
             budgets = std::move(*room);
         }
+        if (Full(switchboard) && !MakeRoom(switchboard)) return Refuse();
         Connection::Start(switchboard, std::move(socket), std::move(budgets));
     }
 
