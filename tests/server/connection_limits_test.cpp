@@ -3,8 +3,10 @@
 #include "net/online/wire/protocol.hpp"
 #include "support/server/raw_socket.hpp"
 #include "support/server/running_server.hpp"
+#include "support/server/test_certificate.hpp"
 
 #include <gmock/gmock.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -50,6 +52,43 @@ bool HungUp(const RawSocket& socket, std::chrono::steady_clock::time_point deadl
 std::int64_t Held(const std::vector<std::unique_ptr<RawSocket>>& sockets) {
     const auto now = std::chrono::steady_clock::now();
     return std::ranges::count_if(sockets, [&](const auto& socket) { return !HungUp(*socket, now); });
+}
+
+/// OpenSSL's client, which believes any certificate.
+struct TlsClient {
+    TlsClient() = default;
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+    ~TlsClient() {
+        SSL_free(tls);
+        SSL_CTX_free(context);
+    }
+
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* tls = SSL_new(context);
+};
+
+/// What a client sends to begin a TLS handshake, before it has heard anything.
+std::string ClientHello() {
+    const TlsClient client;
+    BIO* sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(client.tls, BIO_new(BIO_s_mem()), sent);
+    SSL_connect(client.tls);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(sent, &bytes);
+    return {bytes, static_cast<std::size_t>(size)};
+}
+
+/// The answer to `request` over TLS, up to the server's hang-up; empty when the handshake fails.
+std::string FetchOverTls(const RawSocket& socket, std::string_view request) {
+    const TlsClient client;
+    SSL_set_fd(client.tls, socket.Descriptor());
+    std::string answer;
+    if (SSL_connect(client.tls) != 1 || SSL_write(client.tls, request.data(), static_cast<int>(request.size())) <= 0)
+        return answer;
+    char piece[4096];
+    for (int size = 0; (size = SSL_read(client.tls, piece, sizeof piece)) > 0;) answer.append(piece, size);
+    return answer;
 }
 
 TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsDropped) {
@@ -127,6 +166,26 @@ TEST(ConnectionLimits, AFullTableMakesRoomForANewcomerAtTheCostOfTheNetworkThatH
         EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << newcomer;
     }
     EXPECT_GT(Held(crowd), 200) << "of a table of 236";
+}
+
+TEST(ConnectionLimits, AnAddressHoldsOnlyAFewTlsHandshakesAndEachHasADeadline) {
+    const TestCertificate certificate("127.0.0.1");
+    const RunningServer server(certificate.Options());
+    const std::string hello = ClientHello();
+    std::vector<std::unique_ptr<RawSocket>> stalled;
+    for (int connection = 0; connection < 20; ++connection) {
+        stalled.push_back(std::make_unique<RawSocket>(server.port, 2));
+        stalled.back()->Write(hello);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Held(stalled), 8);
+
+    RawSocket other(server.port, 1 << 8 | 2, {.timeout = 3s});
+    EXPECT_THAT(FetchOverTls(other, "GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n"),
+                testing::EndsWith("ok\n"))
+        << "from another /24";
+    const auto deadline = std::chrono::steady_clock::now() + 6s;
+    EXPECT_EQ(std::ranges::count_if(stalled, [&](const auto& socket) { return HungUp(*socket, deadline); }), 20);
 }
 
 TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {

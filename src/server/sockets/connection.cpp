@@ -28,6 +28,12 @@ using Error = boost::system::error_code;
 using Request = http::request<http::empty_body>;
 
 constexpr Millis RequestTime = 10s;
+/// A TLS handshake takes a few round trips.
+constexpr Millis HandshakeTime = 5s;
+/// For each address. Each TLS handshake costs the network thread a key exchange and a signature, and its buffers until
+/// it ends; a player's game needs two connections, and a household's few players a few more.
+constexpr int HandshakesHeld = 8;
+constexpr std::int64_t HandshakesPerSecond = 8;
 /// For each piece of a download, so that a slow line is no reason to fail.
 constexpr Millis ProgressTime = 30s;
 constexpr Millis GoodbyeTime = 5s;
@@ -151,11 +157,19 @@ public:
 
     void Begin() {
         if (!_switchboard.tls) return ReadRequest();
-        SetDeadline(_switchboard, _switchboard.now + RequestTime);
-        _network.Encrypt(*_switchboard.tls)
-            .async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](Error error) {
-                if (!error) self->ReadRequest();
-            });
+        if (!MayHandshake()) {
+            ++_switchboard.refused;
+            return Abort();
+        }
+        CountHandshake(true);
+        SetDeadline(_switchboard, _switchboard.now + HandshakeTime);
+        wire::MaybeTlsStream::TlsStream& tls = _network.Encrypt(*_switchboard.tls);
+        tls.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this(), &tls](Error error) {
+            self->CountHandshake(false);
+            // What the handshake read never passed through a read of ours.
+            self->Spend(BIO_number_read(SSL_get_rbio(tls.native_handle())), 1);
+            if (!error) self->ReadRequest();
+        });
     }
 
     void Send(std::string_view message) override {
@@ -313,11 +327,28 @@ private:
         for (AddressBudget* budget : _budgets) {
             budget->members.erase(this);
             budget->queued -= _counted;
+            budget->handshakes -= _handshaking;
         }
         _budgets = std::move(budgets);
         for (AddressBudget* budget : _budgets) {
             budget->members.insert(this);
             budget->queued += _counted;
+            budget->handshakes += _handshaking;
+        }
+    }
+
+    bool MayHandshake() {
+        const Millis now = _switchboard.now;
+        return std::ranges::all_of(_budgets, [&](AddressBudget* budget) {
+            return budget->handshakes < HandshakesHeld * budget->share && budget->handshakeStarts.Left(now);
+        });
+    }
+
+    void CountHandshake(bool started) {
+        _handshaking = started;
+        for (AddressBudget* budget : _budgets) {
+            budget->handshakes += started ? 1 : -1;
+            if (started) budget->handshakeStarts.Spend(1, _switchboard.now);
         }
     }
 
@@ -499,6 +530,7 @@ private:
     bool _ended = false;
     bool _aborted = false;
     bool _spoken = false;
+    bool _handshaking = false;
     std::array<char, OwnReadBytes> _ownRead{};
 };
 
@@ -512,7 +544,8 @@ std::size_t MostConnections() {
 
 AddressBudget::AddressBudget(const ConnectionLimits& limits, int share, Millis now)
     : share(share), readBytes(2 * share * limits.readKibPerAddress * Kib, share * limits.readKibPerAddress * Kib, now),
-      readMessages(2 * share * limits.readKibPerAddress, share * limits.readKibPerAddress, now) {}
+      readMessages(2 * share * limits.readKibPerAddress, share * limits.readKibPerAddress, now),
+      handshakeStarts(2 * share * HandshakesPerSecond, share * HandshakesPerSecond, now) {}
 
 std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin) {
     Budgets budgets;

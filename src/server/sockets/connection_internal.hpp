@@ -28,6 +28,9 @@ struct AddressBudget {
     std::size_t queued = 0;
     TokenBucket readBytes;
     TokenBucket readMessages;
+    /// TLS handshakes under way, and those it may start.
+    int handshakes = 0;
+    TokenBucket handshakeStarts;
 };
 
 /// The budgets that a connection is counted in: its address's, then those of its networks, narrowest first.

@@ -10,6 +10,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <fcntl.h>
+#include <malloc.h>
 #include <thread>
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ constexpr Millis StopTime = std::chrono::seconds(2);
 /// no connection are forgotten.
 constexpr Millis ReportInterval = std::chrono::minutes(1);
 constexpr Millis ForgetInterval = std::chrono::seconds(10);
+/// Memory is given back once this share of the connections that the server held have gone.
+constexpr std::size_t TrimmedShare = 4;
 
 int OpenSpare() {
     return open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -41,7 +44,10 @@ int OpenSpare() {
 std::optional<asio::ssl::context> TlsContext(const ListenOptions& options) {
     if (options.tlsCertificate.empty()) return std::nullopt;
     asio::ssl::context context(asio::ssl::context::tls_server);
-    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    SSL_CTX* native = context.native_handle();
+    SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION);
+    // A renegotiation would be a handshake that no limit counts.
+    SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION);
     context.use_certificate_chain_file(options.tlsCertificate);
     context.use_private_key_file(options.tlsKey, asio::ssl::context::pem);
     return context;
@@ -137,12 +143,24 @@ private:
         if (now - _lastForget >= ForgetInterval) {
             _lastForget = now;
             std::erase_if(switchboard.addresses, [](const auto& entry) { return entry.second.members.empty(); });
+            GiveBackMemory();
         }
         if (now - _lastReport >= ReportInterval) Report();
         if (_spare < 0) _spare = OpenSpare();
         if (!_accepting && _acceptor.is_open()) Accept();
         _timer.expires_after(Server::TickInterval);
         _timer.async_wait([this](Error) { Tick(); });
+    }
+
+    /// What many connections took stays with the allocator, in pieces among what is still used, unless it is asked to
+    /// return the free pages to the system. That takes about 15 ms for each 100 MB of heap, so it is asked only once a
+    /// good part of the connections have gone.
+    void GiveBackMemory() {
+        const std::size_t held = _switchboard->connections.size();
+        _mostHeld = std::max(_mostHeld, held);
+        if (held > _mostHeld - _mostHeld / TrimmedShare) return;
+        malloc_trim(0);
+        _mostHeld = held;
     }
 
     void Report() {
@@ -183,6 +201,8 @@ private:
     std::vector<std::shared_ptr<Connection>> _flushing;
     Millis _stopDeadline = Millis::max();
     Millis _lastReport{}, _lastForget{};
+    /// The most connections held since memory was last given back.
+    std::size_t _mostHeld = 0;
     /// Kept free for `Shed`.
     int _spare = OpenSpare();
     bool _accepting = false;
