@@ -62,6 +62,14 @@ void Declare(CLI::App& command, Options& options) {
         ->envname("QUENDARI_QUEUED_OUTPUT")
         ->check(CLI::PositiveNumber)
         ->default_str(std::to_string(limits.queuedTotal >> 20));
+    command
+        .add_option_function<std::size_t>(
+            "--held-input", [&limits](std::size_t mib) { limits.heldInputTotal = mib << 20; },
+            "MiB of unfinished requests and messages that may be held for all connections together; whoever holds most "
+            "is dropped beyond it")
+        ->envname("QUENDARI_HELD_INPUT")
+        ->check(CLI::PositiveNumber)
+        ->default_str(std::to_string(limits.heldInputTotal >> 20));
 }
 
 /// Gives the host as a URL writes it: an IPv6 address keeps its brackets.

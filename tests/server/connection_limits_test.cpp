@@ -188,6 +188,25 @@ TEST(ConnectionLimits, AnAddressHoldsOnlyAFewTlsHandshakesAndEachHasADeadline) {
     EXPECT_EQ(std::ranges::count_if(stalled, [&](const auto& socket) { return HungUp(*socket, deadline); }), 20);
 }
 
+TEST(ConnectionLimits, BeyondTheCeilingOnHeldInputWhoeverHoldsMostIsDropped) {
+    const RunningServer server({"--held-input", "4"});
+    const std::string frame = RawSocket::Frame(RawSocket::Text, std::string(wire::MaxRequestBytes, ' '));
+    const auto unfinished = [&](std::uint32_t from, std::size_t size) {
+        auto socket = std::make_unique<ServiceSocket>(server, from);
+        socket->Write(std::string_view(frame).substr(0, size));
+        return socket;
+    };
+    // 2 MB in small pieces, and 4 MB in large ones.
+    std::vector<std::unique_ptr<RawSocket>> small, large;
+    for (std::uint32_t from = 2; from < 22; ++from) small.push_back(unfinished(from, 100'000));
+    for (std::uint32_t from = 22; from < 32; ++from) large.push_back(unfinished(from, 390'000));
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_EQ(Held(small), 20);
+    EXPECT_LE(Held(large), 5);
+    EXPECT_TRUE(ServiceSocket(server, 40).Ask(wire::op::Guest).Has("token"));
+}
+
 TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {
     const RunningServer server({"--behind-proxy", "--connections-per-address", "2"});
     std::vector<std::unique_ptr<RawSocket>> held;

@@ -132,6 +132,15 @@ void DropStalest(const Switchboard& switchboard, const AddressBudget* budget, st
     }
 }
 
+/// Keeps the input held for all connections within the ceiling, by dropping whoever holds most.
+void DropLargestHolders(const Switchboard& switchboard) {
+    while (switchboard.heldInput > switchboard.limits.heldInputTotal) {
+        const auto largest = std::ranges::max_element(switchboard.connections, {}, &Connection::HeldInput);
+        if (largest == switchboard.connections.end() || (*largest)->HeldInput() == 0) return;
+        (*largest)->Abort();
+    }
+}
+
 class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
 public:
     BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, Budgets budgets)
@@ -149,6 +158,7 @@ public:
         if (_aborted) --_switchboard.aborted;
         _aborted = true;
         Count();
+        CountHeld();
         CountAt(Budgets());
         _switchboard.connections.erase(this);
         _switchboard.watched.erase(this);
@@ -211,6 +221,7 @@ public:
         _outbox = std::string();
         _pong.reset();
         Count();
+        CountHeld();
         CountAt(Budgets());
         // A reset, rather than a goodbye queued behind what the reader never took, which the kernel would keep.
         Error ignored;
@@ -224,6 +235,9 @@ public:
     }
 
     std::size_t QueuedBytes() const override { return Backlog(); }
+    std::size_t HeldInput() const override {
+        return _aborted ? 0 : _received.capacity() + (_frames ? _frames->HeldBytes() : 0);
+    }
     Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
     bool Quiet() const override { return !_spoken; }
 
@@ -253,7 +267,8 @@ private:
         http::async_read(_network, _received, _exchange->parser,
                          [self = shared_from_this()](Error error, std::size_t size) {
                              self->Spend(size, 1);
-                             if (!error) self->Route(self->_exchange->parser.get());
+                             self->Hold();
+                             if (!error && !self->_aborted) self->Route(self->_exchange->parser.get());
                          });
     }
 
@@ -303,7 +318,7 @@ private:
         beast::flat_buffer early = std::exchange(_received, {});
         _exchange.reset();
         const auto earlyBytes = early.data();
-        if (Handle({static_cast<char*>(earlyBytes.data()), earlyBytes.size()})) ReadFrames();
+        if (Take({static_cast<char*>(earlyBytes.data()), earlyBytes.size()})) ReadFrames();
     }
 
     std::optional<Origin> Whence(const Request& request) {
@@ -364,7 +379,7 @@ private:
     void Received(std::size_t size) {
         Spend(size, 0);
         bool filled = size == _ownRead.size();
-        if (!Handle({_ownRead.data(), size})) return;
+        if (!Take({_ownRead.data(), size})) return;
         std::vector<char>& shared = _switchboard.sharedRead;
         for (int reads = 1; filled && reads < ReadsInARow && !_network.Encrypted() && MayRead(); ++reads) {
             Error error;
@@ -373,9 +388,15 @@ private:
             if (error) return Ended();
             Spend(size, 0);
             filled = size == shared.size();
-            if (!Handle({shared.data(), size})) return;
+            if (!Take({shared.data(), size})) return;
         }
         ReadFrames();
+    }
+
+    /// False once no more frames are read, or once this connection is dropped for what it holds.
+    bool Take(std::span<char> bytes) {
+        const bool more = Handle(bytes);
+        return Hold() && more;
     }
 
     /// False once no more frames are read. Once closing, what the client still sends is only read for its close.
@@ -448,6 +469,20 @@ private:
         _counted = backlog;
     }
 
+    /// Counts what it holds of unfinished input, and keeps all that is held within the ceiling. False when that
+    /// dropped this one.
+    bool Hold() {
+        CountHeld();
+        if (_switchboard.heldInput > _switchboard.limits.heldInputTotal) DropLargestHolders(_switchboard);
+        return !_aborted;
+    }
+
+    void CountHeld() {
+        const std::size_t held = HeldInput();
+        _switchboard.heldInput = _switchboard.heldInput - _heldCounted + held;
+        _heldCounted = held;
+    }
+
     /// The usual case: the kernel takes everything, and no asynchronous operation is needed.
     void WriteWhatFits() {
         Error ignored;
@@ -517,8 +552,9 @@ private:
     std::size_t _inFlightDone = 0;
     /// The answer to the latest ping, kept out of the outbox while the client does not read.
     std::optional<std::string> _pong;
-    /// What `Count` last added to the totals.
+    /// What `Count` and `CountHeld` last added to the totals.
     std::size_t _counted = 0;
+    std::size_t _heldCounted = 0;
     /// All that the kernel has taken, and what it had taken when the connection was last seen to progress.
     std::size_t _written = 0;
     std::size_t _writtenAtMark = 0;

@@ -51,6 +51,8 @@ struct Switchboard {
     std::unordered_map<std::string, AddressBudget> addresses;
     /// The bytes that all connections have queued.
     std::size_t queued = 0;
+    /// What all of them hold of unfinished input.
+    std::size_t heldInput = 0;
     /// Those whose output the kernel did not take at once, which are watched for a reader that does not read.
     std::unordered_set<Connection*> backedUp;
     /// Those that have read their budget, and wait for the next tick to read again.
@@ -97,6 +99,8 @@ public:
     virtual void CheckProgress() = 0;
     /// What the limits on output count for it; none once it is aborted.
     virtual std::size_t QueuedBytes() const = 0;
+    /// What the ceiling on input counts for it: unfinished requests and messages. None once it is aborted.
+    virtual std::size_t HeldInput() const = 0;
     /// Since when its reader has taken next to nothing; `Millis::max()` while it keeps up.
     virtual Millis StalledSince() const = 0;
     /// Whether it has yet to send a request, or a message over its WebSocket.

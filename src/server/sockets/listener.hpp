@@ -21,6 +21,8 @@ struct ConnectionLimits {
     int prefixShare = 4;
     /// Bytes queued for all connections together.
     std::size_t queuedTotal = std::size_t{128} << 20;
+    /// Bytes of unfinished requests and messages held for all connections together.
+    std::size_t heldInputTotal = std::size_t{256} << 20;
 };
 
 struct ListenOptions {
