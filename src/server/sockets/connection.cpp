@@ -3,6 +3,7 @@
 #include "net/online/wire/protocol.hpp"
 #include "server/server.hpp"
 #include "server/site/static_site.hpp"
+#include "server/sockets/tls_handshakes_internal.hpp"
 #include "server/sockets/web_socket_frames.hpp"
 
 #include <array>
@@ -166,20 +167,16 @@ public:
     }
 
     void Begin() {
-        if (!_switchboard.tls) return ReadRequest();
+        if (!_switchboard.handshakes) return ReadRequest();
         if (!MayHandshake()) {
             ++_switchboard.refused;
             return Abort();
         }
         CountHandshake(true);
         SetDeadline(_switchboard, _switchboard.now + HandshakeTime);
-        wire::MaybeTlsStream::TlsStream& tls = _network.Encrypt(*_switchboard.tls);
-        tls.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this(), &tls](Error error) {
-            self->CountHandshake(false);
-            // What the handshake read never passed through a read of ours.
-            self->Spend(BIO_number_read(SSL_get_rbio(tls.native_handle())), 1);
-            if (!error) self->ReadRequest();
-        });
+        _handshake = _switchboard.handshakes->Start(
+            _network.Tcp(), [self = shared_from_this()](Handshaken& result) { self->Secured(result); });
+        if (!_handshake) Abort();
     }
 
     void Send(std::string_view message) override {
@@ -223,6 +220,7 @@ public:
         Count();
         CountHeld();
         CountAt(Budgets());
+        if (_handshake) _handshake->Cancel();
         // A reset, rather than a goodbye queued behind what the reader never took, which the kernel would keep.
         Error ignored;
         _network.Tcp().set_option(asio::socket_base::linger(true, 0), ignored);
@@ -258,6 +256,22 @@ private:
         http::response<http::span_body<const char>> response;
         std::optional<http::response_serializer<http::span_body<const char>>> serializer;
     };
+
+    /// The handshake's file comes back to the network thread, which alone touches it from here on.
+    void Secured(Handshaken& result) {
+        _handshake.reset();
+        CountHandshake(false);
+        // What the handshake read never passed through a read of ours.
+        Spend(result.bytesRead, 1);
+        if (_aborted || !result.tls) return;
+        Error error;
+        _network.Tcp().assign(result.protocol, result.descriptor, error);
+        if (error) return;
+        result.descriptor = -1;
+        _network.Tcp().non_blocking(true, error);
+        _network.Encrypt(std::exchange(result.tls, nullptr));
+        ReadRequest();
+    }
 
     /// A request read again after a pause for the budget keeps the time it had.
     void ReadRequest(bool resumed = false) {
@@ -540,6 +554,8 @@ private:
     /// What an HTTP request is read into.
     beast::flat_buffer _received;
     std::unique_ptr<Exchange> _exchange;
+    /// While a TLS handshake runs on a thread of its own, with the connection's file.
+    std::shared_ptr<TlsHandshake> _handshake;
     std::optional<WebSocketFrames> _frames;
     std::shared_ptr<Endpoint> _endpoint;
     Budgets _budgets;

@@ -15,6 +15,7 @@ namespace quendari::server {
 
 class Connection;
 class Server;
+class TlsHandshakes;
 class StaticSite;
 
 /// What the connections from one address (an IPv4 address or an IPv6 /64) share, or those from one of the wider
@@ -40,7 +41,8 @@ using Budgets = std::vector<AddressBudget*>;
 struct Switchboard {
     Server& server;
     const StaticSite& site;
-    boost::asio::ssl::context* tls;
+    /// Null without TLS.
+    TlsHandshakes* handshakes;
     bool behindProxy;
     ConnectionLimits limits;
     Millis now;

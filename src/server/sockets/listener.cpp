@@ -5,6 +5,7 @@
 #include "server/origin.hpp"
 #include "server/server.hpp"
 #include "server/sockets/connection_internal.hpp"
+#include "server/sockets/tls_handshakes_internal.hpp"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -30,6 +31,8 @@ constexpr int HandlersPerFlush = 256;
 constexpr std::chrono::microseconds ShortestRound{300};
 constexpr int BusyRound = 4;
 constexpr Millis StopTime = std::chrono::seconds(2);
+/// Each does a few hundred handshakes a second.
+constexpr int HandshakeThreads = 2;
 /// How often a host hears how many connections the limits refused, and how often the budgets of addresses that hold
 /// no connection are forgotten.
 constexpr Millis ReportInterval = std::chrono::minutes(1);
@@ -61,6 +64,7 @@ public:
         : _tls(TlsContext(options)), _behindProxy(options.behindProxy), _limits(options.limits),
           _acceptor(_io, {asio::ip::make_address(options.address), options.port}) {
         _acceptor.native_non_blocking(true);
+        if (_tls) _handshakes.emplace(_tls->native_handle(), _io.get_executor(), HandshakeThreads);
     }
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
@@ -73,7 +77,7 @@ public:
 
     void Run(Server& server, const StaticSite& site) {
         _switchboard.emplace(
-            Switchboard{server, site, _tls ? &*_tls : nullptr, _behindProxy, _limits, _clock.Steady()});
+            Switchboard{server, site, _handshakes ? &*_handshakes : nullptr, _behindProxy, _limits, _clock.Steady()});
         _lastReport = _lastForget = _switchboard->now;
         _signals.async_wait([this](Error, int) { Stop(); });
         Tick();
@@ -198,6 +202,8 @@ private:
     tcp::acceptor _acceptor;
     asio::signal_set _signals{_io, SIGTERM, SIGINT};
     asio::steady_timer _timer{_io};
+    /// Its threads post to the loop, and end before it does.
+    std::optional<TlsHandshakes> _handshakes;
     std::vector<std::shared_ptr<Connection>> _flushing;
     Millis _stopDeadline = Millis::max();
     Millis _lastReport{}, _lastForget{};
