@@ -223,6 +223,14 @@ TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {
     EXPECT_TRUE(opens("198.51.100.1, 203.0.113.9"));
     EXPECT_FALSE(opens("203.0.113.9"));
     EXPECT_TRUE(opens("203.0.113.10")) << "through the same proxy";
+    EXPECT_TRUE(opens("203.0.113.10:4711"));
+    EXPECT_FALSE(opens("[::ffff:203.0.113.10]:4711")) << "the same address";
+    EXPECT_FALSE(opens("nonsense"));
+    // Its /24 holds what four addresses would.
+    for (const std::string_view host : {"203.0.113.11", "203.0.113.11", "203.0.113.12", "203.0.113.12"})
+        EXPECT_TRUE(opens(host)) << host;
+    EXPECT_FALSE(opens("203.0.113.13"));
+    EXPECT_TRUE(opens("198.51.100.2"));
 }
 
 TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIsDropped) {

@@ -31,7 +31,7 @@ using Request = http::request<http::empty_body>;
 constexpr Millis RequestTime = 10s;
 /// A TLS handshake takes a few round trips.
 constexpr Millis HandshakeTime = 5s;
-/// For each address. Each TLS handshake costs the network thread a key exchange and a signature, and its buffers until
+/// For each address. Each TLS handshake costs a handshake thread a key exchange and a signature, and its memory until
 /// it ends; a player's game needs two connections, and a household's few players a few more.
 constexpr int HandshakesHeld = 8;
 constexpr std::int64_t HandshakesPerSecond = 8;
