@@ -79,15 +79,21 @@ std::string ClientHello() {
     return {bytes, static_cast<std::size_t>(size)};
 }
 
+/// A client whose handshake on `socket` is done and whose `request` is sent; null when the handshake failed.
+std::unique_ptr<TlsClient> SendOverTls(const RawSocket& socket, std::string_view request) {
+    auto client = std::make_unique<TlsClient>();
+    SSL_set_fd(client->tls, socket.Descriptor());
+    if (SSL_connect(client->tls) != 1 || SSL_write(client->tls, request.data(), static_cast<int>(request.size())) <= 0)
+        return nullptr;
+    return client;
+}
+
 /// The answer to `request` over TLS, up to the server's hang-up; empty when the handshake fails.
 std::string FetchOverTls(const RawSocket& socket, std::string_view request) {
-    const TlsClient client;
-    SSL_set_fd(client.tls, socket.Descriptor());
+    const std::unique_ptr<TlsClient> client = SendOverTls(socket, request);
     std::string answer;
-    if (SSL_connect(client.tls) != 1 || SSL_write(client.tls, request.data(), static_cast<int>(request.size())) <= 0)
-        return answer;
     char piece[4096];
-    for (int size = 0; (size = SSL_read(client.tls, piece, sizeof piece)) > 0;) answer.append(piece, size);
+    for (int size = 0; client && (size = SSL_read(client->tls, piece, sizeof piece)) > 0;) answer.append(piece, size);
     return answer;
 }
 
@@ -186,6 +192,33 @@ TEST(ConnectionLimits, AnAddressHoldsOnlyAFewTlsHandshakesAndEachHasADeadline) {
         << "from another /24";
     const auto deadline = std::chrono::steady_clock::now() + 6s;
     EXPECT_EQ(std::ranges::count_if(stalled, [&](const auto& socket) { return HungUp(*socket, deadline); }), 20);
+}
+
+TEST(ConnectionLimits, AnOpenTlsWebSocketKeepsNoBuffersOfItsOwn) {
+    const TestCertificate certificate("127.0.0.1");
+    const RunningServer server(certificate.Options());
+    const double before = server.process.ResidentKiB().value();
+    // From as many /24s as the limits on handshakes ask for.
+    struct Open {
+        std::unique_ptr<RawSocket> socket;
+        std::unique_ptr<TlsClient> client;
+    };
+    std::vector<Open> open;
+    for (std::uint32_t network = 1; network <= 25; ++network)
+        for (int connection = 0; connection < 8; ++connection) {
+            auto socket = std::make_unique<RawSocket>(server.port, network << 8 | 2);
+            auto client =
+                SendOverTls(*socket, Cat("GET /relay HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n",
+                                         "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n",
+                                         "Sec-WebSocket-Version: 13\r\n\r\n"));
+            char answer[12] = {};
+            ASSERT_TRUE(client && SSL_read(client->tls, answer, sizeof answer) == sizeof answer);
+            ASSERT_EQ(std::string_view(answer, sizeof answer), "HTTP/1.1 101");
+            open.push_back({std::move(socket), std::move(client)});
+        }
+    if (!Sanitized) {
+        EXPECT_LT((server.process.ResidentKiB().value() - before) / 200, 40) << "KiB for each";
+    }
 }
 
 TEST(ConnectionLimits, BeyondTheCeilingOnHeldInputWhoeverHoldsMostIsDropped) {

@@ -144,7 +144,7 @@ void DropLargestHolders(const Switchboard& switchboard) {
 
 class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
 public:
-    BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, Budgets budgets)
+    BeastConnection(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets)
         : _switchboard(switchboard), _network(std::move(socket)),
           _readBytes(ReadBurstBytes, ReadBytesPerSecond, switchboard.now),
           _readMessages(ReadBurstMessages, ReadMessagesPerSecond, switchboard.now) {
@@ -550,7 +550,7 @@ private:
     }
 
     Switchboard& _switchboard;
-    wire::MaybeTlsStream _network;
+    ServerStream _network;
     /// What an HTTP request is read into.
     beast::flat_buffer _received;
     std::unique_ptr<Exchange> _exchange;
@@ -640,7 +640,7 @@ int PerAddress(const Switchboard& switchboard) {
                     static_cast<int>(std::min<std::size_t>(INT_MAX, MostConnections() / AddressShare)));
 }
 
-void Connection::Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, Budgets budgets) {
+void Connection::Start(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets) {
     Error ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);

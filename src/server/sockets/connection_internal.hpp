@@ -1,9 +1,9 @@
 #pragma once
 
-#include "net/online/wire/desktop/maybe_tls_stream_internal.hpp"
 #include "server/origin.hpp"
 #include "server/server_clock.hpp"
 #include "server/sockets/listener.hpp"
+#include "server/sockets/server_stream_internal.hpp"
 #include "server/token_bucket.hpp"
 
 #include <optional>
@@ -91,7 +91,7 @@ bool MakeRoom(Switchboard& switchboard);
 class Connection {
 public:
     /// `budgets` is empty while the address is not yet known, behind a proxy.
-    static void Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, Budgets budgets);
+    static void Start(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets);
     virtual ~Connection() = default;
 
     virtual void Flush() = 0;

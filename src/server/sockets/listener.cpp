@@ -9,6 +9,7 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <fcntl.h>
 #include <malloc.h>
@@ -95,7 +96,7 @@ public:
 private:
     void Accept() {
         _accepting = true;
-        _acceptor.async_accept(_io.get_executor(), [this](Error error, wire::MaybeTlsStream::Socket socket) {
+        _acceptor.async_accept(_io.get_executor(), [this](Error error, ServerStream::Socket socket) {
             _accepting = false;
             if (!_acceptor.is_open()) return;
             if (error) return Shed();
@@ -105,7 +106,7 @@ private:
     }
 
     /// A connection over the limits is closed at once, before it has cost anything.
-    void Admit(wire::MaybeTlsStream::Socket socket) {
+    void Admit(ServerStream::Socket socket) {
         Switchboard& switchboard = *_switchboard;
         Budgets budgets;
         if (!switchboard.behindProxy) {

@@ -19,7 +19,7 @@ Handshaken::~Handshaken() {
     SSL_free(tls);
 }
 
-TlsHandshake::TlsHandshake(asio::io_context& own, wire::MaybeTlsStream::executor_type network, SSL_CTX* context,
+TlsHandshake::TlsHandshake(asio::io_context& own, ServerStream::executor_type network, SSL_CTX* context,
                            Handshaken file, Done done)
     : _socket(own, file.protocol, std::exchange(file.descriptor, -1)), _own(own.get_executor()), _network(network),
       _context(context), _protocol(file.protocol), _done(std::move(done)) {}
@@ -75,7 +75,7 @@ struct TlsHandshakes::Thread {
     std::thread thread{[this] { io.run(); }};
 };
 
-TlsHandshakes::TlsHandshakes(SSL_CTX* context, wire::MaybeTlsStream::executor_type network, int threads)
+TlsHandshakes::TlsHandshakes(SSL_CTX* context, ServerStream::executor_type network, int threads)
     : _context(context), _network(network) {
     for (int thread = 0; thread < threads; ++thread) _threads.push_back(std::make_unique<Thread>());
 }
@@ -88,7 +88,7 @@ TlsHandshakes::~TlsHandshakes() {
     }
 }
 
-std::shared_ptr<TlsHandshake> TlsHandshakes::Start(wire::MaybeTlsStream::Socket& socket, TlsHandshake::Done done) {
+std::shared_ptr<TlsHandshake> TlsHandshakes::Start(ServerStream::Socket& socket, TlsHandshake::Done done) {
     Error error;
     Handshaken file;
     file.protocol = socket.local_endpoint(error).protocol();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/online/wire/desktop/maybe_tls_stream_internal.hpp"
+#include "server/sockets/server_stream_internal.hpp"
 
 #include <functional>
 #include <memory>
@@ -33,8 +33,8 @@ public:
     /// Runs on the network thread, once.
     using Done = std::function<void(Handshaken&)>;
 
-    TlsHandshake(boost::asio::io_context& own, wire::MaybeTlsStream::executor_type network, SSL_CTX* context,
-                 Handshaken file, Done done);
+    TlsHandshake(boost::asio::io_context& own, ServerStream::executor_type network, SSL_CTX* context, Handshaken file,
+                 Done done);
 
     /// Hangs up at once, rather than when the handshake ends. May be called from the network thread at any time.
     void Cancel();
@@ -48,7 +48,7 @@ private:
 
     boost::asio::ip::tcp::socket _socket;
     boost::asio::io_context::executor_type _own;
-    wire::MaybeTlsStream::executor_type _network;
+    ServerStream::executor_type _network;
     SSL_CTX* _context;
     std::unique_ptr<SSL, decltype(&SSL_free)> _tls{nullptr, SSL_free};
     boost::asio::ip::tcp _protocol;
@@ -60,20 +60,20 @@ private:
 /// network thread and the relay never wait for them. Each handshake stays on one thread, which alone touches it.
 class TlsHandshakes {
 public:
-    TlsHandshakes(SSL_CTX* context, wire::MaybeTlsStream::executor_type network, int threads);
+    TlsHandshakes(SSL_CTX* context, ServerStream::executor_type network, int threads);
     TlsHandshakes(const TlsHandshakes&) = delete;
     TlsHandshakes& operator=(const TlsHandshakes&) = delete;
     ~TlsHandshakes();
 
     /// Takes the file of `socket`, which is left closed, and calls `done` on the network thread when the handshake
     /// ends. Null, with the socket closed, when the file cannot be taken.
-    std::shared_ptr<TlsHandshake> Start(wire::MaybeTlsStream::Socket& socket, TlsHandshake::Done done);
+    std::shared_ptr<TlsHandshake> Start(ServerStream::Socket& socket, TlsHandshake::Done done);
 
 private:
     struct Thread;
 
     SSL_CTX* _context;
-    wire::MaybeTlsStream::executor_type _network;
+    ServerStream::executor_type _network;
     std::vector<std::unique_ptr<Thread>> _threads;
     std::size_t _next = 0;
 };

@@ -27,12 +27,6 @@ public:
         return *_tls;
     }
 
-    /// The same, over a TLS connection whose handshake is done already, whose handle it takes.
-    TlsStream& Encrypt(SSL* handshaken) {
-        _tls = std::make_unique<TlsStream>(_socket, handshaken);
-        return *_tls;
-    }
-
     bool Encrypted() const { return _tls != nullptr; }
     Socket& Tcp() { return _socket; }
 
