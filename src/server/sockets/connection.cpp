@@ -356,13 +356,13 @@ private:
         for (AddressBudget* budget : _budgets) {
             budget->members.erase(this);
             budget->queued -= _counted;
-            budget->handshakes -= _handshaking;
+            budget->handshakes -= _handshaking ? 1 : 0;
         }
         _budgets = std::move(budgets);
         for (AddressBudget* budget : _budgets) {
             budget->members.insert(this);
             budget->queued += _counted;
-            budget->handshakes += _handshaking;
+            budget->handshakes += _handshaking ? 1 : 0;
         }
     }
 
@@ -595,9 +595,9 @@ std::size_t MostConnections() {
 }
 
 AddressBudget::AddressBudget(const ConnectionLimits& limits, int share, Millis now)
-    : share(share), readBytes(2 * share * limits.readKibPerAddress * Kib, share * limits.readKibPerAddress * Kib, now),
-      readMessages(2 * share * limits.readKibPerAddress, share * limits.readKibPerAddress, now),
-      handshakeStarts(2 * share * HandshakesPerSecond, share * HandshakesPerSecond, now) {}
+    : share(share), readBytes(2 * Kib * limits.readKibPerAddress * share, Kib * limits.readKibPerAddress * share, now),
+      readMessages(2 * limits.readKibPerAddress * share, limits.readKibPerAddress * share, now),
+      handshakeStarts(2 * HandshakesPerSecond * share, HandshakesPerSecond * share, now) {}
 
 std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin) {
     Budgets budgets;
@@ -631,8 +631,8 @@ bool MakeRoom(Switchboard& switchboard) {
 int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget) {
     const int one = PerAddress(switchboard);
     if (budget.share == 1) return one;
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{one} * budget.share,
-                                                   std::min<std::size_t>(INT_MAX, MostConnections() / 2)));
+    const std::size_t half = std::min<std::size_t>(INT_MAX, MostConnections() / 2);
+    return static_cast<int>(std::min(std::int64_t{one} * budget.share, static_cast<std::int64_t>(half)));
 }
 
 int PerAddress(const Switchboard& switchboard) {

@@ -13,13 +13,19 @@ void ServerStream::Encrypt(SSL* handshaken) {
                  SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
 }
 
-ServerStream::Outcome ServerStream::Try(bool reading, void* data, std::size_t size) {
-    // OpenSSL knows the file only by its number, which a closed socket may have passed on to another connection.
-    if (!_socket.is_open()) return {.error = boost::asio::error::bad_descriptor};
+ServerStream::Outcome ServerStream::Try(boost::asio::mutable_buffer buffer) {
     ERR_clear_error();
     std::size_t done = 0;
-    const int result =
-        reading ? SSL_read_ex(_tls.get(), data, size, &done) : SSL_write_ex(_tls.get(), data, size, &done);
+    return OutcomeOf(SSL_read_ex(_tls.get(), buffer.data(), buffer.size(), &done), done);
+}
+
+ServerStream::Outcome ServerStream::Try(boost::asio::const_buffer buffer) {
+    ERR_clear_error();
+    std::size_t done = 0;
+    return OutcomeOf(SSL_write_ex(_tls.get(), buffer.data(), buffer.size(), &done), done);
+}
+
+ServerStream::Outcome ServerStream::OutcomeOf(int result, std::size_t done) {
     if (result == 1) return {.size = done};
     switch (SSL_get_error(_tls.get(), result)) {
     case SSL_ERROR_WANT_READ: return {.waits = true, .waitFor = boost::asio::socket_base::wait_read};

@@ -38,15 +38,13 @@ public:
     template <class Buffers, class Handler>
     void async_read_some(const Buffers& buffers, Handler&& handler) {
         if (!_tls) return _socket.async_read_some(buffers, std::forward<Handler>(handler));
-        const boost::asio::mutable_buffer first = FirstOf<boost::asio::mutable_buffer>(buffers);
-        Run(true, first.data(), first.size(), std::forward<Handler>(handler));
+        Run(FirstOf<boost::asio::mutable_buffer>(buffers), std::forward<Handler>(handler));
     }
 
     template <class Buffers, class Handler>
     void async_write_some(const Buffers& buffers, Handler&& handler) {
         if (!_tls) return _socket.async_write_some(buffers, std::forward<Handler>(handler));
-        const boost::asio::const_buffer first = FirstOf<boost::asio::const_buffer>(buffers);
-        Run(false, const_cast<void*>(first.data()), first.size(), std::forward<Handler>(handler));
+        Run(FirstOf<boost::asio::const_buffer>(buffers), std::forward<Handler>(handler));
     }
 
 private:
@@ -66,22 +64,28 @@ private:
         return {};
     }
 
-    Outcome Try(bool reading, void* data, std::size_t size);
+    /// A read, and a write.
+    Outcome Try(boost::asio::mutable_buffer buffer);
+    Outcome Try(boost::asio::const_buffer buffer);
+    /// What either came to, from what OpenSSL returned and how much it did.
+    Outcome OutcomeOf(int result, std::size_t done);
 
     /// A write that has to wait is tried again with the same bytes, as OpenSSL asks. A handler is never called from
     /// within the call that starts it.
-    template <class Handler>
-    void Run(bool reading, void* data, std::size_t size, Handler handler) {
-        const Outcome outcome = size == 0 ? Outcome{} : Try(reading, data, size);
+    template <class Buffer, class Handler>
+    void Run(Buffer buffer, Handler handler) {
+        // OpenSSL knows the file only by its number, which a closed socket may have passed on to another connection.
+        const Outcome outcome = buffer.size() == 0   ? Outcome{}
+                                : !_socket.is_open() ? Outcome{.error = boost::asio::error::bad_descriptor}
+                                                     : Try(buffer);
         if (!outcome.waits)
             return boost::asio::post(_socket.get_executor(), [handler = std::move(handler), outcome]() mutable {
                 handler(outcome.error, outcome.size);
             });
-        _socket.async_wait(outcome.waitFor,
-                           [this, reading, data, size, handler = std::move(handler)](Error error) mutable {
-                               if (error) return handler(error, std::size_t{0});
-                               Run(reading, data, size, std::move(handler));
-                           });
+        _socket.async_wait(outcome.waitFor, [this, buffer, handler = std::move(handler)](Error error) mutable {
+            if (error) return handler(error, std::size_t{0});
+            Run(buffer, std::move(handler));
+        });
     }
 
     Socket _socket;

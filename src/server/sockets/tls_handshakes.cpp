@@ -21,8 +21,8 @@ Handshaken::~Handshaken() {
 
 TlsHandshake::TlsHandshake(asio::io_context& own, ServerStream::executor_type network, SSL_CTX* context,
                            Handshaken file, Done done)
-    : _socket(own, file.protocol, std::exchange(file.descriptor, -1)), _own(own.get_executor()), _network(network),
-      _context(context), _protocol(file.protocol), _done(std::move(done)) {}
+    : _socket(own, file.protocol, std::exchange(file.descriptor, -1)), _own(own.get_executor()),
+      _network(std::move(network)), _context(context), _protocol(file.protocol), _done(std::move(done)) {}
 
 void TlsHandshake::Cancel() {
     asio::post(_own, [self = shared_from_this()] {
@@ -76,7 +76,7 @@ struct TlsHandshakes::Thread {
 };
 
 TlsHandshakes::TlsHandshakes(SSL_CTX* context, ServerStream::executor_type network, int threads)
-    : _context(context), _network(network) {
+    : _context(context), _network(std::move(network)) {
     for (int thread = 0; thread < threads; ++thread) _threads.push_back(std::make_unique<Thread>());
 }
 

@@ -13,7 +13,9 @@ namespace quendari::server {
 /// has succeeded. Whatever is still held here is closed and freed with it.
 struct Handshaken {
     Handshaken() = default;
+    Handshaken(const Handshaken&) = delete;
     Handshaken(Handshaken&& other) noexcept;
+    Handshaken& operator=(const Handshaken&) = delete;
     Handshaken& operator=(Handshaken&&) = delete;
     ~Handshaken();
 
