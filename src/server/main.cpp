@@ -49,12 +49,27 @@ void Declare(CLI::App& command, Options& options) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     command
+        .add_option(
+            "--prefix-share", limits.prefixShare,
+            "Addresses' worth of connections, reading and output that an IPv4 /24 or IPv6 /56 may cost; a /48 twice that")
+        ->envname("QUENDARI_PREFIX_SHARE")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
+    command
         .add_option_function<std::size_t>(
             "--queued-output", [&limits](std::size_t mib) { limits.queuedTotal = mib << 20; },
             "MiB of output that may wait for all connections together; whoever holds most is dropped beyond it")
         ->envname("QUENDARI_QUEUED_OUTPUT")
         ->check(CLI::PositiveNumber)
         ->default_str(std::to_string(limits.queuedTotal >> 20));
+    command
+        .add_option_function<std::size_t>(
+            "--held-input", [&limits](std::size_t mib) { limits.heldInputTotal = mib << 20; },
+            "MiB of unfinished requests and messages that may be held for all connections together; whoever holds most "
+            "is dropped beyond it")
+        ->envname("QUENDARI_HELD_INPUT")
+        ->check(CLI::PositiveNumber)
+        ->default_str(std::to_string(limits.heldInputTotal >> 20));
 }
 
 /// Gives the host as a URL writes it: an IPv6 address keeps its brackets.

@@ -3,8 +3,10 @@
 #include "net/online/wire/protocol.hpp"
 #include "support/server/raw_socket.hpp"
 #include "support/server/running_server.hpp"
+#include "support/server/test_certificate.hpp"
 
 #include <gmock/gmock.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -46,6 +48,55 @@ bool HungUp(const RawSocket& socket, std::chrono::steady_clock::time_point deadl
     return poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(0, left.count()))) == 1;
 }
 
+/// Those of `sockets` that the server still holds.
+std::int64_t Held(const std::vector<std::unique_ptr<RawSocket>>& sockets) {
+    const auto now = std::chrono::steady_clock::now();
+    return std::ranges::count_if(sockets, [&](const auto& socket) { return !HungUp(*socket, now); });
+}
+
+/// OpenSSL's client, which believes any certificate.
+struct TlsClient {
+    TlsClient() = default;
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+    ~TlsClient() {
+        SSL_free(tls);
+        SSL_CTX_free(context);
+    }
+
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* tls = SSL_new(context);
+};
+
+/// What a client sends to begin a TLS handshake, before it has heard anything.
+std::string ClientHello() {
+    const TlsClient client;
+    BIO* sent = BIO_new(BIO_s_mem());
+    SSL_set_bio(client.tls, BIO_new(BIO_s_mem()), sent);
+    SSL_connect(client.tls);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(sent, &bytes);
+    return {bytes, static_cast<std::size_t>(size)};
+}
+
+/// A client whose handshake on `socket` is done and whose `request` is sent; null when the handshake failed.
+std::unique_ptr<TlsClient> SendOverTls(const RawSocket& socket, std::string_view request) {
+    auto client = std::make_unique<TlsClient>();
+    SSL_set_fd(client->tls, socket.Descriptor());
+    if (SSL_connect(client->tls) != 1 || SSL_write(client->tls, request.data(), static_cast<int>(request.size())) <= 0)
+        return nullptr;
+    return client;
+}
+
+/// The answer to `request` over TLS, up to the server's hang-up; empty when the handshake fails.
+std::string FetchOverTls(const RawSocket& socket, std::string_view request) {
+    const std::unique_ptr<TlsClient> client = SendOverTls(socket, request);
+    std::string answer;
+    char piece[4096];
+    for (int size = 0; client && (size = SSL_read(client->tls, piece, sizeof piece)) > 0;) answer.append(piece, size);
+    return answer;
+}
+
 TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsDropped) {
     const RunningServer server;
     std::vector<std::unique_ptr<RawSocket>> flooders;
@@ -84,10 +135,109 @@ TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
     EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n"));
 
     std::this_thread::sleep_for(200ms);
-    const auto held = std::ranges::count_if(
-        crowd, [](const auto& socket) { return !HungUp(*socket, std::chrono::steady_clock::now()); });
+    const auto held = Held(crowd);
     EXPECT_GT(held, 0);
     EXPECT_LE(held, 300 / 4);
+}
+
+TEST(ConnectionLimits, ANetworkOfManyAddressesHoldsWhatAFewWould) {
+    const RunningServer server({"--connections-per-address", "4"});
+    std::vector<std::unique_ptr<RawSocket>> crowd;
+    for (std::uint32_t from = 2; from < 12; ++from)
+        for (int connection = 0; connection < 4; ++connection)
+            crowd.push_back(std::make_unique<RawSocket>(server.port, from));
+
+    RawSocket other(server.port, 1 << 8 | 2);
+    other.Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << "from another /24";
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Held(crowd), 4 * 4) << "the /24 of ten addresses holds what four would";
+}
+
+TEST(ConnectionLimits, AFullTableMakesRoomForANewcomerAtTheCostOfTheNetworkThatHoldsMost) {
+    const RunningServer server;
+    const rlimit files{300, 300};
+    ASSERT_EQ(prlimit(server.process.Id(), RLIMIT_NOFILE, &files, nullptr), 0);
+    // Three /24s, each of which may hold half the table, and each address a quarter.
+    std::vector<std::unique_ptr<RawSocket>> crowd;
+    for (std::uint32_t network = 1; network <= 3; ++network)
+        for (std::uint32_t host = 2; host < 4; ++host)
+            for (int connection = 0; connection < 60; ++connection)
+                crowd.push_back(std::make_unique<RawSocket>(server.port, network << 8 | host));
+    std::this_thread::sleep_for(200ms);
+
+    for (int newcomer = 0; newcomer < 5; ++newcomer) {
+        RawSocket other(server.port, 9 << 8 | 9, {.timeout = 3s});
+        other.Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+        EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << newcomer;
+    }
+    EXPECT_GT(Held(crowd), 200) << "of a table of 236";
+}
+
+TEST(ConnectionLimits, AnAddressHoldsOnlyAFewTlsHandshakesAndEachHasADeadline) {
+    const TestCertificate certificate("127.0.0.1");
+    const RunningServer server(certificate.Options());
+    const std::string hello = ClientHello();
+    std::vector<std::unique_ptr<RawSocket>> stalled;
+    for (int connection = 0; connection < 20; ++connection) {
+        stalled.push_back(std::make_unique<RawSocket>(server.port, 2));
+        stalled.back()->Write(hello);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Held(stalled), 8);
+
+    RawSocket other(server.port, 1 << 8 | 2, {.timeout = 3s});
+    EXPECT_THAT(FetchOverTls(other, "GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n"),
+                testing::EndsWith("ok\n"))
+        << "from another /24";
+    const auto deadline = std::chrono::steady_clock::now() + 6s;
+    EXPECT_EQ(std::ranges::count_if(stalled, [&](const auto& socket) { return HungUp(*socket, deadline); }), 20);
+}
+
+TEST(ConnectionLimits, AnOpenTlsWebSocketKeepsNoBuffersOfItsOwn) {
+    const TestCertificate certificate("127.0.0.1");
+    const RunningServer server(certificate.Options());
+    const double before = server.process.ResidentKiB().value();
+    // From as many /24s as the limits on handshakes ask for.
+    struct Open {
+        std::unique_ptr<RawSocket> socket;
+        std::unique_ptr<TlsClient> client;
+    };
+    std::vector<Open> open;
+    for (std::uint32_t network = 1; network <= 25; ++network)
+        for (int connection = 0; connection < 8; ++connection) {
+            auto socket = std::make_unique<RawSocket>(server.port, network << 8 | 2);
+            auto client =
+                SendOverTls(*socket, Cat("GET /relay HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n",
+                                         "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n",
+                                         "Sec-WebSocket-Version: 13\r\n\r\n"));
+            char answer[12] = {};
+            ASSERT_TRUE(client && SSL_read(client->tls, answer, sizeof answer) == sizeof answer);
+            ASSERT_EQ(std::string_view(answer, sizeof answer), "HTTP/1.1 101");
+            open.push_back({std::move(socket), std::move(client)});
+        }
+    if (!Sanitized) {
+        EXPECT_LT((server.process.ResidentKiB().value() - before) / 200, 40) << "KiB for each";
+    }
+}
+
+TEST(ConnectionLimits, BeyondTheCeilingOnHeldInputWhoeverHoldsMostIsDropped) {
+    const RunningServer server({"--held-input", "4"});
+    const std::string frame = RawSocket::Frame(RawSocket::Text, std::string(wire::MaxRequestBytes, ' '));
+    const auto unfinished = [&](std::uint32_t from, std::size_t size) {
+        auto socket = std::make_unique<ServiceSocket>(server, from);
+        socket->Write(std::string_view(frame).substr(0, size));
+        return socket;
+    };
+    // 2 MB in small pieces, and 4 MB in large ones.
+    std::vector<std::unique_ptr<RawSocket>> small, large;
+    for (std::uint32_t from = 2; from < 22; ++from) small.push_back(unfinished(from, 100'000));
+    for (std::uint32_t from = 22; from < 32; ++from) large.push_back(unfinished(from, 390'000));
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_EQ(Held(small), 20);
+    EXPECT_LE(Held(large), 5);
+    EXPECT_TRUE(ServiceSocket(server, 40).Ask(wire::op::Guest).Has("token"));
 }
 
 TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {
@@ -106,6 +256,14 @@ TEST(ConnectionLimits, BehindAProxyTheAddressThatItNamesIsCounted) {
     EXPECT_TRUE(opens("198.51.100.1, 203.0.113.9"));
     EXPECT_FALSE(opens("203.0.113.9"));
     EXPECT_TRUE(opens("203.0.113.10")) << "through the same proxy";
+    EXPECT_TRUE(opens("203.0.113.10:4711"));
+    EXPECT_FALSE(opens("[::ffff:203.0.113.10]:4711")) << "the same address";
+    EXPECT_FALSE(opens("nonsense"));
+    // Its /24 holds what four addresses would.
+    for (const std::string_view host : {"203.0.113.11", "203.0.113.11", "203.0.113.12", "203.0.113.12"})
+        EXPECT_TRUE(opens(host)) << host;
+    EXPECT_FALSE(opens("203.0.113.13"));
+    EXPECT_TRUE(opens("198.51.100.2"));
 }
 
 TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIsDropped) {

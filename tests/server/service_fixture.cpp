@@ -85,7 +85,7 @@ std::vector<std::string> RelayEnd::Heard() const {
 }
 
 Caller Services::Stranger(TestServer& on) {
-    return {&on, {Cat("10.0.0.", ++_addresses), true}};
+    return {&on, {Cat("10.0.0.", ++_addresses), {}, true}};
 }
 
 RelayEnd& Services::Attach(const wire::RelayServerData& relay, TestServer& on) {

@@ -3,6 +3,7 @@
 #include "net/online/wire/protocol.hpp"
 #include "server/server.hpp"
 #include "server/site/static_site.hpp"
+#include "server/sockets/tls_handshakes_internal.hpp"
 #include "server/sockets/web_socket_frames.hpp"
 
 #include <array>
@@ -28,6 +29,12 @@ using Error = boost::system::error_code;
 using Request = http::request<http::empty_body>;
 
 constexpr Millis RequestTime = 10s;
+/// A TLS handshake takes a few round trips.
+constexpr Millis HandshakeTime = 5s;
+/// For each address. Each TLS handshake costs a handshake thread a key exchange and a signature, and its memory until
+/// it ends; a player's game needs two connections, and a household's few players a few more.
+constexpr int HandshakesHeld = 8;
+constexpr std::int64_t HandshakesPerSecond = 8;
 /// For each piece of a download, so that a slow line is no reason to fail.
 constexpr Millis ProgressTime = 30s;
 constexpr Millis GoodbyeTime = 5s;
@@ -108,55 +115,68 @@ std::string Accepted(const Request& request) {
     return std::move(text).str();
 }
 
-/// Keeps what is queued, for one address or for all, within `most`. The connection dropped is the one that has waited
+/// Keeps what is queued, for one budget or for all, within `most`. The connection dropped is the one that has waited
 /// longest for its reader, or else the one that holds most: an answer just queued for a reader that reads is the last
 /// to go.
-void DropStalest(const Switchboard& switchboard, const AddressBudget* address, std::size_t most) {
-    const auto queued = [&] { return address ? address->queued : switchboard.queued; };
+void DropStalest(const Switchboard& switchboard, const AddressBudget* budget, std::size_t most) {
+    const auto queued = [&] { return budget ? budget->queued : switchboard.queued; };
     const auto staler = [](const Connection& one, const Connection& other) {
         if (one.StalledSince() != other.StalledSince()) return one.StalledSince() < other.StalledSince();
         return one.QueuedBytes() > other.QueuedBytes();
     };
     while (queued() > most) {
         Connection* stalest = nullptr;
-        for (Connection* connection : switchboard.connections)
-            if (connection->QueuedBytes() > 0 && (!address || connection->Address() == address) &&
-                (!stalest || staler(*connection, *stalest)))
-                stalest = connection;
+        for (Connection* connection : budget ? budget->members : switchboard.connections)
+            if (connection->QueuedBytes() > 0 && (!stalest || staler(*connection, *stalest))) stalest = connection;
         if (!stalest) return;
         stalest->Abort();
     }
 }
 
+/// Keeps the input held for all connections within the ceiling, by dropping whoever holds most.
+void DropLargestHolders(const Switchboard& switchboard) {
+    while (switchboard.heldInput > switchboard.limits.heldInputTotal) {
+        const auto largest = std::ranges::max_element(switchboard.connections, {}, &Connection::HeldInput);
+        if (largest == switchboard.connections.end() || (*largest)->HeldInput() == 0) return;
+        (*largest)->Abort();
+    }
+}
+
 class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
 public:
-    BeastConnection(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address)
+    BeastConnection(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets)
         : _switchboard(switchboard), _network(std::move(socket)),
           _readBytes(ReadBurstBytes, ReadBytesPerSecond, switchboard.now),
           _readMessages(ReadBurstMessages, ReadMessagesPerSecond, switchboard.now) {
         _switchboard.connections.insert(this);
-        CountAt(address);
+        CountAt(std::move(budgets));
     }
 
     BeastConnection(const BeastConnection&) = delete;
     BeastConnection& operator=(const BeastConnection&) = delete;
     ~BeastConnection() override {
         _endpoint.reset();
+        if (_aborted) --_switchboard.aborted;
         _aborted = true;
         Count();
-        CountAt(nullptr);
+        CountHeld();
+        CountAt(Budgets());
         _switchboard.connections.erase(this);
         _switchboard.watched.erase(this);
         _switchboard.backedUp.erase(this);
     }
 
     void Begin() {
-        if (!_switchboard.tls) return ReadRequest();
-        SetDeadline(_switchboard, _switchboard.now + RequestTime);
-        _network.Encrypt(*_switchboard.tls)
-            .async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](Error error) {
-                if (!error) self->ReadRequest();
-            });
+        if (!_switchboard.handshakes) return ReadRequest();
+        if (!MayHandshake()) {
+            ++_switchboard.refused;
+            return Abort();
+        }
+        CountHandshake(true);
+        SetDeadline(_switchboard, _switchboard.now + HandshakeTime);
+        _handshake = _switchboard.handshakes->Start(
+            _network.Tcp(), [self = shared_from_this()](Handshaken& result) { self->Secured(result); });
+        if (!_handshake) Abort();
     }
 
     void Send(std::string_view message) override {
@@ -190,12 +210,17 @@ public:
 
     void Finish() override { _frames ? Close() : Abort(); }
 
+    /// Its file and its budgets are free at once; the rest once its handlers have ended.
     void Abort() override {
+        if (std::exchange(_aborted, true)) return;
+        ++_switchboard.aborted;
         _closing = true;
-        _aborted = true;
         _outbox = std::string();
         _pong.reset();
         Count();
+        CountHeld();
+        CountAt(Budgets());
+        if (_handshake) _handshake->Cancel();
         // A reset, rather than a goodbye queued behind what the reader never took, which the kernel would keep.
         Error ignored;
         _network.Tcp().set_option(asio::socket_base::linger(true, 0), ignored);
@@ -208,8 +233,11 @@ public:
     }
 
     std::size_t QueuedBytes() const override { return Backlog(); }
-    const AddressBudget* Address() const override { return _address; }
+    std::size_t HeldInput() const override {
+        return _aborted ? 0 : _received.capacity() + (_frames ? _frames->HeldBytes() : 0);
+    }
     Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
+    bool Quiet() const override { return !_spoken; }
 
     void CheckProgress() override {
         if (_written - _writtenAtMark >= LeastProgress || !_marked) {
@@ -229,6 +257,22 @@ private:
         std::optional<http::response_serializer<http::span_body<const char>>> serializer;
     };
 
+    /// The handshake's file comes back to the network thread, which alone touches it from here on.
+    void Secured(Handshaken& result) {
+        _handshake.reset();
+        CountHandshake(false);
+        // What the handshake read never passed through a read of ours.
+        Spend(result.bytesRead, 1);
+        if (_aborted || !result.tls) return;
+        Error error;
+        _network.Tcp().assign(result.protocol, result.descriptor, error);
+        if (error) return;
+        result.descriptor = -1;
+        _network.Tcp().non_blocking(true, error);
+        _network.Encrypt(std::exchange(result.tls, nullptr));
+        ReadRequest();
+    }
+
     /// A request read again after a pause for the budget keeps the time it had.
     void ReadRequest(bool resumed = false) {
         if (!resumed) SetDeadline(_switchboard, _switchboard.now + RequestTime);
@@ -237,7 +281,8 @@ private:
         http::async_read(_network, _received, _exchange->parser,
                          [self = shared_from_this()](Error error, std::size_t size) {
                              self->Spend(size, 1);
-                             if (!error) self->Route(self->_exchange->parser.get());
+                             self->Hold();
+                             if (!error && !self->_aborted) self->Route(self->_exchange->parser.get());
                          });
     }
 
@@ -247,7 +292,8 @@ private:
             ++_switchboard.unreadableHops;
             return Abort();
         }
-        if (_switchboard.behindProxy && !CountAt(origin->address)) return Abort();
+        if (_switchboard.behindProxy && !CountAt(*origin)) return Abort();
+        if (!websocket::is_upgrade(request)) _spoken = true;
         const std::string_view target = request.target();
         const bool webSocket =
             websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath);
@@ -286,7 +332,7 @@ private:
         beast::flat_buffer early = std::exchange(_received, {});
         _exchange.reset();
         const auto earlyBytes = early.data();
-        if (Handle({static_cast<char*>(earlyBytes.data()), earlyBytes.size()})) ReadFrames();
+        if (Take({static_cast<char*>(earlyBytes.data()), earlyBytes.size()})) ReadFrames();
     }
 
     std::optional<Origin> Whence(const Request& request) {
@@ -296,25 +342,42 @@ private:
                         _switchboard.behindProxy);
     }
 
-    /// Behind a proxy, each request names the address it is for. False when that address holds all it may.
-    bool CountAt(const std::string& key) {
-        if (_address && _addressKey == key) return true;
-        AddressBudget* address = RoomAt(_switchboard, key);
-        if (!address) return false;
-        _addressKey = key;
-        CountAt(address);
+    /// Behind a proxy, each request names the address it is for. False when it or a network of it holds all it may.
+    bool CountAt(const Origin& origin) {
+        if (!_budgets.empty() && _addressKey == origin.address) return true;
+        std::optional<Budgets> budgets = RoomAt(_switchboard, origin);
+        if (!budgets) return false;
+        _addressKey = origin.address;
+        CountAt(std::move(*budgets));
         return true;
     }
 
-    void CountAt(AddressBudget* address) {
-        if (_address) {
-            --_address->connections;
-            _address->queued -= _counted;
+    void CountAt(Budgets budgets) {
+        for (AddressBudget* budget : _budgets) {
+            budget->members.erase(this);
+            budget->queued -= _counted;
+            budget->handshakes -= _handshaking ? 1 : 0;
         }
-        _address = address;
-        if (_address) {
-            ++_address->connections;
-            _address->queued += _counted;
+        _budgets = std::move(budgets);
+        for (AddressBudget* budget : _budgets) {
+            budget->members.insert(this);
+            budget->queued += _counted;
+            budget->handshakes += _handshaking ? 1 : 0;
+        }
+    }
+
+    bool MayHandshake() {
+        const Millis now = _switchboard.now;
+        return std::ranges::all_of(_budgets, [&](AddressBudget* budget) {
+            return budget->handshakes < HandshakesHeld * budget->share && budget->handshakeStarts.Left(now);
+        });
+    }
+
+    void CountHandshake(bool started) {
+        _handshaking = started;
+        for (AddressBudget* budget : _budgets) {
+            budget->handshakes += started ? 1 : -1;
+            if (started) budget->handshakeStarts.Spend(1, _switchboard.now);
         }
     }
 
@@ -330,7 +393,7 @@ private:
     void Received(std::size_t size) {
         Spend(size, 0);
         bool filled = size == _ownRead.size();
-        if (!Handle({_ownRead.data(), size})) return;
+        if (!Take({_ownRead.data(), size})) return;
         std::vector<char>& shared = _switchboard.sharedRead;
         for (int reads = 1; filled && reads < ReadsInARow && !_network.Encrypted() && MayRead(); ++reads) {
             Error error;
@@ -339,9 +402,15 @@ private:
             if (error) return Ended();
             Spend(size, 0);
             filled = size == shared.size();
-            if (!Handle({shared.data(), size})) return;
+            if (!Take({shared.data(), size})) return;
         }
         ReadFrames();
+    }
+
+    /// False once no more frames are read, or once this connection is dropped for what it holds.
+    bool Take(std::span<char> bytes) {
+        const bool more = Handle(bytes);
+        return Hold() && more;
     }
 
     /// False once no more frames are read. Once closing, what the client still sends is only read for its close.
@@ -357,6 +426,7 @@ private:
             }
             if (_closing) continue;
             if (event->kind == WebSocketEvent::Message) {
+                _spoken = true;
                 Spend(0, 1);
                 _endpoint->Receive(event->payload);
             } else {
@@ -376,16 +446,19 @@ private:
     bool MayRead() {
         const Millis now = _switchboard.now;
         return _readBytes.Left(now) && _readMessages.Left(now) &&
-               (_address == nullptr || (_address->readBytes.Left(now) && _address->readMessages.Left(now)));
+               std::ranges::all_of(_budgets, [&](AddressBudget* budget) {
+                   return budget->readBytes.Left(now) && budget->readMessages.Left(now);
+               });
     }
 
     void Spend(std::size_t bytes, std::int64_t messages) {
         const Millis now = _switchboard.now;
         _readBytes.Spend(static_cast<std::int64_t>(bytes), now);
         _readMessages.Spend(messages, now);
-        if (!_address) return;
-        _address->readBytes.Spend(static_cast<std::int64_t>(bytes), now);
-        _address->readMessages.Spend(messages, now);
+        for (AddressBudget* budget : _budgets) {
+            budget->readBytes.Spend(static_cast<std::int64_t>(bytes), now);
+            budget->readMessages.Spend(messages, now);
+        }
     }
 
     void Pause() { _switchboard.paused.push_back(shared_from_this()); }
@@ -394,8 +467,10 @@ private:
         Count();
         if (!std::exchange(_awaitsFlush, true)) _switchboard.unflushed.push_back(shared_from_this());
         if (Backlog() > MaxOutboxBytes) return Abort();
-        if (_address && _address->queued > MaxAddressOutboxBytes)
-            DropStalest(_switchboard, _address, MaxAddressOutboxBytes);
+        // Dropping one may be dropping this one, which lets go of its budgets.
+        for (const AddressBudget* budget : Budgets(_budgets))
+            if (const std::size_t most = MaxAddressOutboxBytes * budget->share; budget->queued > most)
+                DropStalest(_switchboard, budget, most);
         if (_switchboard.queued > _switchboard.limits.queuedTotal)
             DropStalest(_switchboard, nullptr, _switchboard.limits.queuedTotal);
     }
@@ -404,8 +479,22 @@ private:
     void Count() {
         const std::size_t backlog = Backlog();
         _switchboard.queued = _switchboard.queued - _counted + backlog;
-        if (_address) _address->queued = _address->queued - _counted + backlog;
+        for (AddressBudget* budget : _budgets) budget->queued = budget->queued - _counted + backlog;
         _counted = backlog;
+    }
+
+    /// Counts what it holds of unfinished input, and keeps all that is held within the ceiling. False when that
+    /// dropped this one.
+    bool Hold() {
+        CountHeld();
+        if (_switchboard.heldInput > _switchboard.limits.heldInputTotal) DropLargestHolders(_switchboard);
+        return !_aborted;
+    }
+
+    void CountHeld() {
+        const std::size_t held = HeldInput();
+        _switchboard.heldInput = _switchboard.heldInput - _heldCounted + held;
+        _heldCounted = held;
     }
 
     /// The usual case: the kernel takes everything, and no asynchronous operation is needed.
@@ -461,13 +550,15 @@ private:
     }
 
     Switchboard& _switchboard;
-    wire::MaybeTlsStream _network;
+    ServerStream _network;
     /// What an HTTP request is read into.
     beast::flat_buffer _received;
     std::unique_ptr<Exchange> _exchange;
+    /// While a TLS handshake runs on a thread of its own, with the connection's file.
+    std::shared_ptr<TlsHandshake> _handshake;
     std::optional<WebSocketFrames> _frames;
     std::shared_ptr<Endpoint> _endpoint;
-    AddressBudget* _address = nullptr;
+    Budgets _budgets;
     std::string _addressKey;
     TokenBucket _readBytes;
     TokenBucket _readMessages;
@@ -477,8 +568,9 @@ private:
     std::size_t _inFlightDone = 0;
     /// The answer to the latest ping, kept out of the outbox while the client does not read.
     std::optional<std::string> _pong;
-    /// What `Count` last added to the totals.
+    /// What `Count` and `CountHeld` last added to the totals.
     std::size_t _counted = 0;
+    std::size_t _heldCounted = 0;
     /// All that the kernel has taken, and what it had taken when the connection was last seen to progress.
     std::size_t _written = 0;
     std::size_t _writtenAtMark = 0;
@@ -489,6 +581,8 @@ private:
     bool _closing = false;
     bool _ended = false;
     bool _aborted = false;
+    bool _spoken = false;
+    bool _handshaking = false;
     std::array<char, OwnReadBytes> _ownRead{};
 };
 
@@ -500,13 +594,45 @@ std::size_t MostConnections() {
     return limit.rlim_cur > ReservedFiles ? limit.rlim_cur - ReservedFiles : 0;
 }
 
-AddressBudget::AddressBudget(const ConnectionLimits& limits, Millis now)
-    : readBytes(2 * limits.readKibPerAddress * Kib, limits.readKibPerAddress * Kib, now),
-      readMessages(2 * limits.readKibPerAddress, limits.readKibPerAddress, now) {}
+AddressBudget::AddressBudget(const ConnectionLimits& limits, int share, Millis now)
+    : share(share), readBytes(2 * Kib * limits.readKibPerAddress * share, Kib * limits.readKibPerAddress * share, now),
+      readMessages(2 * limits.readKibPerAddress * share, limits.readKibPerAddress * share, now),
+      handshakeStarts(2 * HandshakesPerSecond * share, HandshakesPerSecond * share, now) {}
 
-AddressBudget* RoomAt(Switchboard& switchboard, const std::string& key) {
-    AddressBudget& address = switchboard.addresses.try_emplace(key, switchboard.limits, switchboard.now).first->second;
-    return address.connections < PerAddress(switchboard) ? &address : nullptr;
+std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin) {
+    Budgets budgets;
+    const auto count = [&](const std::string& key, int share) {
+        budgets.push_back(
+            &switchboard.addresses.try_emplace(key, switchboard.limits, share, switchboard.now).first->second);
+    };
+    count(origin.address, 1);
+    for (std::size_t wider = 0; wider < origin.prefixes.size(); ++wider)
+        count(origin.prefixes[wider], switchboard.limits.prefixShare << wider);
+    const bool full = std::ranges::any_of(budgets, [&](const AddressBudget* budget) {
+        return std::cmp_greater_equal(budget->members.size(), MostHeldBy(switchboard, *budget));
+    });
+    return full ? std::nullopt : std::optional(std::move(budgets));
+}
+
+bool Full(const Switchboard& switchboard) {
+    return switchboard.connections.size() - switchboard.aborted >= MostConnections();
+}
+
+bool MakeRoom(Switchboard& switchboard) {
+    AddressBudget* fullest = nullptr;
+    for (auto& [key, budget] : switchboard.addresses)
+        if (!fullest || budget.members.size() > fullest->members.size()) fullest = &budget;
+    if (!fullest || fullest->members.empty()) return false;
+    const auto quiet = std::ranges::find_if(fullest->members, &Connection::Quiet);
+    (quiet == fullest->members.end() ? *fullest->members.begin() : *quiet)->Abort();
+    return true;
+}
+
+int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget) {
+    const int one = PerAddress(switchboard);
+    if (budget.share == 1) return one;
+    const std::size_t half = std::min<std::size_t>(INT_MAX, MostConnections() / 2);
+    return static_cast<int>(std::min(std::int64_t{one} * budget.share, static_cast<std::int64_t>(half)));
 }
 
 int PerAddress(const Switchboard& switchboard) {
@@ -514,11 +640,11 @@ int PerAddress(const Switchboard& switchboard) {
                     static_cast<int>(std::min<std::size_t>(INT_MAX, MostConnections() / AddressShare)));
 }
 
-void Connection::Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address) {
+void Connection::Start(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets) {
     Error ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    std::make_shared<BeastConnection>(switchboard, std::move(socket), address)->Begin();
+    std::make_shared<BeastConnection>(switchboard, std::move(socket), std::move(budgets))->Begin();
 }
 
 } // namespace quendari::server

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "net/online/wire/desktop/maybe_tls_stream_internal.hpp"
+#include "server/origin.hpp"
 #include "server/server_clock.hpp"
 #include "server/sockets/listener.hpp"
+#include "server/sockets/server_stream_internal.hpp"
 #include "server/token_bucket.hpp"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -13,31 +15,46 @@ namespace quendari::server {
 
 class Connection;
 class Server;
+class TlsHandshakes;
 class StaticSite;
 
-/// What the connections from one address (an IPv6 /64) share.
+/// What the connections from one address (an IPv4 address or an IPv6 /64) share, or those from one of the wider
+/// networks that hold it, which share what `share` addresses would.
 struct AddressBudget {
-    AddressBudget(const ConnectionLimits& limits, Millis now);
+    AddressBudget(const ConnectionLimits& limits, int share, Millis now);
 
-    int connections = 0;
+    int share;
+    std::unordered_set<Connection*> members;
     /// Bytes queued for all of them.
     std::size_t queued = 0;
     TokenBucket readBytes;
     TokenBucket readMessages;
+    /// TLS handshakes under way, and those it may start.
+    int handshakes = 0;
+    TokenBucket handshakeStarts;
 };
+
+/// The budgets that a connection is counted in: its address's, then those of its networks, narrowest first.
+using Budgets = std::vector<AddressBudget*>;
 
 /// What all connections share. Network thread only.
 struct Switchboard {
     Server& server;
     const StaticSite& site;
-    boost::asio::ssl::context* tls;
+    /// Null without TLS.
+    TlsHandshakes* handshakes;
     bool behindProxy;
     ConnectionLimits limits;
     Millis now;
     std::unordered_set<Connection*> connections;
+    /// Those aborted whose handlers have yet to end. Their files are closed already.
+    std::size_t aborted = 0;
+    /// By address, and by network. A budget lasts while a connection is counted in it.
     std::unordered_map<std::string, AddressBudget> addresses;
     /// The bytes that all connections have queued.
     std::size_t queued = 0;
+    /// What all of them hold of unfinished input.
+    std::size_t heldInput = 0;
     /// Those whose output the kernel did not take at once, which are watched for a reader that does not read.
     std::unordered_set<Connection*> backedUp;
     /// Those that have read their budget, and wait for the next tick to read again.
@@ -59,14 +76,22 @@ struct Switchboard {
 std::size_t MostConnections();
 /// How many of them one address may hold.
 int PerAddress(const Switchboard& switchboard);
-/// The budget of the address `key` for one more connection, or null when it holds all that it may.
-AddressBudget* RoomAt(Switchboard& switchboard, const std::string& key);
+/// How many the budget may hold.
+int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget);
+/// The budgets of an address and its networks for one more connection, or none when one of them holds all it may.
+std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin);
+/// Whether the connections leave no room for another.
+bool Full(const Switchboard& switchboard);
+/// Closes a connection of the address or network that holds the most: one that is still in its handshake or has said
+/// nothing since it connected, if it has any. Who fills the table then pushes out its own connections, not those of
+/// others, and one that only holds connections open loses them first. False when there is no such connection.
+bool MakeRoom(Switchboard& switchboard);
 
 /// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.
 class Connection {
 public:
-    /// `address` is null when it is not yet known, behind a proxy.
-    static void Start(Switchboard& switchboard, wire::MaybeTlsStream::Socket socket, AddressBudget* address);
+    /// `budgets` is empty while the address is not yet known, behind a proxy.
+    static void Start(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets);
     virtual ~Connection() = default;
 
     virtual void Flush() = 0;
@@ -76,9 +101,12 @@ public:
     virtual void CheckProgress() = 0;
     /// What the limits on output count for it; none once it is aborted.
     virtual std::size_t QueuedBytes() const = 0;
-    virtual const AddressBudget* Address() const = 0;
+    /// What the ceiling on input counts for it: unfinished requests and messages. None once it is aborted.
+    virtual std::size_t HeldInput() const = 0;
     /// Since when its reader has taken next to nothing; `Millis::max()` while it keeps up.
     virtual Millis StalledSince() const = 0;
+    /// Whether it has yet to send a request, or a message over its WebSocket.
+    virtual bool Quiet() const = 0;
     /// Closes after what is queued.
     virtual void Finish() = 0;
     /// Closes now.

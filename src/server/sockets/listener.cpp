@@ -5,11 +5,14 @@
 #include "server/origin.hpp"
 #include "server/server.hpp"
 #include "server/sockets/connection_internal.hpp"
+#include "server/sockets/tls_handshakes_internal.hpp"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <fcntl.h>
+#include <malloc.h>
 #include <thread>
 #include <unistd.h>
 
@@ -29,10 +32,14 @@ constexpr int HandlersPerFlush = 256;
 constexpr std::chrono::microseconds ShortestRound{300};
 constexpr int BusyRound = 4;
 constexpr Millis StopTime = std::chrono::seconds(2);
+/// Each does a few hundred handshakes a second.
+constexpr int HandshakeThreads = 2;
 /// How often a host hears how many connections the limits refused, and how often the budgets of addresses that hold
 /// no connection are forgotten.
 constexpr Millis ReportInterval = std::chrono::minutes(1);
 constexpr Millis ForgetInterval = std::chrono::seconds(10);
+/// Memory is given back once this share of the connections that the server held have gone.
+constexpr std::size_t TrimmedShare = 4;
 
 int OpenSpare() {
     return open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -41,7 +48,10 @@ int OpenSpare() {
 std::optional<asio::ssl::context> TlsContext(const ListenOptions& options) {
     if (options.tlsCertificate.empty()) return std::nullopt;
     asio::ssl::context context(asio::ssl::context::tls_server);
-    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    SSL_CTX* native = context.native_handle();
+    SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION);
+    // A renegotiation would be a handshake that no limit counts.
+    SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION);
     context.use_certificate_chain_file(options.tlsCertificate);
     context.use_private_key_file(options.tlsKey, asio::ssl::context::pem);
     return context;
@@ -55,6 +65,7 @@ public:
         : _tls(TlsContext(options)), _behindProxy(options.behindProxy), _limits(options.limits),
           _acceptor(_io, {asio::ip::make_address(options.address), options.port}) {
         _acceptor.native_non_blocking(true);
+        if (_tls) _handshakes.emplace(_tls->native_handle(), _io.get_executor(), HandshakeThreads);
     }
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
@@ -67,7 +78,7 @@ public:
 
     void Run(Server& server, const StaticSite& site) {
         _switchboard.emplace(
-            Switchboard{server, site, _tls ? &*_tls : nullptr, _behindProxy, _limits, _clock.Steady()});
+            Switchboard{server, site, _handshakes ? &*_handshakes : nullptr, _behindProxy, _limits, _clock.Steady()});
         _lastReport = _lastForget = _switchboard->now;
         _signals.async_wait([this](Error, int) { Stop(); });
         Tick();
@@ -85,7 +96,7 @@ public:
 private:
     void Accept() {
         _accepting = true;
-        _acceptor.async_accept(_io.get_executor(), [this](Error error, wire::MaybeTlsStream::Socket socket) {
+        _acceptor.async_accept(_io.get_executor(), [this](Error error, ServerStream::Socket socket) {
             _accepting = false;
             if (!_acceptor.is_open()) return;
             if (error) return Shed();
@@ -95,18 +106,19 @@ private:
     }
 
     /// A connection over the limits is closed at once, before it has cost anything.
-    void Admit(wire::MaybeTlsStream::Socket socket) {
+    void Admit(ServerStream::Socket socket) {
         Switchboard& switchboard = *_switchboard;
-        if (switchboard.connections.size() >= MostConnections()) return Refuse();
-        AddressBudget* address = nullptr;
+        Budgets budgets;
         if (!switchboard.behindProxy) {
             Error error;
             const auto peer = socket.remote_endpoint(error);
             if (error) return;
-            address = RoomAt(switchboard, OriginOf(peer.address().to_string()).address);
-            if (!address) return Refuse();
+            std::optional<Budgets> room = RoomAt(switchboard, OriginOf(peer.address().to_string()));
+            if (!room) return Refuse();
+            budgets = std::move(*room);
         }
-        Connection::Start(switchboard, std::move(socket), address);
+        if (Full(switchboard) && !MakeRoom(switchboard)) return Refuse();
+        Connection::Start(switchboard, std::move(socket), std::move(budgets));
     }
 
     void Refuse() { ++_switchboard->refused; }
@@ -135,13 +147,25 @@ private:
             connection->CheckProgress();
         if (now - _lastForget >= ForgetInterval) {
             _lastForget = now;
-            std::erase_if(switchboard.addresses, [](const auto& entry) { return entry.second.connections == 0; });
+            std::erase_if(switchboard.addresses, [](const auto& entry) { return entry.second.members.empty(); });
+            GiveBackMemory();
         }
         if (now - _lastReport >= ReportInterval) Report();
         if (_spare < 0) _spare = OpenSpare();
         if (!_accepting && _acceptor.is_open()) Accept();
         _timer.expires_after(Server::TickInterval);
         _timer.async_wait([this](Error) { Tick(); });
+    }
+
+    /// What many connections took stays with the allocator, in pieces among what is still used, unless it is asked to
+    /// return the free pages to the system. That takes about 15 ms for each 100 MB of heap, so it is asked only once a
+    /// good part of the connections have gone.
+    void GiveBackMemory() {
+        const std::size_t held = _switchboard->connections.size();
+        _mostHeld = std::max(_mostHeld, held);
+        if (held > _mostHeld - _mostHeld / TrimmedShare) return;
+        malloc_trim(0);
+        _mostHeld = held;
     }
 
     void Report() {
@@ -179,9 +203,13 @@ private:
     tcp::acceptor _acceptor;
     asio::signal_set _signals{_io, SIGTERM, SIGINT};
     asio::steady_timer _timer{_io};
+    /// Its threads post to the loop, and end before it does.
+    std::optional<TlsHandshakes> _handshakes;
     std::vector<std::shared_ptr<Connection>> _flushing;
     Millis _stopDeadline = Millis::max();
     Millis _lastReport{}, _lastForget{};
+    /// The most connections held since memory was last given back.
+    std::size_t _mostHeld = 0;
     /// Kept free for `Shed`.
     int _spare = OpenSpare();
     bool _accepting = false;

@@ -16,8 +16,13 @@ struct ConnectionLimits {
     int perAddress = 256;
     /// KiB read each second, and as many WebSocket messages and HTTP requests, for all of its connections.
     std::int64_t readKibPerAddress = 4096;
+    /// How many addresses' worth the networks that hold an address may cost: an IPv4 /24 and an IPv6 /56 this many,
+    /// a /48 twice as many. None may hold more than half of the connections.
+    int prefixShare = 4;
     /// Bytes queued for all connections together.
     std::size_t queuedTotal = std::size_t{128} << 20;
+    /// Bytes of unfinished requests and messages held for all connections together.
+    std::size_t heldInputTotal = std::size_t{256} << 20;
 };
 
 struct ListenOptions {

@@ -47,6 +47,8 @@ public:
     /// call. After a close, nothing more is read.
     std::optional<WebSocketEvent> Next(std::span<char>& bytes);
     bool Ended() const { return _ended; }
+    /// The memory that it keeps for what is unfinished.
+    std::size_t HeldBytes() const { return _kept.capacity() + _fragments.capacity(); }
 
     void WriteMessage(std::string& outbox, std::string_view message) const;
     static void WritePong(std::string& outbox, std::string_view payload);

@@ -1,6 +1,7 @@
 #include "support/base/captured_log.hpp"
 #include "support/net/online_party.hpp"
 #include "support/server/running_server.hpp"
+#include "support/server/test_certificate.hpp"
 #include "support/server/test_database.hpp"
 
 #include <gmock/gmock.h>
@@ -11,27 +12,9 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-/// A self-signed certificate for one address.
-struct Certificate {
-    explicit Certificate(const std::string& address) {
-        ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
-                      "subjectAltName=IP:" + address, "-keyout", key, "-out", file},
-                     {folder.Path() + "openssl.log"})
-            .Wait();
-    }
-    ~Certificate() { unsetenv("SSL_CERT_FILE"); }
-
-    void Trust() const { setenv("SSL_CERT_FILE", file.c_str(), 1); }
-    std::vector<std::string> Options() const { return {"--tls-cert", file, "--tls-key", key}; }
-
-    TemporaryFolder folder;
-    std::string file = folder.Path() + "certificate.pem";
-    std::string key = folder.Path() + "key.pem";
-};
-
 TEST(OverRealSockets, AGameRunsOverTlsAndOutlivesItsHost) {
     const CapturedLog log;
-    const Certificate certificate("127.0.0.1");
+    const TestCertificate certificate("127.0.0.1");
     certificate.Trust();
     const RunningServer server(certificate.Options());
     OnlineParty party;
@@ -50,7 +33,7 @@ TEST(OverRealSockets, AGameRunsOverTlsAndOutlivesItsHost) {
 TEST(OverRealSockets, ACertificateThatIsUntrustedOrAnothersIsRefused) {
     for (const bool trustedButAnothers : {false, true}) {
         const CapturedLog log;
-        const Certificate certificate(trustedButAnothers ? "192.0.2.1" : "127.0.0.1");
+        const TestCertificate certificate(trustedButAnothers ? "192.0.2.1" : "127.0.0.1");
         if (trustedButAnothers) certificate.Trust();
         const RunningServer server(certificate.Options());
         OnlineParty party;
