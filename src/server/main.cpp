@@ -86,7 +86,7 @@ void Serve(Options options) {
     const auto database = OpenDatabase(options.database);
     Migrate(*database);
     const SystemClock clock;
-    WorkerThreads workers(options.database, [&](Workers::Completion done) { listener.Post(std::move(done)); });
+    WorkerThreads workers(options.database, clock, [&](Workers::Completion done) { listener.Post(std::move(done)); });
     const bool named = !options.publicUrl.empty();
     Server server(*database, workers, clock, named ? options.publicUrl : "ws" + place, named);
 

@@ -5,9 +5,11 @@
 namespace quendari::server {
 
 class Database;
+struct Origin;
 
-/// Hashing a password takes a thousand times longer than anything else, so it queues apart.
-enum class Lane { Storage, Passwords };
+/// Hashing a password takes a thousand times longer than anything else, so it queues apart; and loads, which write
+/// next to nothing, run on connections of their own, so that they wait neither behind writes nor behind each other.
+enum class Lane { Storage, Loads, Passwords };
 
 /// Runs whatever may block, away from the network thread.
 class Workers {
@@ -20,8 +22,14 @@ public:
     using Chore = std::function<Completion()>;
 
     virtual ~Workers() = default;
-    /// Either may be called from any thread, a job's own included. The completion never runs before this returns.
+    /// Any of these may be called from any thread, a job's own included. The completion never runs before it returns.
+    ///
+    /// The server's own job, which always runs. All of them together take one turn beside each network's.
     virtual void Submit(Lane lane, Job job) = 0;
+    /// A job for a client at `origin`. Networks take turns, and within them their addresses, so that one holding
+    /// many addresses is served no more often than one holding a single address. A job that cannot start within a
+    /// few seconds, or whose network already has its fill waiting, is not run: `busy` answers it instead.
+    virtual void Submit(Lane lane, const Origin& origin, Job job, Chore busy) = 0;
     /// For work that needs no database, such as reading a request. Its threads and queue are its own, so that neither
     /// lane waits behind it, nor it behind them.
     virtual void Submit(Chore chore) = 0;

@@ -8,7 +8,7 @@ namespace quendari {
 /// One device's way to a `TestServer`, whatever the address. Everything arrives at the next poll.
 class TestSockets final : public WebSockets {
 public:
-    TestSockets(TestServer& server, std::string address) : origin{std::move(address), true}, _server(server) {}
+    TestSockets(TestServer& server, std::string address) : origin{std::move(address), {}, true}, _server(server) {}
 
     enum class Line {
         Up,
