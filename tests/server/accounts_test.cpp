@@ -1,5 +1,6 @@
 #include "service_fixture.hpp"
 
+#include "server/services/growth.hpp"
 #include "server/store/schema.hpp"
 
 namespace quendari {
@@ -171,6 +172,51 @@ TEST_F(Guessing, ANetworkOfManyAddressesIsLetThroughWhatAFewOfThemWouldBe) {
             through += limit.TryCharge(server::SharesOf(server::OriginOf(row.address(attempt))));
         EXPECT_EQ(through, row.letThrough) << row.what;
     }
+}
+
+TEST_F(Guessing, TheRecordsOfAllGrowByNoMoreThanTheServerAllowsInAnHour) {
+    server::Growth growth(Clock(), 2);
+    const auto grows = [&](std::string_view address, std::int64_t bytes) {
+        try {
+            growth.Charge(server::OriginOf(address), bytes);
+            return true;
+        } catch (const server::Refusal&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(grows("10.1.0.1", 1 << 20));
+    EXPECT_FALSE(grows("10.1.0.1", 1)) << "what one address may store";
+    EXPECT_TRUE(grows("10.2.0.1", 1 << 20));
+    EXPECT_FALSE(grows("10.3.0.1", 1024)) << "what the server may store";
+    EXPECT_TRUE(grows("10.3.0.1", 0)) << "a record saved at its size";
+    EXPECT_TRUE(grows("10.3.0.1", -1000));
+
+    now += 30min;
+    EXPECT_TRUE(grows("10.3.0.1", 1 << 20));
+    EXPECT_FALSE(grows("10.4.0.1", 1024));
+}
+
+TEST_P(Services, GuestsOfOneNetworkFillingTheirRecordsStoreWhatAFewAddressesMayButKeepWhatTheyHave) {
+    const auto records = [](int first) {
+        Json records = Json::Object();
+        for (int key = first; key < first + 4; ++key)
+            records.Set(Cat("key", key), Fields({{"value", std::string(wire::MaxCloudValueBytes, 'x')}}));
+        return Fields({{"records", std::move(records)}});
+    };
+    int saved = 0;
+    std::vector<Caller> guests;
+    // Each /64 in a /56 of its own, all in one /48.
+    for (int network = 0; network < 12; ++network) {
+        server::Origin origin = server::OriginOf(Cat("2001:db8:7:", network, "00::1"));
+        origin.secure = true;
+        const Caller& guest = guests.emplace_back(Caller{&server, std::move(origin)}.SignIn(op::Guest));
+        for (int first = 0; first < 16; first += 4) saved += guest.Refusal(op::CloudSave, records(first)).empty();
+    }
+    EXPECT_EQ(saved, 8 * 4) << "saves of 256 KiB: 8 MiB";
+    EXPECT_EQ(guests.back().Refusal(op::CloudSave, Record("key0", "x")), "TooManyRequests");
+    EXPECT_EQ(guests.front().Refusal(op::CloudSave, records(0)), "") << "records saved again at their size";
+    EXPECT_EQ(guests.front().Refusal(op::CloudSave, Record("key0", "smaller")), "");
+    EXPECT_EQ(Guest().Refusal(op::CloudSave, records(0)), "") << "from another network";
 }
 
 TEST_P(Services, ASignInOverItsLimitIsRefusedBeforeItIsQueuedForHashing) {

@@ -23,8 +23,8 @@ std::string Answering(Json answer, const Json& request) {
 
 } // namespace
 
-RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity)
-    : _clock(clock), _accounts(clock), _rooms(clock, identity),
+RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour)
+    : _clock(clock), _accounts(clock), _rooms(clock, identity), _growth(clock, storedMibPerHour),
       _operations{
           {op::Guest,
            {Access::Anyone, Lane::Storage, Accounts::Guest, bind_front(&Accounts::AdmitCreation, &_accounts)}},
@@ -39,7 +39,7 @@ RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& i
           {op::SignOut, {Access::SignedIn, Lane::Storage, Accounts::SignOut}},
           {op::DeleteAccount, {Access::SignedIn, Lane::Storage, Accounts::Delete}},
           {op::CloudLoad, {Access::SignedIn, Lane::Loads, Cloud::Load}},
-          {op::CloudSave, {Access::SignedIn, Lane::Storage, Cloud::Save}},
+          {op::CloudSave, {Access::SignedIn, Lane::Storage, bind_front(Cloud::Save, std::ref(_growth))}},
           {op::CreateRoom, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::Create, &_rooms)}},
           {op::QuickJoin, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::QuickJoin, &_rooms)}},
           {op::JoinByCode, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::JoinByCode, &_rooms)}},
@@ -101,6 +101,7 @@ std::string RequestHandler::Busy(const Origin& origin, const Reading& reading) {
 void RequestHandler::PruneThrottles() {
     _accounts.PruneThrottles();
     _rooms.PruneThrottles();
+    _growth.Prune();
 }
 
 const RequestHandler::Operation* RequestHandler::OperationOf(const Json& request) const {

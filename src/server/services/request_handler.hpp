@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/services/accounts.hpp"
+#include "server/services/growth.hpp"
 #include "server/services/rooms.hpp"
 #include "server/workers.hpp"
 
@@ -11,7 +12,7 @@ namespace quendari::server {
 /// Turns one request into its answer. Any number of threads may use it, each with its own database connection.
 class RequestHandler {
 public:
-    RequestHandler(const ServerClock& clock, const ServerIdentity& identity);
+    RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour);
 
     /// The first message on a connection. Devices wait for it, so that they send no secret where it would be refused.
     static std::string Greeting(const Origin& origin);
@@ -51,6 +52,7 @@ private:
     const ServerClock& _clock;
     Accounts _accounts;
     Rooms _rooms;
+    Growth _growth;
     const std::map<std::string_view, Operation> _operations;
 };
 

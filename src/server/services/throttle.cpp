@@ -34,7 +34,7 @@ std::vector<Share> SharesOf(const Origin& origin, std::string_view about) {
     return shares;
 }
 
-Throttle::Throttle(const ServerClock& clock, int burst, Millis interval)
+Throttle::Throttle(const ServerClock& clock, int burst, Micros interval)
     : _clock(clock), _burst(burst), _interval(interval) {}
 
 void Throttle::Charge(std::span<const Share> shares, int units) {

@@ -26,7 +26,7 @@ std::vector<Share> SharesOf(const Origin& origin, std::string_view about = {});
 /// the same time. May be used from any thread.
 class Throttle {
 public:
-    Throttle(const ServerClock& clock, int burst, Millis interval);
+    Throttle(const ServerClock& clock, int burst, std::chrono::microseconds interval);
 
     /// Counts `units` attempts against every share, or refuses with `TooManyRequests` and counts none.
     void Charge(std::span<const Share> shares, int units = 1);
