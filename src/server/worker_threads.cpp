@@ -29,6 +29,8 @@ constexpr Millis Patience = 3s;
 constexpr std::size_t WaitingPerNetwork = 64;
 /// How long a thread that has nothing to start waits before it looks for jobs that have waited too long.
 constexpr Millis LateCheck = 100ms;
+/// What any task costs beside the bytes that it reads, to share the lanes by.
+constexpr std::int64_t TaskCost = 16 << 10;
 /// The group of the server's own jobs. No network is written without its length.
 const std::string OwnJobs[] = {""};
 
@@ -37,54 +39,55 @@ void LowerThreadPriority(int niceness) {
     setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + niceness);
 }
 
+/// From the widest network to the address.
+std::vector<std::string> PathOf(const Origin& origin) {
+    std::vector<std::string> path(origin.prefixes.rbegin(), origin.prefixes.rend());
+    path.push_back(origin.address);
+    return path;
+}
+
 } // namespace
 
 /// Half the threads of a lane at most are one network's, so that the rest are free for whoever comes next.
-WorkerThreads::Turns::Turns(int threads)
+template <class Task>
+WorkerThreads::Turns<Task>::Turns(int threads)
     : queue({WaitingPerNetwork, std::max(1, threads / 2), Patience}), threads(threads) {}
 
 WorkerThreads::WorkerThreads(const std::string& database, const ServerClock& clock, Deliver deliver)
     : _clock(clock), _deliver(std::move(deliver)), _storage(IsPostgresUrl(database) ? PostgresThreads : SqliteThreads),
-      _loads(LoadThreads), _passwords(PasswordThreads) {
+      _loads(LoadThreads), _passwords(PasswordThreads), _chores(ChoreThreads) {
     Start(_storage, StorageNiceness, database);
     Start(_loads, StorageNiceness, database);
     Start(_passwords, PasswordNiceness, database);
-    for (int i = 0; i < ChoreThreads; ++i) {
+    for (int i = 0; i < _chores.threads; ++i) {
         _threads.emplace_back([this](const std::stop_token& stop) {
             LowerThreadPriority(ChoreNiceness);
-            for (;;) {
-                std::unique_lock lock(_chores.mutex);
-                if (!_chores.filled.wait(lock, stop, [&] { return !_chores.tasks.empty(); })) return;
-                const Chore chore = std::move(_chores.tasks.front());
-                _chores.tasks.pop_front();
-                lock.unlock();
-                Finished(chore());
+            while (const auto taken = Next(_chores, stop)) {
+                Finished(taken->task());
+                Done(_chores, taken->group);
             }
         });
     }
 }
 
 void WorkerThreads::Submit(Lane lane, Job job) {
-    Push(LaneOf(lane), OwnJobs, {std::move(job), {}}, false);
+    Push(LaneOf(lane), OwnJobs, 0, Entry{std::move(job), {}}, false);
 }
 
-void WorkerThreads::Submit(Lane lane, const Origin& origin, Job job, Chore busy) {
-    std::vector<std::string> path(origin.prefixes.rbegin(), origin.prefixes.rend());
-    path.push_back(origin.address);
-    Push(LaneOf(lane), path, {std::move(job), std::move(busy)}, true);
+void WorkerThreads::Submit(Lane lane, const Origin& origin, std::size_t bytes, Job job, Chore busy) {
+    if (const auto refused = Push(LaneOf(lane), PathOf(origin), bytes, Entry{std::move(job), std::move(busy)}, true))
+        Finished(refused->busy());
 }
 
-void WorkerThreads::Submit(Chore chore) {
-    const std::scoped_lock lock(_chores.mutex);
-    _chores.tasks.push_back(std::move(chore));
-    _chores.filled.notify_one();
+void WorkerThreads::Submit(const Origin& origin, std::size_t bytes, Chore chore) {
+    Push(_chores, PathOf(origin), bytes, std::move(chore), false);
 }
 
 void WorkerThreads::Stop() {
     _threads.clear();
 }
 
-WorkerThreads::Turns& WorkerThreads::LaneOf(Lane lane) {
+WorkerThreads::Turns<WorkerThreads::Entry>& WorkerThreads::LaneOf(Lane lane) {
     switch (lane) {
     case Lane::Storage: return _storage;
     case Lane::Loads: return _loads;
@@ -93,43 +96,49 @@ WorkerThreads::Turns& WorkerThreads::LaneOf(Lane lane) {
     std::abort();
 }
 
-void WorkerThreads::Push(Turns& turns, std::span<const std::string> path, Entry entry, bool mayBeRefused) {
-    std::optional<Entry> refused;
-    {
-        const std::scoped_lock lock(turns.mutex);
-        refused = turns.queue.Push(path, std::move(entry), _clock.Steady(), mayBeRefused);
-        if (!refused) turns.changed.notify_one();
-    }
-    if (refused) Finished(refused->busy());
+template <class Task>
+std::optional<Task> WorkerThreads::Push(Turns<Task>& turns, std::span<const std::string> path, std::size_t bytes,
+                                        Task task, bool mayBeRefused) {
+    const std::scoped_lock lock(turns.mutex);
+    const auto cost = static_cast<std::int64_t>(bytes) + TaskCost;
+    std::optional<Task> refused = turns.queue.Push(path, std::move(task), cost, _clock.Steady(), mayBeRefused);
+    if (!refused) turns.changed.notify_one();
+    return refused;
 }
 
-void WorkerThreads::Start(Turns& turns, int niceness, const std::string& database) {
+void WorkerThreads::Start(Turns<Entry>& turns, int niceness, const std::string& database) {
     for (int i = 0; i < turns.threads; ++i) {
         _threads.emplace_back(
             [this, &turns, niceness, connection = OpenDatabase(database)](const std::stop_token& stop) {
                 LowerThreadPriority(niceness);
-                while (std::optional<FairQueue<Entry>::Taken> taken = Next(turns, stop)) {
+                while (const auto taken = Next(turns, stop)) {
                     if (taken->late) {
                         Finished(taken->task.busy());
                         continue;
                     }
                     Finished(taken->task.job(*connection));
-                    const std::scoped_lock lock(turns.mutex);
-                    turns.queue.Done(taken->group);
-                    // Another network's job may have been waiting for this one's.
-                    turns.changed.notify_one();
+                    Done(turns, taken->group);
                 }
             });
     }
 }
 
-std::optional<FairQueue<WorkerThreads::Entry>::Taken> WorkerThreads::Next(Turns& turns, const std::stop_token& stop) {
+template <class Task>
+std::optional<typename FairQueue<Task>::Taken> WorkerThreads::Next(Turns<Task>& turns, const std::stop_token& stop) {
     std::unique_lock lock(turns.mutex);
-    std::optional<FairQueue<Entry>::Taken> taken;
+    std::optional<typename FairQueue<Task>::Taken> taken;
     const auto found = [&] { return (taken = turns.queue.Pop(_clock.Steady())).has_value(); };
     while (!stop.stop_requested())
         if (turns.changed.wait_for(lock, stop, LateCheck, found)) return taken;
     return std::nullopt;
+}
+
+template <class Task>
+void WorkerThreads::Done(Turns<Task>& turns, const std::string& group) {
+    const std::scoped_lock lock(turns.mutex);
+    turns.queue.Done(group);
+    // Another network's task may have been waiting for this one's.
+    turns.changed.notify_one();
 }
 
 void WorkerThreads::Finished(Completion completion) const {

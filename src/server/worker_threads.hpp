@@ -4,7 +4,6 @@
 #include "server/workers.hpp"
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,8 +22,8 @@ public:
     WorkerThreads(const std::string& database, const ServerClock& clock, Deliver deliver);
 
     void Submit(Lane lane, Job job) override;
-    void Submit(Lane lane, const Origin& origin, Job job, Chore busy) override;
-    void Submit(Chore chore) override;
+    void Submit(Lane lane, const Origin& origin, std::size_t bytes, Job job, Chore busy) override;
+    void Submit(const Origin& origin, std::size_t bytes, Chore chore) override;
     /// Waits for the running jobs and forgets the queued ones.
     void Stop();
 
@@ -34,35 +33,36 @@ private:
         Chore busy;
     };
 
-    /// The jobs of one lane, in turns.
+    /// The tasks of one lane, in turns, and the threads that take them.
+    template <class Task>
     struct Turns {
         explicit Turns(int threads);
 
         std::mutex mutex;
         std::condition_variable_any changed;
-        FairQueue<Entry> queue;
+        FairQueue<Task> queue;
         const int threads;
     };
 
-    struct Chores {
-        std::mutex mutex;
-        std::condition_variable_any filled;
-        std::deque<Chore> tasks;
-    };
-
-    Turns& LaneOf(Lane lane);
-    void Push(Turns& turns, std::span<const std::string> path, Entry entry, bool mayBeRefused);
-    void Start(Turns& turns, int niceness, const std::string& database);
-    /// Waits for a job; none once the thread is asked to stop.
-    std::optional<FairQueue<Entry>::Taken> Next(Turns& turns, const std::stop_token& stop);
+    Turns<Entry>& LaneOf(Lane lane);
+    /// Gives back a task that was refused.
+    template <class Task>
+    std::optional<Task> Push(Turns<Task>& turns, std::span<const std::string> path, std::size_t bytes, Task task,
+                             bool mayBeRefused);
+    void Start(Turns<Entry>& turns, int niceness, const std::string& database);
+    /// Waits for a task; none once the thread is asked to stop.
+    template <class Task>
+    std::optional<typename FairQueue<Task>::Taken> Next(Turns<Task>& turns, const std::stop_token& stop);
+    template <class Task>
+    static void Done(Turns<Task>& turns, const std::string& group);
     void Finished(Completion completion) const;
 
     const ServerClock& _clock;
     Deliver _deliver;
-    Turns _storage;
-    Turns _loads;
-    Turns _passwords;
-    Chores _chores;
+    Turns<Entry> _storage;
+    Turns<Entry> _loads;
+    Turns<Entry> _passwords;
+    Turns<Chore> _chores;
     std::vector<std::jthread> _threads;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace quendari::server {
@@ -24,15 +25,17 @@ public:
     virtual ~Workers() = default;
     /// Any of these may be called from any thread, a job's own included. The completion never runs before it returns.
     ///
-    /// The server's own job, which always runs. All of them together take one turn beside each network's.
+    /// The server's own job, which always runs. All of them together share the lane as one network does.
     virtual void Submit(Lane lane, Job job) = 0;
-    /// A job for a client at `origin`. Networks take turns, and within them their addresses, so that one holding
-    /// many addresses is served no more often than one holding a single address. A job that cannot start within a
-    /// few seconds, or whose network already has its fill waiting, is not run: `busy` answers it instead.
-    virtual void Submit(Lane lane, const Origin& origin, Job job, Chore busy) = 0;
-    /// For work that needs no database, such as reading a request. Its threads and queue are its own, so that neither
-    /// lane waits behind it, nor it behind them.
-    virtual void Submit(Chore chore) = 0;
+    /// A job for a client at `origin`, for a request of `bytes`. Networks share each lane by the bytes of their
+    /// requests, and within a network its addresses take turns, so that one holding many addresses is served no more
+    /// than one holding a single address, and a player who asks for little is served at once beside strangers who ask
+    /// for much. A job that cannot start within a few seconds, or whose network already has its fill waiting, is not
+    /// run: `busy` answers it instead.
+    virtual void Submit(Lane lane, const Origin& origin, std::size_t bytes, Job job, Chore busy) = 0;
+    /// For work that needs no database, such as reading a request of `bytes` from `origin`. Its threads and queue are
+    /// its own, so that neither lane waits behind it, nor it behind them; networks share it as they share the lanes.
+    virtual void Submit(const Origin& origin, std::size_t bytes, Chore chore) = 0;
 };
 
 } // namespace quendari::server

@@ -18,9 +18,9 @@ using server::Workers;
 class Turns : public testing::Test, private server::ServerClock {
 protected:
     /// Runs `name` once it is its turn, and holds the thread while `held`.
-    void Submit(Lane lane, const std::string& address, std::string name, bool held = false) {
+    void Submit(Lane lane, const std::string& address, std::string name, bool held = false, std::size_t bytes = 100) {
         workers.Submit(
-            lane, server::OriginOf(address),
+            lane, server::OriginOf(address), bytes,
             [this, name, held](server::Database&) -> Workers::Completion {
                 Note(name);
                 while (held && !_released) std::this_thread::sleep_for(1ms);
@@ -106,6 +106,15 @@ TEST_F(Turns, NetworksAndTheirAddressesTakeTurnsAndAJobThatCannotStartInTimeIsAn
     Release();
     EXPECT_THAT(Happened(13), testing::ElementsAre("held", "load", "a1", "b", "own", "a2", "a1", "a2", "a1", "a2",
                                                    "held again", "late busy", "own again"));
+}
+
+TEST_F(Turns, NetworksShareALaneByTheBytesTheyAskFor) {
+    Submit(Lane::Storage, "127.0.9.1", "held", true);
+    ASSERT_THAT(Happened(1), testing::ElementsAre("held"));
+    for (int job = 0; job < 3; ++job) Submit(Lane::Storage, "10.1.0.1", "large", false, 256 << 10);
+    for (int job = 0; job < 3; ++job) Submit(Lane::Storage, "10.2.0.1", "small");
+    Release();
+    EXPECT_THAT(Happened(7), testing::ElementsAre("held", "large", "small", "small", "small", "large", "large"));
 }
 
 } // namespace

@@ -7,26 +7,36 @@ namespace {
 
 using wire::Fault;
 
-struct Stored {
-    std::int64_t revision;
-    std::int64_t growth; ///< Bytes more than were stored before; fewer when less.
-};
+/// Bytes that the save would store beyond what is stored now; fewer when it stores less. Read before the transaction,
+/// so that a save refused for it never waits for the write lock. A save of the same player at the same moment may
+/// put it off, which can move no more than that player's own records.
+std::int64_t Added(const Call& call, const Json& records) {
+    std::int64_t added = 0;
+    for (const std::string& key : records.Keys()) {
+        const Json& value = records[key]["value"];
+        if (!value.IsString()) continue;
+        const auto stored = call.database.Find("SELECT value FROM records WHERE player = $1 AND name = $2",
+                                               {call.player, Checked(key)});
+        added += std::ssize(value.AsString()) - (stored ? std::ssize(stored->Text(0)) : 0);
+    }
+    return added;
+}
 
-Stored Store(const Call& call, const std::string& key, const Json& record) {
+/// Gives the record's new revision.
+std::int64_t Store(const Call& call, const std::string& key, const Json& record) {
     Require(!key.empty() && record["value"].IsString(), Fault::InvalidRequest);
     const std::string value = Checked(record["value"].AsString(), wire::MaxRequestBytes);
     Require(value.size() <= wire::MaxCloudValueBytes, Fault::QuotaExceeded);
 
     const auto stored =
-        call.database.Find("SELECT revision, value FROM records WHERE player = $1 AND name = $2", {call.player, key});
+        call.database.Find("SELECT revision FROM records WHERE player = $1 AND name = $2", {call.player, key});
     const std::int64_t revision = stored ? stored->Number(0) : 0;
-    const std::int64_t before = stored ? std::ssize(stored->Text(1)) : 0;
     Require(record["revision"].AsInt64(revision) == revision, Fault::StaleRevision);
 
     call.database.Run("INSERT INTO records (player, name, value, revision) VALUES ($1, $2, $3, $4) "
                       "ON CONFLICT (player, name) DO UPDATE SET value = $3, revision = $4",
                       {call.player, key, value, revision + 1});
-    return {revision + 1, std::ssize(value) - before};
+    return revision + 1;
 }
 
 } // namespace
@@ -48,19 +58,20 @@ Json Save(Growth& growth, const Call& call) {
     const Json& records = call.request["records"];
     Require(records.Keys().size() <= wire::MaxCloudKeys, Fault::QuotaExceeded);
 
-    Transaction transaction(call.database, call.player, Durability::OnDisk);
-    Json revisions = Json::Object();
-    std::int64_t grown = 0;
-    for (const std::string& key : records.Keys()) {
-        const Stored stored = Store(call, Checked(key), records[key]);
-        revisions.Set(key, stored.revision);
-        grown += stored.growth;
+    const std::int64_t added = Added(call, records);
+    growth.Charge(call.origin, added);
+    try {
+        Transaction transaction(call.database, call.player, Durability::OnDisk);
+        Json revisions = Json::Object();
+        for (const std::string& key : records.Keys()) revisions.Set(key, Store(call, Checked(key), records[key]));
+        const auto count = call.database.Find("SELECT COUNT(*) FROM records WHERE player = $1", {call.player});
+        Require(static_cast<std::size_t>(count->Number(0)) <= wire::MaxCloudKeys, Fault::QuotaExceeded);
+        transaction.Commit();
+        return Json::Object().Set("revisions", std::move(revisions));
+    } catch (...) {
+        growth.Refund(call.origin, added);
+        throw;
     }
-    const auto count = call.database.Find("SELECT COUNT(*) FROM records WHERE player = $1", {call.player});
-    Require(static_cast<std::size_t>(count->Number(0)) <= wire::MaxCloudKeys, Fault::QuotaExceeded);
-    growth.Charge(call.origin, grown);
-    transaction.Commit();
-    return Json::Object().Set("revisions", std::move(revisions));
 }
 
 } // namespace quendari::server::Cloud

@@ -33,6 +33,13 @@ void Growth::Charge(const Origin& origin, std::int64_t bytes) {
     throw Refusal{wire::Fault::TooManyRequests};
 }
 
+void Growth::Refund(const Origin& origin, std::int64_t bytes) {
+    if (bytes <= 0) return;
+    const Share all[] = {{""}};
+    _byOrigin.Refund(SharesOf(origin), Units(bytes));
+    _all.Refund(all, Units(bytes));
+}
+
 void Growth::Prune() {
     _byOrigin.Prune();
     _all.Prune();

@@ -18,6 +18,8 @@ public:
 
     /// Counts `bytes` more stored for a request from `origin`, or refuses with `TooManyRequests`.
     void Charge(const Origin& origin, std::int64_t bytes);
+    /// Takes back what a save that failed was charged.
+    void Refund(const Origin& origin, std::int64_t bytes);
     void Prune();
 
 private:

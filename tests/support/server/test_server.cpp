@@ -59,11 +59,11 @@ void TestServer::Submit(server::Lane lane, Job job) {
     _jobs.emplace_back(Kinds[static_cast<std::size_t>(lane)], std::move(job));
 }
 
-void TestServer::Submit(server::Lane lane, const server::Origin&, Job job, Chore) {
+void TestServer::Submit(server::Lane lane, const server::Origin&, std::size_t, Job job, Chore) {
     Submit(lane, std::move(job));
 }
 
-void TestServer::Submit(Chore chore) {
+void TestServer::Submit(const server::Origin&, std::size_t, Chore chore) {
     _jobs.emplace_back("chores", [chore = std::move(chore)](server::Database&) { return chore(); });
 }
 

@@ -41,8 +41,8 @@ public:
 private:
     void Submit(server::Lane lane, Job job) override;
     /// First come first served: the tests of turns run the real workers.
-    void Submit(server::Lane lane, const server::Origin& origin, Job job, Chore busy) override;
-    void Submit(Chore chore) override;
+    void Submit(server::Lane lane, const server::Origin& origin, std::size_t bytes, Job job, Chore busy) override;
+    void Submit(const server::Origin& origin, std::size_t bytes, Chore chore) override;
     server::Millis Steady() const override;
 
     const Clock& _clock;
