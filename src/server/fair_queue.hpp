@@ -20,10 +20,10 @@ namespace quendari::server {
 
 /// Tasks served by whom they are for, not by when they came. The widest groups share the work by its cost: the next
 /// task is of the group that has had the least lately, and a group that comes back after a pause is counted as having
-/// had what the busiest have, or what it had itself if that is more, so that neither idling nor coming from many
-/// addresses earns more than a share. Within a group, the groups below it take turns, down to one address. A task
-/// that may be refused is given back, instead of waiting, when its widest group has too many waiting already, and as
-/// late once it has waited too long. Not for several threads at once.
+/// had a little less than the busiest have, or what it had itself if that is more: it goes first, but neither idling
+/// nor coming from many addresses earns more than a share. Within a group, the groups below it take turns, down to one
+/// address. A task that may be refused is given back, instead of waiting, when its widest group has too many waiting
+/// already, and as late once it has waited too long. Not for several threads at once.
 template <class Task>
 class FairQueue {
 public:
@@ -31,6 +31,7 @@ public:
         std::size_t waitingPerGroup; ///< Tasks that may be refused, waiting in one widest group.
         int runningPerGroup;         ///< Tasks taken from one widest group and not yet done.
         Millis patience;
+        std::int64_t lead; ///< How much less than the busiest a group that comes back is counted as having had.
     };
 
     /// Taken to be run, or to be refused as late.
@@ -51,7 +52,7 @@ public:
         if (mayBeRefused && top && top->waiting >= _limits.waitingPerGroup) return task;
         if (!top) {
             top = std::make_unique<Group>(Group{.key = path.front(), .above = &_top});
-            top->used = _clock;
+            top->used = _clock - _limits.lead;
             if (const auto remembered = _used.find(top->key); remembered != _used.end()) {
                 top->used = std::max(top->used, remembered->second);
                 _used.erase(remembered);

@@ -51,7 +51,7 @@ std::vector<std::string> PathOf(const Origin& origin) {
 /// Half the threads of a lane at most are one network's, so that the rest are free for whoever comes next.
 template <class Task>
 WorkerThreads::Turns<Task>::Turns(int threads)
-    : queue({WaitingPerNetwork, std::max(1, threads / 2), Patience}), threads(threads) {}
+    : queue({WaitingPerNetwork, std::max(1, threads / 2), Patience, TaskCost}), threads(threads) {}
 
 WorkerThreads::WorkerThreads(const std::string& database, const ServerClock& clock, Deliver deliver)
     : _clock(clock), _deliver(std::move(deliver)), _storage(IsPostgresUrl(database) ? PostgresThreads : SqliteThreads),
