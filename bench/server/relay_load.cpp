@@ -46,14 +46,15 @@ double CpuSecondsOf(pid_t process) {
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-/// Requests from ever new addresses, as a crowd would make them.
+/// Requests from ever new addresses, each in a /24 of its own, as a crowd would make them.
 class Crowd {
 public:
     Crowd(int port, std::uint32_t firstAddress) : _port(port), _address(firstAddress) {}
 
     Json Ask(std::string_view operation, Json request = Json::Object()) {
         if (_requests++ % RequestsPerAddress == 0) {
-            _socket.emplace(_port, _address++);
+            _socket.emplace(_port, _address);
+            _address += 256;
             _socket->Upgrade(wire::ServicesPath);
             _socket->Read();
         }
@@ -283,7 +284,7 @@ int main() {
     const RunningServer server;
     const double emptyKiB = server.process.ResidentKiB().value();
     Games ours(server.port, server.process.Id());
-    Crowd crowd(server.port, 0x10000);
+    Crowd crowd(server.port, 0x100000);
     FillRooms(ours, crowd);
     theirs.Fill();
 
@@ -304,7 +305,7 @@ int main() {
     Figures whileHashing;
     {
         std::vector<std::jthread> signUps;
-        for (const std::uint32_t firstAddress : {0x20000, 0x30000, 0x40000})
+        for (const std::uint32_t firstAddress : {0x200000, 0x300000, 0x400000})
             signUps.emplace_back(SignUpUntil, server.port, firstAddress);
         ours.Play(LoadSeconds);
         whileHashing = ours.Measured();

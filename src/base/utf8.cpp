@@ -1,6 +1,8 @@
 #include "base/utf8.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace quendari::Utf8 {
 namespace {
@@ -56,7 +58,16 @@ std::string Encode(std::u32string_view characters) {
 }
 
 bool IsValid(std::string_view text) {
+    // Most of what is checked is ASCII, eight bytes of which are read as one word. A request of 400 KiB came to
+    // milliseconds of the server's network thread a character at a time.
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
     for (std::size_t at = 0; at < text.size();) {
+        std::uint64_t word = HighBits;
+        if (text.size() - at >= sizeof word) std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & HighBits) == 0) {
+            at += sizeof word;
+            continue;
+        }
         const std::size_t start = at;
         if (Next(text, at) == Replacement && at == start + 1) return false;
     }

@@ -19,6 +19,7 @@ struct Options {
     std::string web;
     std::string publicUrl;
     ListenOptions listener;
+    std::int64_t storedMibPerHour = DefaultStoredMibPerHour;
 };
 
 void Declare(CLI::App& command, Options& options) {
@@ -70,6 +71,11 @@ void Declare(CLI::App& command, Options& options) {
         ->envname("QUENDARI_HELD_INPUT")
         ->check(CLI::PositiveNumber)
         ->default_str(std::to_string(limits.heldInputTotal >> 20));
+        .add_option("--stored-per-hour", options.storedMibPerHour,
+                    "MiB that the players' records together may grow by in an hour; beyond it new ones wait")
+        ->envname("QUENDARI_STORED_PER_HOUR")
+        ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 20))
+        ->capture_default_str();
 }
 
 /// Gives the host as a URL writes it: an IPv6 address keeps its brackets.
@@ -101,9 +107,9 @@ void Serve(Options options) {
     const auto database = OpenDatabase(options.database);
     Migrate(*database);
     const SystemClock clock;
-    WorkerThreads workers(options.database, [&](Workers::Completion done) { listener.Post(std::move(done)); });
+    WorkerThreads workers(options.database, clock, [&](Workers::Completion done) { listener.Post(std::move(done)); });
     const bool named = !options.publicUrl.empty();
-    Server server(*database, workers, clock, named ? options.publicUrl : "ws" + place, named);
+    Server server(*database, workers, clock, named ? options.publicUrl : "ws" + place, named, options.storedMibPerHour);
 
     Log::Info(Cat("server: listening on http", place, " with ",
                   IsPostgresUrl(options.database) ? "PostgreSQL" : "SQLite", " and ", site.FileCount(),

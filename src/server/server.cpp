@@ -15,9 +15,11 @@ ServerIdentity NewIdentity(std::string url, bool urlIsPublic) {
 
 } // namespace
 
-Server::Server(Database& database, Workers& workers, const ServerClock& clock, std::string url, bool urlIsPublic)
-    : _workers(workers), _clock(clock), _identity(NewIdentity(std::move(url), urlIsPublic)), _handler(clock, _identity),
-      _directory(workers, clock, _identity), _relay(_directory, clock), _lastSweep(clock.Steady()) {
+Server::Server(Database& database, Workers& workers, const ServerClock& clock, std::string url, bool urlIsPublic,
+               std::int64_t storedMibPerHour)
+    : _workers(workers), _clock(clock), _identity(NewIdentity(std::move(url), urlIsPublic)),
+      _handler(clock, _identity, storedMibPerHour), _directory(workers, clock, _identity), _relay(_directory, clock),
+      _lastSweep(clock.Steady()) {
     RoomStore store(database, clock.Wall().count());
     store.MarkAlive(_identity.id, _identity.url);
     store.Expire();

@@ -14,7 +14,8 @@ public:
     static constexpr Millis TickInterval{200};
 
     /// Joins the servers that share `database`, which must be migrated.
-    Server(Database& database, Workers& workers, const ServerClock& clock, std::string url, bool urlIsPublic);
+    Server(Database& database, Workers& workers, const ServerClock& clock, std::string url, bool urlIsPublic,
+           std::int64_t storedMibPerHour = DefaultStoredMibPerHour);
 
     std::shared_ptr<Endpoint> OpenServices(Channel& channel, Origin origin);
     std::shared_ptr<Endpoint> OpenRelay(Channel& channel) { return _relay.Open(channel); }

@@ -1,5 +1,6 @@
 #include "server/worker_threads.hpp"
 
+#include "server/origin.hpp"
 #include "server/store/database.hpp"
 
 #include <sys/resource.h>
@@ -8,9 +9,13 @@
 namespace quendari::server {
 namespace {
 
-/// SQLite has one writer at a time, so further threads would only wait for each other.
+using namespace std::chrono_literals;
+
+/// SQLite has one writer at a time, so further threads would only wait for each other. Its readers do not wait for
+/// the writer, nor for each other.
 constexpr int SqliteThreads = 1;
 constexpr int PostgresThreads = 4;
+constexpr int LoadThreads = 2;
 constexpr int PasswordThreads = 2;
 /// Reading a request of the largest size takes a few milliseconds.
 constexpr int ChoreThreads = 2;
@@ -18,60 +23,122 @@ constexpr int StorageNiceness = 1;
 constexpr int ChoreNiceness = 1;
 constexpr int PasswordNiceness = 5;
 
+/// A device gives up on a request after 10 s; one refused as busy sooner can try again, or tell its player.
+constexpr Millis Patience = 3s;
+/// A connection has one request in hand, so this is also how many connections of one network are served at once.
+constexpr std::size_t WaitingPerNetwork = 64;
+/// How long a thread that has nothing to start waits before it looks for jobs that have waited too long.
+constexpr Millis LateCheck = 100ms;
+/// What any task costs beside the bytes that it reads, to share the lanes by.
+constexpr std::int64_t TaskCost = 16 << 10;
+/// The group of the server's own jobs. No network is written without its length.
+const std::string OwnJobs[] = {""};
+
 void LowerThreadPriority(int niceness) {
     const auto thread = static_cast<id_t>(gettid());
     setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + niceness);
 }
 
+/// From the widest network to the address.
+std::vector<std::string> PathOf(const Origin& origin) {
+    std::vector<std::string> path(origin.prefixes.rbegin(), origin.prefixes.rend());
+    path.push_back(origin.address);
+    return path;
+}
+
 } // namespace
 
+/// Half the threads of a lane at most are one network's, so that the rest are free for whoever comes next.
 template <class Task>
-void WorkerThreads::Queue<Task>::Push(Task task) {
-    const std::scoped_lock lock(mutex);
-    tasks.push_back(std::move(task));
-    filled.notify_one();
-}
+WorkerThreads::Turns<Task>::Turns(int threads)
+    : queue({WaitingPerNetwork, std::max(1, threads / 2), Patience, TaskCost}), threads(threads) {}
 
-template <class Task>
-std::optional<Task> WorkerThreads::Queue<Task>::Pop(const std::stop_token& stop) {
-    std::unique_lock lock(mutex);
-    if (stop.stop_requested() || !filled.wait(lock, stop, [&] { return !tasks.empty(); })) return std::nullopt;
-    std::optional<Task> task(std::move(tasks.front()));
-    tasks.pop_front();
-    return task;
-}
-
-WorkerThreads::WorkerThreads(const std::string& database, Deliver deliver) : _deliver(std::move(deliver)) {
-    Start(_storage, IsPostgresUrl(database) ? PostgresThreads : SqliteThreads, StorageNiceness, database);
-    Start(_passwords, PasswordThreads, PasswordNiceness, database);
-    for (int i = 0; i < ChoreThreads; ++i) {
+WorkerThreads::WorkerThreads(const std::string& database, const ServerClock& clock, Deliver deliver)
+    : _clock(clock), _deliver(std::move(deliver)), _storage(IsPostgresUrl(database) ? PostgresThreads : SqliteThreads),
+      _loads(LoadThreads), _passwords(PasswordThreads), _chores(ChoreThreads) {
+    Start(_storage, StorageNiceness, database);
+    Start(_loads, StorageNiceness, database);
+    Start(_passwords, PasswordNiceness, database);
+    for (int i = 0; i < _chores.threads; ++i) {
         _threads.emplace_back([this](const std::stop_token& stop) {
             LowerThreadPriority(ChoreNiceness);
-            while (const std::optional<Chore> chore = _chores.Pop(stop)) Finished((*chore)());
+            while (const auto taken = Next(_chores, stop)) {
+                Finished(taken->task());
+                Done(_chores, taken->group);
+            }
         });
     }
 }
 
 void WorkerThreads::Submit(Lane lane, Job job) {
-    (lane == Lane::Storage ? _storage : _passwords).Push(std::move(job));
+    Push(LaneOf(lane), OwnJobs, 0, Entry{std::move(job), {}}, false);
 }
 
-void WorkerThreads::Submit(Chore chore) {
-    _chores.Push(std::move(chore));
+void WorkerThreads::Submit(Lane lane, const Origin& origin, std::size_t bytes, Job job, Chore busy) {
+    if (const auto refused = Push(LaneOf(lane), PathOf(origin), bytes, Entry{std::move(job), std::move(busy)}, true))
+        Finished(refused->busy());
+}
+
+void WorkerThreads::Submit(const Origin& origin, std::size_t bytes, Chore chore) {
+    Push(_chores, PathOf(origin), bytes, std::move(chore), false);
 }
 
 void WorkerThreads::Stop() {
     _threads.clear();
 }
 
-void WorkerThreads::Start(Queue<Job>& queue, int threads, int niceness, const std::string& database) {
-    for (int i = 0; i < threads; ++i) {
+WorkerThreads::Turns<WorkerThreads::Entry>& WorkerThreads::LaneOf(Lane lane) {
+    switch (lane) {
+    case Lane::Storage: return _storage;
+    case Lane::Loads: return _loads;
+    case Lane::Passwords: return _passwords;
+    }
+    std::abort();
+}
+
+template <class Task>
+std::optional<Task> WorkerThreads::Push(Turns<Task>& turns, std::span<const std::string> path, std::size_t bytes,
+                                        Task task, bool mayBeRefused) {
+    const std::scoped_lock lock(turns.mutex);
+    const auto cost = static_cast<std::int64_t>(bytes) + TaskCost;
+    std::optional<Task> refused = turns.queue.Push(path, std::move(task), cost, _clock.Steady(), mayBeRefused);
+    if (!refused) turns.changed.notify_one();
+    return refused;
+}
+
+void WorkerThreads::Start(Turns<Entry>& turns, int niceness, const std::string& database) {
+    for (int i = 0; i < turns.threads; ++i) {
         _threads.emplace_back(
-            [this, &queue, niceness, connection = OpenDatabase(database)](const std::stop_token& stop) {
+            [this, &turns, niceness, connection = OpenDatabase(database)](const std::stop_token& stop) {
                 LowerThreadPriority(niceness);
-                while (const std::optional<Job> job = queue.Pop(stop)) Finished((*job)(*connection));
+                while (const auto taken = Next(turns, stop)) {
+                    if (taken->late) {
+                        Finished(taken->task.busy());
+                        continue;
+                    }
+                    Finished(taken->task.job(*connection));
+                    Done(turns, taken->group);
+                }
             });
     }
+}
+
+template <class Task>
+std::optional<typename FairQueue<Task>::Taken> WorkerThreads::Next(Turns<Task>& turns, const std::stop_token& stop) {
+    std::unique_lock lock(turns.mutex);
+    std::optional<typename FairQueue<Task>::Taken> taken;
+    const auto found = [&] { return (taken = turns.queue.Pop(_clock.Steady())).has_value(); };
+    while (!stop.stop_requested())
+        if (turns.changed.wait_for(lock, stop, LateCheck, found)) return taken;
+    return std::nullopt;
+}
+
+template <class Task>
+void WorkerThreads::Done(Turns<Task>& turns, const std::string& group) {
+    const std::scoped_lock lock(turns.mutex);
+    turns.queue.Done(group);
+    // Another network's task may have been waiting for this one's.
+    turns.changed.notify_one();
 }
 
 void WorkerThreads::Finished(Completion completion) const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "server/fair_queue.hpp"
 #include "server/workers.hpp"
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,32 +19,50 @@ public:
     using Deliver = std::function<void(Completion)>;
 
     /// Opens one connection for each thread of the lanes; throws `DatabaseError` when that fails.
-    WorkerThreads(const std::string& database, Deliver deliver);
+    WorkerThreads(const std::string& database, const ServerClock& clock, Deliver deliver);
 
     void Submit(Lane lane, Job job) override;
-    void Submit(Chore chore) override;
+    void Submit(Lane lane, const Origin& origin, std::size_t bytes, Job job, Chore busy) override;
+    void Submit(const Origin& origin, std::size_t bytes, Chore chore) override;
     /// Waits for the running jobs and forgets the queued ones.
     void Stop();
 
 private:
-    template <class Task>
-    struct Queue {
-        std::mutex mutex;
-        std::condition_variable_any filled;
-        std::deque<Task> tasks;
-
-        void Push(Task task);
-        /// Waits for a task; none once the thread is asked to stop.
-        std::optional<Task> Pop(const std::stop_token& stop);
+    struct Entry {
+        Job job;
+        Chore busy;
     };
 
-    void Start(Queue<Job>& queue, int threads, int niceness, const std::string& database);
+    /// The tasks of one lane, in turns, and the threads that take them.
+    template <class Task>
+    struct Turns {
+        explicit Turns(int threads);
+
+        std::mutex mutex;
+        std::condition_variable_any changed;
+        FairQueue<Task> queue;
+        const int threads;
+    };
+
+    Turns<Entry>& LaneOf(Lane lane);
+    /// Gives back a task that was refused.
+    template <class Task>
+    std::optional<Task> Push(Turns<Task>& turns, std::span<const std::string> path, std::size_t bytes, Task task,
+                             bool mayBeRefused);
+    void Start(Turns<Entry>& turns, int niceness, const std::string& database);
+    /// Waits for a task; none once the thread is asked to stop.
+    template <class Task>
+    std::optional<typename FairQueue<Task>::Taken> Next(Turns<Task>& turns, const std::stop_token& stop);
+    template <class Task>
+    static void Done(Turns<Task>& turns, const std::string& group);
     void Finished(Completion completion) const;
 
+    const ServerClock& _clock;
     Deliver _deliver;
-    Queue<Job> _storage;
-    Queue<Job> _passwords;
-    Queue<Chore> _chores;
+    Turns<Entry> _storage;
+    Turns<Entry> _loads;
+    Turns<Entry> _passwords;
+    Turns<Chore> _chores;
     std::vector<std::jthread> _threads;
 };
 

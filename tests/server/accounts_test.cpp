@@ -1,5 +1,6 @@
 #include "service_fixture.hpp"
 
+#include "server/services/growth.hpp"
 #include "server/store/schema.hpp"
 
 namespace quendari {
@@ -99,7 +100,7 @@ protected:
     /// Whether the attempt was let through.
     bool Try(const std::string& address, bool rightPassword, const std::string& name = "thura") {
         try {
-            const server::GuessThrottle::Attempt attempt = throttle.Charge(name, address);
+            const server::GuessThrottle::Attempt attempt = throttle.Charge(name, server::OriginOf(address));
             if (rightPassword) throttle.Refund(attempt);
             return true;
         } catch (const server::Refusal&) {
@@ -111,6 +112,8 @@ protected:
         for (int attempt = 0; attempt < tries; ++attempt) through += Try(address, false);
         return through;
     }
+
+    const server::ServerClock& Clock() const { return *this; }
 
     server::Millis now{0};
     server::GuessThrottle throttle{*this};
@@ -124,7 +127,7 @@ TEST_F(Guessing, EightAddressesGuessingANameForTenMinutesNeverKeepItsOwnerOut) {
     int owner = 0;
     int guesses = 0;
     for (int second = 0; second < 600; ++second, now += 1s) {
-        for (int address = 0; address < 8; ++address) guesses += Try(Cat("10.0.0.", address), false);
+        for (int address = 0; address < 8; ++address) guesses += Try(Cat("10.", address, ".0.1"), false);
         if (second % 30 == 0) owner += Try("10.9.9.9", true);
     }
     EXPECT_EQ(owner, 20);
@@ -134,9 +137,9 @@ TEST_F(Guessing, EightAddressesGuessingANameForTenMinutesNeverKeepItsOwnerOut) {
 }
 
 TEST_F(Guessing, AnOwnerWhoMistypesIsTakenForAGuesserOnlyAfterThreeWrongPasswords) {
-    for (int address = 0; address < 20; ++address) TriesLetThrough(Cat("10.0.0.", address), 10);
-    EXPECT_EQ(TriesLetThrough("10.0.0.99", 10), 3) << "the name's burst is spent";
-    EXPECT_TRUE(Try("10.0.0.1", true, "other")) << "other names are not held back";
+    for (int address = 0; address < 20; ++address) TriesLetThrough(Cat("10.", address, ".0.1"), 10);
+    EXPECT_EQ(TriesLetThrough("10.99.0.1", 10), 3) << "the name's burst is spent";
+    EXPECT_TRUE(Try("10.1.0.1", true, "other")) << "other names are not held back";
 
     EXPECT_EQ(TriesLetThrough("10.9.9.9", 2), 2);
     EXPECT_TRUE(Try("10.9.9.9", true));
@@ -146,7 +149,87 @@ TEST_F(Guessing, AnOwnerWhoMistypesIsTakenForAGuesserOnlyAfterThreeWrongPassword
 
     now += 10min;
     EXPECT_TRUE(Try("10.9.9.9", true));
-    EXPECT_EQ(TriesLetThrough("10.0.0.1", 10), 10) << "the name's burst was paid off meanwhile";
+    EXPECT_EQ(TriesLetThrough("10.1.0.1", 10), 10) << "the name's burst was paid off meanwhile";
+}
+
+TEST_F(Guessing, ANetworkOfManyAddressesIsLetThroughWhatAFewOfThemWouldBe) {
+    const struct {
+        std::string_view what;
+        std::function<std::string(int)> address;
+        int letThrough;
+    } table[] = {
+        {"one address", [](int) { return "10.0.0.1"; }, 10},
+        {"one IPv6 /64", [](int n) { return Cat("2001:db8:1:1::", n + 1); }, 10},
+        {"the /64s of one /56", [](int n) { return Cat("2001:db8:1:", n % 64, "::1"); }, 40},
+        {"the /56s of one /48", [](int n) { return Cat("2001:db8:1:", n % 64, "00::1"); }, 80},
+        {"the addresses of one /24", [](int n) { return Cat("10.0.0.", n); }, 40},
+        {"addresses in /24s of their own", [](int n) { return Cat("10.", n % 8, ".0.1"); }, 80},
+    };
+    for (const auto& row : table) {
+        server::Throttle limit(Clock(), 10, 1s);
+        int through = 0;
+        for (int attempt = 0; attempt < 200; ++attempt)
+            through += limit.TryCharge(server::SharesOf(server::OriginOf(row.address(attempt))));
+        EXPECT_EQ(through, row.letThrough) << row.what;
+    }
+}
+
+TEST_F(Guessing, TheRecordsOfAllGrowByNoMoreThanTheServerAllowsInAnHour) {
+    server::Growth growth(Clock(), 2);
+    const auto grows = [&](std::string_view address, std::int64_t bytes) {
+        try {
+            growth.Charge(server::OriginOf(address), bytes);
+            return true;
+        } catch (const server::Refusal&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(grows("10.1.0.1", 1 << 20));
+    EXPECT_FALSE(grows("10.1.0.1", 1)) << "what one address may store";
+    EXPECT_TRUE(grows("10.2.0.1", 1 << 20));
+    EXPECT_FALSE(grows("10.3.0.1", 1024)) << "what the server may store";
+    EXPECT_TRUE(grows("10.3.0.1", 0)) << "a record saved at its size";
+    EXPECT_TRUE(grows("10.3.0.1", -1000));
+
+    now += 30min;
+    EXPECT_TRUE(grows("10.3.0.1", 1 << 20));
+    EXPECT_FALSE(grows("10.4.0.1", 1024));
+}
+
+TEST_P(Services, GuestsOfOneNetworkFillingTheirRecordsStoreWhatAFewAddressesMayButKeepWhatTheyHave) {
+    const auto records = [](int first) {
+        Json records = Json::Object();
+        for (int key = first; key < first + 4; ++key)
+            records.Set(Cat("key", key), Fields({{"value", std::string(wire::MaxCloudValueBytes, 'x')}}));
+        return Fields({{"records", std::move(records)}});
+    };
+    int saved = 0;
+    std::vector<Caller> guests;
+    // Each /64 in a /56 of its own, all in one /48.
+    for (int network = 0; network < 12; ++network) {
+        server::Origin origin = server::OriginOf(Cat("2001:db8:7:", network, "00::1"));
+        origin.secure = true;
+        const Caller& guest = guests.emplace_back(Caller{&server, std::move(origin)}.SignIn(op::Guest));
+        for (int first = 0; first < 16; first += 4) saved += guest.Refusal(op::CloudSave, records(first)).empty();
+    }
+    EXPECT_EQ(saved, 8 * 4) << "saves of 256 KiB: 8 MiB";
+    EXPECT_EQ(guests.back().Refusal(op::CloudSave, Record("key0", "x")), "TooManyRequests");
+    EXPECT_EQ(guests.front().Refusal(op::CloudSave, records(0)), "") << "records saved again at their size";
+    EXPECT_EQ(guests.front().Refusal(op::CloudSave, Record("key0", "smaller")), "");
+    EXPECT_EQ(Guest().Refusal(op::CloudSave, records(0)), "") << "from another network";
+}
+
+TEST_P(Services, ASignInOverItsLimitIsRefusedBeforeItIsQueuedForHashing) {
+    Stranger().SignIn(op::SignUp, Credentials("Thura"));
+    const Caller guesser = Stranger();
+    for (int guess = 0; guess < 10; ++guess) guesser.Refusal(op::SignIn, Credentials("thura", "Wrong#2024pw"));
+
+    const auto connection = server.OpenServices(guesser.origin);
+    connection->endpoint->Receive(Credentials("thura", "Wrong#2024pw").Set("id", 1).Set("op", op::SignIn).Dump());
+    std::vector<std::string> steps;
+    for (; !server.Waiting().empty(); server.Step()) steps.push_back(server.Waiting().front());
+    EXPECT_THAT(steps, testing::ElementsAre("chores"));
+    EXPECT_EQ(Json::Parse(connection->unread.at(1))["error"]["kind"], Json("TooManyRequests"));
 }
 
 TEST_P(Services, ATokenUnusedFor180DaysNoLongerSignsInAndItsUseIsWrittenOnceADay) {

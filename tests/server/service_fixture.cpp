@@ -85,7 +85,11 @@ std::vector<std::string> RelayEnd::Heard() const {
 }
 
 Caller Services::Stranger(TestServer& on) {
-    return {&on, {Cat("10.0.0.", ++_addresses), {}, true}};
+    // Each in a /24 of its own, as strangers from elsewhere are.
+    const int number = ++_addresses;
+    server::Origin origin = server::OriginOf(Cat("10.", number / 256, '.', number % 256, ".1"));
+    origin.secure = true;
+    return {&on, std::move(origin)};
 }
 
 RelayEnd& Services::Attach(const wire::RelayServerData& relay, TestServer& on) {

@@ -63,10 +63,41 @@ void GiveCredentials(Database& database, const std::string& guest, const Credent
     Require(changed.has_value(), Fault::AlreadyLinked);
 }
 
+/// Charges one request to `throttle`.
+Charges Charged(Throttle& throttle, const Origin& origin) {
+    throttle.Charge(SharesOf(origin));
+    return {&throttle};
+}
+
 } // namespace
 
 Accounts::Accounts(const ServerClock& clock)
-    : _creations(clock, CreationBurst, 20s), _hashesByAddress(clock, HashBurst, 3s), _guesses(clock) {}
+    : _creations(clock, CreationBurst, 20s), _hashes(clock, HashBurst, 3s), _guesses(clock) {}
+
+Charges Accounts::AdmitCreation(const Origin& origin, const Json&) {
+    return Charged(_creations, origin);
+}
+
+Charges Accounts::AdmitSignIn(const Origin& origin, const Json& request) {
+    const std::string folded = ToLowerAscii(Checked(request["username"].AsString()));
+    Charges charges = Charged(_hashes, origin);
+    try {
+        charges.guess = _guesses.Charge(folded, origin);
+    } catch (const Refusal&) {
+        GiveBack(origin, charges);
+        throw;
+    }
+    return charges;
+}
+
+Charges Accounts::AdmitHash(const Origin& origin, const Json&) {
+    return Charged(_hashes, origin);
+}
+
+void Accounts::GiveBack(const Origin& origin, const Charges& charges) {
+    if (charges.charged) charges.charged->Refund(SharesOf(origin));
+    if (charges.guess) _guesses.Refund(*charges.guess);
+}
 
 std::string Accounts::Authenticate(const Call& call) {
     const std::string hash = Fingerprint(call.Text("token"));
@@ -82,7 +113,6 @@ std::string Accounts::Authenticate(const Call& call) {
 }
 
 Json Accounts::Guest(const Call& call) {
-    _creations.Charge(call.origin.address);
     Transaction transaction(call.database, call.origin.address, Durability::OnDisk);
     Json answer = WithNewToken(call, NewAccount(call.database), "");
     transaction.Commit();
@@ -90,7 +120,6 @@ Json Accounts::Guest(const Call& call) {
 }
 
 Json Accounts::SignUp(const Call& call) {
-    _creations.Charge(call.origin.address);
     const Credentials credentials = ChosenCredentials(call);
 
     Transaction transaction(call.database, NamesLock, Durability::OnDisk);
@@ -103,13 +132,11 @@ Json Accounts::SignUp(const Call& call) {
 
 Json Accounts::SignIn(const Call& call) {
     const std::string folded = ToLowerAscii(call.Text("username"));
-    _hashesByAddress.Charge(call.origin.address);
-    const GuessThrottle::Attempt attempt = _guesses.Charge(folded, call.origin.address);
     const auto account = call.database.Find(
         "SELECT id, username, password_hash FROM accounts WHERE folded_username = $1 AND folded_username <> ''",
         {folded});
     Require(PasswordMatches(account ? account->Text(2) : "", call.Text("password")), Fault::WrongCredentials);
-    _guesses.Refund(attempt);
+    _guesses.Refund(call.charges.guess.value());
 
     Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
     Json answer = WithNewToken(call, account->Text(0), account->Text(1));
@@ -118,7 +145,6 @@ Json Accounts::SignIn(const Call& call) {
 }
 
 Json Accounts::AddCredentials(const Call& call) {
-    _hashesByAddress.Charge(call.origin.address);
     const Credentials credentials = ChosenCredentials(call);
 
     Transaction transaction(call.database, NamesLock, Durability::OnDisk);
@@ -150,7 +176,7 @@ Json Accounts::Delete(const Call& call) {
 
 void Accounts::PruneThrottles() {
     _creations.Prune();
-    _hashesByAddress.Prune();
+    _hashes.Prune();
     _guesses.Prune();
 }
 

@@ -14,10 +14,17 @@ public:
     /// token unused for 180 days is refused; its use is recorded about once a day.
     static std::string Authenticate(const Call& call);
 
-    Json Guest(const Call& call);
-    Json SignUp(const Call& call);
+    /// Each charges its request's limits before it is queued, or refuses it with `TooManyRequests`.
+    Charges AdmitCreation(const Origin& origin, const Json& request);
+    Charges AdmitSignIn(const Origin& origin, const Json& request);
+    Charges AdmitHash(const Origin& origin, const Json& request);
+    /// Takes back what a request refused as busy was charged.
+    void GiveBack(const Origin& origin, const Charges& charges);
+
+    static Json Guest(const Call& call);
+    static Json SignUp(const Call& call);
     Json SignIn(const Call& call);
-    Json AddCredentials(const Call& call);
+    static Json AddCredentials(const Call& call);
     static Json Resume(const Call& call);
     static Json SignOut(const Call& call);
     static Json Delete(const Call& call);
@@ -26,7 +33,7 @@ public:
 
 private:
     Throttle _creations;
-    Throttle _hashesByAddress;
+    Throttle _hashes;
     GuessThrottle _guesses;
 };
 

@@ -3,6 +3,7 @@
 #include "base/json.hpp"
 #include "server/origin.hpp"
 #include "server/services/refusal.hpp"
+#include "server/services/throttle.hpp"
 #include "server/store/database.hpp"
 
 namespace quendari::server {
@@ -16,11 +17,19 @@ inline std::string Checked(std::string text, std::size_t maxBytes = MaxFieldByte
     return text;
 }
 
+/// What a request was charged before it was queued, so that one over its limit never waits for a worker. All of it is
+/// given back when the request is refused as busy, since it was never served.
+struct Charges {
+    Throttle* charged = nullptr; ///< Charged for the request's origin.
+    std::optional<GuessThrottle::Attempt> guess;
+};
+
 /// One request on its way through a service.
 struct Call {
     Database& database;
     const Origin& origin;
     const Json& request;
+    const Charges& charges;
     std::int64_t now;   ///< Milliseconds since 1970.
     std::string player; ///< Whose token came with it. Empty for the operations that need none.
 

@@ -7,6 +7,21 @@ namespace {
 
 using wire::Fault;
 
+/// Bytes that the save would store beyond what is stored now; fewer when it stores less. Read before the transaction,
+/// so that a save refused for it never waits for the write lock. A save of the same player at the same moment may
+/// put it off, which can move no more than that player's own records.
+std::int64_t Added(const Call& call, const Json& records) {
+    std::int64_t added = 0;
+    for (const std::string& key : records.Keys()) {
+        const Json& value = records[key]["value"];
+        if (!value.IsString()) continue;
+        const auto stored = call.database.Find("SELECT value FROM records WHERE player = $1 AND name = $2",
+                                               {call.player, Checked(key)});
+        added += std::ssize(value.AsString()) - (stored ? std::ssize(stored->Text(0)) : 0);
+    }
+    return added;
+}
+
 /// Gives the record's new revision.
 std::int64_t Store(const Call& call, const std::string& key, const Json& record) {
     Require(!key.empty() && record["value"].IsString(), Fault::InvalidRequest);
@@ -39,17 +54,24 @@ Json Load(const Call& call) {
     return Json::Object().Set("records", std::move(records));
 }
 
-Json Save(const Call& call) {
+Json Save(Growth& growth, const Call& call) {
     const Json& records = call.request["records"];
     Require(records.Keys().size() <= wire::MaxCloudKeys, Fault::QuotaExceeded);
 
-    Transaction transaction(call.database, call.player, Durability::OnDisk);
-    Json revisions = Json::Object();
-    for (const std::string& key : records.Keys()) revisions.Set(key, Store(call, Checked(key), records[key]));
-    const auto count = call.database.Find("SELECT COUNT(*) FROM records WHERE player = $1", {call.player});
-    Require(static_cast<std::size_t>(count->Number(0)) <= wire::MaxCloudKeys, Fault::QuotaExceeded);
-    transaction.Commit();
-    return Json::Object().Set("revisions", std::move(revisions));
+    const std::int64_t added = Added(call, records);
+    growth.Charge(call.origin, added);
+    try {
+        Transaction transaction(call.database, call.player, Durability::OnDisk);
+        Json revisions = Json::Object();
+        for (const std::string& key : records.Keys()) revisions.Set(key, Store(call, Checked(key), records[key]));
+        const auto count = call.database.Find("SELECT COUNT(*) FROM records WHERE player = $1", {call.player});
+        Require(static_cast<std::size_t>(count->Number(0)) <= wire::MaxCloudKeys, Fault::QuotaExceeded);
+        transaction.Commit();
+        return Json::Object().Set("revisions", std::move(revisions));
+    } catch (...) {
+        growth.Refund(call.origin, added);
+        throw;
+    }
 }
 
 } // namespace quendari::server::Cloud

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/services/call.hpp"
+#include "server/services/growth.hpp"
 
 /// Each player's own texts, by key. No request can name another player.
 namespace quendari::server::Cloud {
@@ -8,7 +9,8 @@ namespace quendari::server::Cloud {
 /// A key that was never stored is missing from the answer.
 Json Load(const Call& call);
 /// Stores all the records or none, on disk before it answers. One that names a revision (0 for "not stored yet") is
-/// refused when the stored revision differs.
-Json Save(const Call& call);
+/// refused when the stored revision differs, and a save that stores more than before is refused as `TooManyRequests`
+/// beyond what `growth` allows.
+Json Save(Growth& growth, const Call& call);
 
 } // namespace quendari::server::Cloud

@@ -69,11 +69,12 @@ Json Rooms::QuickJoin(const Call& call) const {
 }
 
 Json Rooms::JoinByCode(const Call& call) {
-    const std::string guessers[] = {call.origin.address, call.player};
-    for (const std::string& guesser : guessers) _wrongCodes.Charge(guesser);
+    std::vector<Share> guessers = SharesOf(call.origin);
+    guessers.push_back({call.player});
+    _wrongCodes.Charge(guessers);
     RoomStore store(call.database, call.now);
     Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))));
-    for (const std::string& guesser : guessers) _wrongCodes.Refund(guesser);
+    _wrongCodes.Refund(guessers);
     return answer;
 }
 

@@ -38,17 +38,21 @@ void ServiceConnection::StartNext() {
     _waitingBytes -= _waiting.front().size();
     // The reader hands the request straight on to its lane: a way back through the network thread would cost one of
     // its rounds.
-    _workers.Submit([&handler = _handler, &workers = _workers, origin = _origin, text = std::move(_waiting.front()),
-                     weak = weak_from_this()]() -> Workers::Completion {
-        RequestHandler::Reading reading = handler.Read(text);
-        if (!reading.refusal.empty()) return Finishing(weak, std::move(reading.refusal));
-        workers.Submit(
-            reading.lane,
-            [&handler, origin, request = std::move(reading.request), weak](Database& database) -> Workers::Completion {
-                return Finishing(weak, handler.Answer(database, origin, request));
-            });
-        return {};
-    });
+    const std::size_t bytes = _waiting.front().size();
+    _workers.Submit(
+        _origin, bytes,
+        [&handler = _handler, &workers = _workers, origin = _origin, bytes, text = std::move(_waiting.front()),
+         weak = weak_from_this()]() -> Workers::Completion {
+            auto reading = std::make_shared<const RequestHandler::Reading>(handler.Read(origin, text));
+            if (!reading->refusal.empty()) return Finishing(weak, reading->refusal);
+            workers.Submit(
+                reading->lane, origin, bytes,
+                [&handler, origin, reading, weak](Database& database) {
+                    return Finishing(weak, handler.Answer(database, origin, *reading));
+                },
+                [&handler, origin, reading, weak] { return Finishing(weak, handler.Busy(origin, *reading)); });
+            return {};
+        });
     _waiting.pop_front();
 }
 

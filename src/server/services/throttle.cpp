@@ -10,6 +10,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// By the place of a prefix in `Origin::prefixes`: an IPv4 /24, or an IPv6 /56, holds four addresses' worth, and an
+/// IPv6 /48 eight.
+constexpr int PrefixShares[] = {4, 8};
+
 /// A forgetful owner gets ten tries at once; a guesser gets ten, then two a minute from each address.
 constexpr int GuessBurst = 10;
 constexpr Millis GuessInterval = 30s;
@@ -23,38 +27,70 @@ constexpr Millis NameInterval = 30s;
 
 } // namespace
 
-Throttle::Throttle(const ServerClock& clock, int burst, Millis interval)
-    : _clock(clock), _burst(burst), _interval(interval) {}
-
-void Throttle::Charge(const std::string& key) {
-    Require(TryCharge(key), wire::Fault::TooManyRequests);
+std::vector<Share> SharesOf(const Origin& origin, std::string_view about) {
+    std::vector<Share> shares{{Cat(origin.address, about)}};
+    for (std::size_t prefix = 0; prefix < origin.prefixes.size() && prefix < std::size(PrefixShares); ++prefix)
+        shares.push_back({Cat(origin.prefixes[prefix], about), PrefixShares[prefix]});
+    return shares;
 }
 
-bool Throttle::TryCharge(const std::string& key) {
-    const Millis now = _clock.Steady();
+Throttle::Throttle(const ServerClock& clock, int burst, Micros interval)
+    : _clock(clock), _burst(burst), _interval(interval) {}
+
+void Throttle::Charge(std::span<const Share> shares, int units) {
+    Require(TryCharge(shares, units), wire::Fault::TooManyRequests);
+}
+
+bool Throttle::TryCharge(std::span<const Share> shares, int units) {
+    const Micros now = _clock.Steady();
     const std::scoped_lock lock(_mutex);
-    Millis& paidOffAt = _paidOffAt[key];
-    const Millis withThisOne = std::max(paidOffAt, now) + _interval;
-    if (withThisOne > now + _burst * _interval) return false;
-    paidOffAt = withThisOne;
+    const auto paidOffAt = [&](const Share& share) {
+        const auto found = _paidOffAt.find(share.key);
+        return std::max(found == _paidOffAt.end() ? now : found->second, now);
+    };
+    const bool room = std::ranges::all_of(
+        shares, [&](const Share& share) { return paidOffAt(share) + Cost(share, units) <= now + _burst * _interval; });
+    if (!room) return false;
+    for (const Share& share : shares) {
+        const Micros charged = paidOffAt(share) + Cost(share, units);
+        _paidOffAt[share.key] = charged;
+    }
     return true;
 }
 
-void Throttle::Refund(const std::string& key) {
+void Throttle::Refund(std::span<const Share> shares, int units) {
     const std::scoped_lock lock(_mutex);
-    if (const auto found = _paidOffAt.find(key); found != _paidOffAt.end()) found->second -= _interval;
+    for (const Share& share : shares)
+        if (const auto found = _paidOffAt.find(share.key); found != _paidOffAt.end())
+            found->second -= Cost(share, units);
 }
 
-int Throttle::Outstanding(const std::string& key) const {
-    const Millis now = _clock.Steady();
+void Throttle::Charge(const std::string& key) {
+    const Share one[] = {{key}};
+    Charge(one);
+}
+
+bool Throttle::TryCharge(const std::string& key) {
+    const Share one[] = {{key}};
+    return TryCharge(one);
+}
+
+void Throttle::Refund(const std::string& key) {
+    const Share one[] = {{key}};
+    Refund(one);
+}
+
+int Throttle::Outstanding(const Share& share) const {
+    const Micros now = _clock.Steady();
     const std::scoped_lock lock(_mutex);
-    const auto found = _paidOffAt.find(key);
+    const auto found = _paidOffAt.find(share.key);
     if (found == _paidOffAt.end() || found->second <= now) return 0;
-    return static_cast<int>((found->second - now + _interval - Millis(1)) / _interval);
+    const Micros each = Cost(share, 1);
+    return static_cast<int>((found->second - now + each - Micros(1)) / each);
 }
 
 void Throttle::Prune() {
-    const Millis now = _clock.Steady();
+    const Micros now = _clock.Steady();
     const std::scoped_lock lock(_mutex);
     std::erase_if(_paidOffAt, [now](const auto& entry) { return entry.second <= now; });
 }
@@ -63,11 +99,12 @@ GuessThrottle::GuessThrottle(const ServerClock& clock)
     : _byGuesser(clock, GuessBurst, GuessInterval), _lately(clock, GuessBurst, LatelyInterval),
       _byName(clock, NameBurst, NameInterval) {}
 
-GuessThrottle::Attempt GuessThrottle::Charge(const std::string& name, const std::string& address) {
-    // An address has no spaces, so no two pairs share a key.
-    Attempt attempt{Cat(address, ' ', name), name};
+GuessThrottle::Attempt GuessThrottle::Charge(const std::string& name, const Origin& origin) {
+    // An address or a prefix has no spaces, so no two pairs share a key.
+    Attempt attempt{SharesOf(origin, Cat(' ', name)), name};
     _byGuesser.Charge(attempt.guesser);
-    attempt.guessing = _lately.Outstanding(attempt.guesser) >= GuessingAfter;
+    attempt.guessing = std::ranges::any_of(
+        attempt.guesser, [&](const Share& share) { return _lately.Outstanding(share) >= GuessingAfter * share.of; });
     if (attempt.guessing && !_byName.TryCharge(name)) {
         _byGuesser.Refund(attempt.guesser);
         throw Refusal{wire::Fault::TooManyRequests};

@@ -55,10 +55,15 @@ std::vector<std::string> TestServer::Waiting() const {
 }
 
 void TestServer::Submit(server::Lane lane, Job job) {
-    _jobs.emplace_back(lane == server::Lane::Storage ? "storage" : "passwords", std::move(job));
+    constexpr std::string_view Kinds[] = {"storage", "loads", "passwords"};
+    _jobs.emplace_back(Kinds[static_cast<std::size_t>(lane)], std::move(job));
 }
 
-void TestServer::Submit(Chore chore) {
+void TestServer::Submit(server::Lane lane, const server::Origin&, std::size_t, Job job, Chore) {
+    Submit(lane, std::move(job));
+}
+
+void TestServer::Submit(const server::Origin&, std::size_t, Chore chore) {
     _jobs.emplace_back("chores", [chore = std::move(chore)](server::Database&) { return chore(); });
 }
 

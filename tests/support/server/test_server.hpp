@@ -31,7 +31,7 @@ public:
     void Settle();
     /// Runs the first job that is waiting, and its completion.
     void Step();
-    /// Where each waiting job would run, in order: "chores", "storage" or "passwords".
+    /// Where each waiting job would run, in order: "chores", "storage", "loads" or "passwords".
     std::vector<std::string> Waiting() const;
     void Tick();
 
@@ -40,7 +40,9 @@ public:
 
 private:
     void Submit(server::Lane lane, Job job) override;
-    void Submit(Chore chore) override;
+    /// First come first served: the tests of turns run the real workers.
+    void Submit(server::Lane lane, const server::Origin& origin, std::size_t bytes, Job job, Chore busy) override;
+    void Submit(const server::Origin& origin, std::size_t bytes, Chore chore) override;
     server::Millis Steady() const override;
 
     const Clock& _clock;

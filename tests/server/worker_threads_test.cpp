@@ -1,0 +1,121 @@
+#include "base/text.hpp"
+#include "server/origin.hpp"
+#include "server/worker_threads.hpp"
+#include "support/server/test_database.hpp"
+
+#include <atomic>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace quendari {
+namespace {
+
+using namespace std::chrono_literals;
+using server::Lane;
+using server::Workers;
+
+/// Real worker threads on a clock of the test's own. Jobs are named, and may be held until `Release`.
+class Turns : public testing::Test, private server::ServerClock {
+protected:
+    /// Runs `name` once it is its turn, and holds the thread while `held`.
+    void Submit(Lane lane, const std::string& address, std::string name, bool held = false, std::size_t bytes = 100) {
+        workers.Submit(
+            lane, server::OriginOf(address), bytes,
+            [this, name, held](server::Database&) -> Workers::Completion {
+                Note(name);
+                while (held && !_released) std::this_thread::sleep_for(1ms);
+                return {};
+            },
+            [this, name] { return [this, name] { Note(name + " busy"); }; });
+    }
+    void SubmitOwn(Lane lane, std::string name) {
+        workers.Submit(lane, [this, name](server::Database&) -> Workers::Completion {
+            Note(name);
+            return {};
+        });
+    }
+    void Hold() { _released = false; }
+    void Release() { _released = true; }
+    void Pass(server::Millis time) { _now += time.count(); }
+
+    /// Waits, for a few seconds at most, until `count` things have happened.
+    std::vector<std::string> Happened(std::size_t count) {
+        for (int wait = 0; wait < 3000; ++wait) {
+            {
+                const std::scoped_lock lock(_mutex);
+                if (_happened.size() >= count) return _happened;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        const std::scoped_lock lock(_mutex);
+        return _happened;
+    }
+
+private:
+    void Note(std::string what) {
+        const std::scoped_lock lock(_mutex);
+        _happened.push_back(std::move(what));
+    }
+    server::Millis Wall() const override { return Steady(); }
+    server::Millis Steady() const override { return server::Millis(_now.load()); }
+
+    std::atomic<std::int64_t> _now = 0;
+    std::atomic<bool> _released = false;
+    std::mutex _mutex;
+    std::vector<std::string> _happened;
+
+protected:
+    TestDatabase database{DatabaseKind::Sqlite};
+    server::WorkerThreads workers{database.Location(), *this, [](Workers::Completion done) { done(); }};
+};
+
+TEST_F(Turns, ANetworkOfManyAddressesHoldsOnePasswordThreadAndWaitsNoMoreThanItsFill) {
+    Submit(Lane::Passwords, "2001:db8:1:ff::1", "guess", true);
+    ASSERT_THAT(Happened(1), testing::ElementsAre("guess"));
+    // 64 waiting, and 3 beyond what a network may have waiting.
+    for (int address = 0; address < 67; ++address)
+        Submit(Lane::Passwords, Cat("2001:db8:1:", address, "::1"), "guess", true);
+    for (const std::string honest : {"127.0.1.1", "127.0.2.1", "::ffff:10.1.1.1"})
+        Submit(Lane::Passwords, honest, honest);
+
+    EXPECT_THAT(Happened(7), testing::UnorderedElementsAre("guess", "guess busy", "guess busy", "guess busy",
+                                                           "127.0.1.1", "127.0.2.1", "::ffff:10.1.1.1"));
+    Release();
+}
+
+TEST_F(Turns, NetworksAndTheirAddressesTakeTurnsAndAJobThatCannotStartInTimeIsAnsweredAsBusy) {
+    Submit(Lane::Storage, "127.0.9.1", "held", true);
+    ASSERT_THAT(Happened(1), testing::ElementsAre("held"));
+    for (int job = 0; job < 3; ++job) {
+        Submit(Lane::Storage, "2001:db8:1:1::1", "a1");
+        Submit(Lane::Storage, "2001:db8:1:2::1", "a2");
+    }
+    Submit(Lane::Storage, "127.0.1.1", "b");
+    SubmitOwn(Lane::Storage, "own");
+    Submit(Lane::Loads, "2001:db8:1:1::1", "load");
+    EXPECT_THAT(Happened(2), testing::ElementsAre("held", "load")) << "loads wait for no write";
+    Release();
+    EXPECT_THAT(Happened(10), testing::ElementsAre("held", "load", "a1", "b", "own", "a2", "a1", "a2", "a1", "a2"));
+
+    Hold();
+    Submit(Lane::Storage, "127.0.9.1", "held again", true);
+    ASSERT_EQ(Happened(11).back(), "held again");
+    Submit(Lane::Storage, "127.0.1.1", "late");
+    SubmitOwn(Lane::Storage, "own again");
+    Pass(5s);
+    Release();
+    EXPECT_THAT(Happened(13), testing::ElementsAre("held", "load", "a1", "b", "own", "a2", "a1", "a2", "a1", "a2",
+                                                   "held again", "late busy", "own again"));
+}
+
+TEST_F(Turns, NetworksShareALaneByTheBytesTheyAskFor) {
+    Submit(Lane::Storage, "127.0.9.1", "held", true);
+    ASSERT_THAT(Happened(1), testing::ElementsAre("held"));
+    for (int job = 0; job < 3; ++job) Submit(Lane::Storage, "10.1.0.1", "large", false, 256 << 10);
+    for (int job = 0; job < 3; ++job) Submit(Lane::Storage, "10.2.0.1", "small");
+    Release();
+    EXPECT_THAT(Happened(7), testing::ElementsAre("held", "large", "small", "small", "small", "large", "large"));
+}
+
+} // namespace
+} // namespace quendari
