@@ -301,9 +301,9 @@ TEST_P(Services, ADatabaseOfANewerServerIsRefused) {
 }
 
 TEST_P(Services, RequestsAreAnsweredInOrderAndAFloodOrAnIdleConnectionIsClosed) {
-    const auto orderly = server.OpenServices({"a", {}, true});
+    const auto orderly = server.OpenServices({"a", true});
     for (const int id : {1, 2, 3}) orderly->endpoint->Receive(Fields({{"id", id}}).Dump());
-    const auto flood = server.OpenServices({"b", {}, true});
+    const auto flood = server.OpenServices({"b", true});
     for (int request = 0; request < 100; ++request) flood->endpoint->Receive("{}");
     server.Settle();
 
@@ -321,7 +321,7 @@ TEST(PostgresOutage, RequestsFailAsUnavailableAndTheServerRecoversByItself) {
     ManualClock clock;
     TestDatabase database(DatabaseKind::Postgres);
     TestServer server(clock, database.Location());
-    const Caller player = Caller{&server, {"a", {}, true}}.SignIn(op::Guest);
+    const Caller player = Caller{&server, {"a", true}}.SignIn(op::Guest);
 
     database.StopPostgres();
     EXPECT_EQ(player.Refusal(op::CloudSave, Record("a", "x")), "Unavailable");

@@ -14,7 +14,7 @@ using testing::IsEmpty;
 /// One connection, and the answer to each message as it comes.
 class Device {
 public:
-    explicit Device(TestServer& server) : _server(server), _connection(server.OpenServices({"10.0.0.1", {}, true})) {}
+    explicit Device(TestServer& server) : _server(server), _connection(server.OpenServices({"10.0.0.1", true})) {}
 
     void Send(std::string_view text) const { _connection->endpoint->Receive(text); }
     Json Ask(std::string_view text) const {

@@ -105,7 +105,7 @@ TEST_P(Services, RoomsExpireWithTheirServerOrWhenNobodyAttaches) {
 TEST(RoomRequests, ARoomOrAFilterOfAnotherKindIsRefusedRatherThanTakenForTheDefaults) {
     ManualClock clock;
     TestServer server(clock);
-    const Caller player = Caller{&server, {"10.0.0.1", {}, true}}.SignIn(op::Guest);
+    const Caller player = Caller{&server, {"10.0.0.1", true}}.SignIn(op::Guest);
     const Json kinds[] = {Json(7), Json("v1"), Json(true), Json::Array().Add(Json::Object())};
 
     for (const Json& kind : kinds) {

@@ -16,13 +16,15 @@ void ServerStream::Encrypt(SSL* handshaken) {
 ServerStream::Outcome ServerStream::Try(boost::asio::mutable_buffer buffer) {
     ERR_clear_error();
     std::size_t done = 0;
-    return OutcomeOf(SSL_read_ex(_tls.get(), buffer.data(), buffer.size(), &done), done);
+    const int result = SSL_read_ex(_tls.get(), buffer.data(), buffer.size(), &done);
+    return OutcomeOf(result, done);
 }
 
 ServerStream::Outcome ServerStream::Try(boost::asio::const_buffer buffer) {
     ERR_clear_error();
     std::size_t done = 0;
-    return OutcomeOf(SSL_write_ex(_tls.get(), buffer.data(), buffer.size(), &done), done);
+    const int result = SSL_write_ex(_tls.get(), buffer.data(), buffer.size(), &done);
+    return OutcomeOf(result, done);
 }
 
 ServerStream::Outcome ServerStream::OutcomeOf(int result, std::size_t done) {

@@ -68,7 +68,7 @@ private:
     }
 
     Json Ask(Player& player, std::string_view request) {
-        const auto connection = _server.OpenServices({"fuzzer", {}, true});
+        const auto connection = _server.OpenServices({"fuzzer", true});
         connection->endpoint->Receive(request);
         _server.Settle();
         const Json result = Json::Parse(connection->unread.back())["result"];
