@@ -294,14 +294,30 @@ TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIs
     };
     // A reader that does not read is dropped after 5 s of it anyway: the ceiling must act before that.
     const auto patience = std::chrono::steady_clock::now() + (Sanitized ? 30s : 4s);
+    // The loads take turns with the owner's, so the owner asks only once every load before it has been answered, and
+    // the count of those dropped has settled.
     auto dropped = hungUp();
-    while (dropped < 5 && std::chrono::steady_clock::now() < patience) {
+    auto settled = std::chrono::steady_clock::now() + 500ms;
+    while ((dropped < 5 || std::chrono::steady_clock::now() < settled) && std::chrono::steady_clock::now() < patience) {
         std::this_thread::sleep_for(50ms);
-        dropped = hungUp();
+        if (const auto now = hungUp(); now != dropped) {
+            dropped = now;
+            settled = std::chrono::steady_clock::now() + 500ms;
+        }
     }
     EXPECT_GE(dropped, 5) << "well before any had stalled for long";
 
-    EXPECT_EQ(owner.Ask(wire::op::CloudLoad, load)["records"][Cat("k", 15)]["value"].AsString(), value);
+    // The owner loads on three devices at once and reads only later. Together they hold more than the room that
+    // dropping whoever waited longest can leave, so one of those who do not read has to make room for them.
+    ServiceSocket second(server, 40);
+    ServiceSocket third(server, 41);
+    const std::array devices{&owner, &second, &third};
+    for (ServiceSocket* device : devices) device->Request(wire::op::CloudLoad, load);
+    const auto made = std::chrono::steady_clock::now() + (Sanitized ? 30s : 4s);
+    while (hungUp() == dropped && std::chrono::steady_clock::now() < made) std::this_thread::sleep_for(50ms);
+    for (ServiceSocket* device : devices)
+        EXPECT_EQ(Json::TryParse(device->Read()).value_or(Json())["result"]["records"][Cat("k", 15)]["value"].AsString(),
+                  value);
     EXPECT_GT(hungUp(), dropped) << "one of those who do not read made room for the owner";
 }
 
