@@ -72,9 +72,10 @@ void Declare(CLI::App& command, Options& options) {
         ->check(CLI::PositiveNumber)
         ->default_str(std::to_string(limits.heldInputTotal >> 20));
     command
-        .add_option("--stored-per-hour", options.storedMibPerHour,
-                    "MiB that the players' records together may grow by in an hour; beyond it, a save that grows them is "
-                    "refused as busy")
+        .add_option(
+            "--stored-per-hour", options.storedMibPerHour,
+            "MiB that the players' records together may grow by in an hour; beyond it, a save that grows them is "
+            "refused as busy")
         ->envname("QUENDARI_STORED_PER_HOUR")
         ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 20))
         ->capture_default_str();

@@ -313,11 +313,13 @@ TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIs
     ServiceSocket third(server, 41);
     const std::array devices{&owner, &second, &third};
     for (ServiceSocket* device : devices) device->Request(wire::op::CloudLoad, load);
-    const auto made = std::chrono::steady_clock::now() + (Sanitized ? 30s : 4s);
+    // Within the 5 s after which a device that does not read is dropped itself.
+    const auto made = std::chrono::steady_clock::now() + 3s;
     while (hungUp() == dropped && std::chrono::steady_clock::now() < made) std::this_thread::sleep_for(50ms);
     for (ServiceSocket* device : devices)
-        EXPECT_EQ(Json::TryParse(device->Read()).value_or(Json())["result"]["records"][Cat("k", 15)]["value"].AsString(),
-                  value);
+        EXPECT_EQ(
+            Json::TryParse(device->Read()).value_or(Json())["result"]["records"][Cat("k", 15)]["value"].AsString(),
+            value);
     EXPECT_GT(hungUp(), dropped) << "one of those who do not read made room for the owner";
 }
 
