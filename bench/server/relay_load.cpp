@@ -85,8 +85,9 @@ public:
 
     /// A room's host comes first, then its three clients.
     void Attach(std::string_view ticket) {
-        RawSocket& socket =
-            _sockets.emplace_back(_port, 2 + static_cast<std::uint32_t>(_sockets.size() / DevicesPerAddress));
+        // Each hundred devices share an address, and each address is in a /24 of its own, as players' homes are.
+        const auto address = static_cast<std::uint32_t>(_sockets.size() / DevicesPerAddress);
+        RawSocket& socket = _sockets.emplace_back(_port, (1 + address) << 8 | 2);
         socket.Upgrade(wire::RelayPath);
         Send(socket, {FrameKind::Attach, 0, ticket});
         if (RelayFrame::Parse(socket.Read()).value().kind != FrameKind::Ready) throw std::runtime_error("not admitted");
