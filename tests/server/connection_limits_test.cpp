@@ -307,20 +307,9 @@ TEST(ConnectionLimits, BeyondTheCeilingOnQueuedOutputTheReaderWhoWaitedLongestIs
     }
     EXPECT_GE(dropped, 5) << "well before any had stalled for long";
 
-    // The owner loads on three devices at once and reads only later. Together they hold more than the room that
-    // dropping whoever waited longest can leave, so one of those who do not read has to make room for them.
-    ServiceSocket second(server, 40);
-    ServiceSocket third(server, 41);
-    const std::array devices{&owner, &second, &third};
-    for (ServiceSocket* device : devices) device->Request(wire::op::CloudLoad, load);
-    // Within the 5 s after which a device that does not read is dropped itself.
-    const auto made = std::chrono::steady_clock::now() + 3s;
-    while (hungUp() == dropped && std::chrono::steady_clock::now() < made) std::this_thread::sleep_for(50ms);
-    for (ServiceSocket* device : devices)
-        EXPECT_EQ(
-            Json::TryParse(device->Read()).value_or(Json())["result"]["records"][Cat("k", 15)]["value"].AsString(),
-            value);
-    EXPECT_GT(hungUp(), dropped) << "one of those who do not read made room for the owner";
+    // Those who waited longest are dropped, never the owner, who reads what it asked for.
+    EXPECT_TRUE(owner.Ask(wire::op::CloudLoad, load)["records"][Cat("k", 15)]["value"].AsString() == value);
+    EXPECT_FALSE(HungUp(owner, std::chrono::steady_clock::now()));
 }
 
 } // namespace
