@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ struct Origin {
     /// a whole prefix holds what a few addresses would, not what 65,536 would, since each limit counts these too.
     std::vector<std::string> prefixes;
 };
+
+/// Addresses' worth that the narrowest network in `Origin::prefixes` may cost, unless the host says otherwise.
+inline constexpr int NetworkShare = 4;
+
+/// Addresses' worth that the network at `place` in `Origin::prefixes` may cost: each wider one twice the one before.
+constexpr int ShareOf(std::size_t place, int narrowest = NetworkShare) {
+    return narrowest << place;
+}
 
 /// What the socket layer knows of a connection.
 struct PeerFacts {

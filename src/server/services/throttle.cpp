@@ -10,10 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// By the place of a prefix in `Origin::prefixes`: an IPv4 /24, or an IPv6 /56, holds four addresses' worth, and an
-/// IPv6 /48 eight.
-constexpr int PrefixShares[] = {4, 8};
-
 /// A forgetful owner gets ten tries at once; a guesser gets ten, then two a minute from each address.
 constexpr int GuessBurst = 10;
 constexpr Millis GuessInterval = 30s;
@@ -29,8 +25,8 @@ constexpr Millis NameInterval = 30s;
 
 std::vector<Share> SharesOf(const Origin& origin, std::string_view about) {
     std::vector<Share> shares{{Cat(origin.address, about)}};
-    for (std::size_t prefix = 0; prefix < origin.prefixes.size() && prefix < std::size(PrefixShares); ++prefix)
-        shares.push_back({Cat(origin.prefixes[prefix], about), PrefixShares[prefix]});
+    for (std::size_t place = 0; place < origin.prefixes.size(); ++place)
+        shares.push_back({Cat(origin.prefixes[place], about), ShareOf(place)});
     return shares;
 }
 

@@ -607,7 +607,7 @@ std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin) {
     };
     count(origin.address, 1);
     for (std::size_t wider = 0; wider < origin.prefixes.size(); ++wider)
-        count(origin.prefixes[wider], switchboard.limits.prefixShare << wider);
+        count(origin.prefixes[wider], ShareOf(wider, switchboard.limits.prefixShare));
     const bool full = std::ranges::any_of(budgets, [&](const AddressBudget* budget) {
         return std::cmp_greater_equal(budget->members.size(), MostHeldBy(switchboard, *budget));
     });

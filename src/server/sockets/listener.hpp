@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/origin.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +20,7 @@ struct ConnectionLimits {
     std::int64_t readKibPerAddress = 4096;
     /// How many addresses' worth the networks that hold an address may cost: an IPv4 /24 and an IPv6 /56 this many,
     /// a /48 twice as many. None may hold more than half of the connections.
-    int prefixShare = 4;
+    int prefixShare = NetworkShare;
     /// Bytes queued for all connections together.
     std::size_t queuedTotal = std::size_t{128} << 20;
     /// Bytes of unfinished requests and messages held for all connections together.
