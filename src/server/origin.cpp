@@ -13,6 +13,9 @@ constexpr int AddressBits6 = 64;
 constexpr int PrefixBits6[] = {56, 48};
 /// An IPv4 /24 is the smallest block that is routed apart.
 constexpr int PrefixBits4 = 24;
+/// What a provider is given, and what it gives its larger customers.
+constexpr int WiderBits6[] = {40, 32};
+constexpr int WiderBits4 = 16;
 
 /// IPv4 addresses come out mapped into IPv6, so that both spellings of one address are equal.
 std::optional<in6_addr> Parse(std::string_view text) {
@@ -53,9 +56,11 @@ std::string Prefix(const in6_addr& address, int bits) {
 }
 
 Origin Networks(const in6_addr& address, bool secure) {
-    if (IN6_IS_ADDR_V4MAPPED(&address)) return {Leading(address, 128), secure, {Prefix(address, 96 + PrefixBits4)}};
+    if (IN6_IS_ADDR_V4MAPPED(&address))
+        return {Leading(address, 128), secure, {Prefix(address, 96 + PrefixBits4)}, {Prefix(address, 96 + WiderBits4)}};
     Origin origin{.address = Leading(address, AddressBits6), .secure = secure};
     for (const int bits : PrefixBits6) origin.prefixes.push_back(Prefix(address, bits));
+    for (const int bits : WiderBits6) origin.wider.push_back(Prefix(address, bits));
     return origin;
 }
 
@@ -68,6 +73,13 @@ std::optional<Origin> OriginOf(const PeerFacts& peer, bool behindProxy) {
     const std::optional<in6_addr> client = ParseHop(Trim(Split(peer.forwardedFor, ',').back()));
     if (!client) return std::nullopt;
     return Networks(*client, secure);
+}
+
+std::vector<std::string> QueuePath(const Origin& origin) {
+    std::vector<std::string> path(origin.wider.rbegin(), origin.wider.rend());
+    path.insert(path.end(), origin.prefixes.rbegin(), origin.prefixes.rend());
+    path.push_back(origin.address);
+    return path;
 }
 
 Origin OriginOf(std::string_view address) {

@@ -39,13 +39,6 @@ void LowerThreadPriority(int niceness) {
     setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + niceness);
 }
 
-/// From the widest network to the address.
-std::vector<std::string> PathOf(const Origin& origin) {
-    std::vector<std::string> path(origin.prefixes.rbegin(), origin.prefixes.rend());
-    path.push_back(origin.address);
-    return path;
-}
-
 } // namespace
 
 /// Half the threads of a lane at most are one network's, so that the rest are free for whoever comes next.
@@ -75,12 +68,12 @@ void WorkerThreads::Submit(Lane lane, Job job) {
 }
 
 void WorkerThreads::Submit(Lane lane, const Origin& origin, std::size_t bytes, Job job, Chore busy) {
-    if (const auto refused = Push(LaneOf(lane), PathOf(origin), bytes, Entry{std::move(job), std::move(busy)}, true))
+    if (const auto refused = Push(LaneOf(lane), QueuePath(origin), bytes, Entry{std::move(job), std::move(busy)}, true))
         Finished(refused->busy());
 }
 
 void WorkerThreads::Submit(const Origin& origin, std::size_t bytes, Chore chore) {
-    Push(_chores, PathOf(origin), bytes, std::move(chore), false);
+    Push(_chores, QueuePath(origin), bytes, std::move(chore), false);
 }
 
 void WorkerThreads::Stop() {
