@@ -141,17 +141,25 @@ TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
 }
 
 TEST(ConnectionLimits, ANetworkOfManyAddressesHoldsWhatAFewWould) {
-    const RunningServer server({"--connections-per-address", "4"});
-    std::vector<std::unique_ptr<RawSocket>> crowd;
-    for (std::uint32_t from = 2; from < 12; ++from)
-        for (int connection = 0; connection < 4; ++connection)
-            crowd.push_back(std::make_unique<RawSocket>(server.port, from));
+    const struct {
+        std::vector<std::string> share;
+        std::int64_t held;
+    } cases[] = {{{}, 4 * 4}, {{"--prefix-share", "2"}, 2 * 4}};
+    for (const auto& [share, held] : cases) {
+        std::vector<std::string> options{"--connections-per-address", "4"};
+        options.insert(options.end(), share.begin(), share.end());
+        const RunningServer server(options);
+        std::vector<std::unique_ptr<RawSocket>> crowd;
+        for (std::uint32_t from = 2; from < 12; ++from)
+            for (int connection = 0; connection < 4; ++connection)
+                crowd.push_back(std::make_unique<RawSocket>(server.port, from));
 
-    RawSocket other(server.port, 1 << 8 | 2);
-    other.Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
-    EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << "from another /24";
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(Held(crowd), 4 * 4) << "the /24 of ten addresses holds what four would";
+        RawSocket other(server.port, 1 << 8 | 2);
+        other.Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+        EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << "from another /24";
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(Held(crowd), held) << "the /24 of ten addresses holds what a few would: " << Join(share, " ");
+    }
 }
 
 TEST(ConnectionLimits, AFullTableMakesRoomForANewcomerAtTheCostOfTheNetworkThatHoldsMost) {
@@ -172,6 +180,40 @@ TEST(ConnectionLimits, AFullTableMakesRoomForANewcomerAtTheCostOfTheNetworkThatH
         EXPECT_THAT(other.ReadToEnd(), testing::EndsWith("ok\n")) << newcomer;
     }
     EXPECT_GT(Held(crowd), 200) << "of a table of 236";
+}
+
+TEST(ConnectionLimits, TheNetworkThatHoldsMostPaysForNewcomersToAFullTable) {
+    const RunningServer server;
+    const rlimit files{300, 300};
+    ASSERT_EQ(prlimit(server.process.Id(), RLIMIT_NOFILE, &files, nullptr), 0);
+    // A table of 236: the first /24 holds 110 from two addresses, the others less from one each.
+    const struct {
+        std::uint32_t network;
+        int hosts;
+        int each;
+    } holders[] = {{1, 2, 55}, {2, 1, 50}, {3, 1, 40}, {4, 1, 36}};
+    std::vector<std::vector<std::unique_ptr<RawSocket>>> crowds;
+    for (const auto& [network, hosts, each] : holders) {
+        auto& crowd = crowds.emplace_back();
+        for (int host = 0; host < hosts; ++host)
+            for (int connection = 0; connection < each; ++connection)
+                crowd.push_back(std::make_unique<RawSocket>(server.port, network << 8 | (2 + host)));
+    }
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(Held(crowds.front()), 110);
+
+    std::vector<std::unique_ptr<RawSocket>> newcomers;
+    for (std::uint32_t host = 2; host < 12; ++host)
+        newcomers.push_back(std::make_unique<RawSocket>(server.port, 9 << 8 | host, RawSocket::Bounds{.timeout = 3s}));
+    newcomers.back()->Write("GET /healthz HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(newcomers.back()->ReadToEnd(), testing::EndsWith("ok\n"));
+    newcomers.pop_back();
+    std::this_thread::sleep_for(200ms);
+
+    EXPECT_EQ(Held(newcomers), 9);
+    EXPECT_EQ(Held(crowds[0]), 100) << "the network that holds most";
+    for (std::size_t other = 1; other < crowds.size(); ++other)
+        EXPECT_EQ(Held(crowds[other]), holders[other].hosts * holders[other].each) << holders[other].network;
 }
 
 TEST(ConnectionLimits, AnAddressHoldsOnlyAFewTlsHandshakesAndEachHasADeadline) {

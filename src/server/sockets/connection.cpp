@@ -11,11 +11,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
-#include <climits>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace quendari::server {
 namespace {
@@ -34,7 +32,6 @@ constexpr Millis HandshakeTime = 5s;
 /// For each address. Each TLS handshake costs a handshake thread a key exchange and a signature, and its memory until
 /// it ends; a player's game needs two connections, and a household's few players a few more.
 constexpr int HandshakesHeld = 8;
-constexpr std::int64_t HandshakesPerSecond = 8;
 /// For each piece of a download, so that a slow line is no reason to fail.
 constexpr Millis ProgressTime = 30s;
 constexpr Millis GoodbyeTime = 5s;
@@ -56,11 +53,6 @@ constexpr std::int64_t ReadBytesPerSecond = std::int64_t{1} << 20;
 constexpr std::int64_t ReadBurstBytes = 2 * ReadBytesPerSecond;
 constexpr std::int64_t ReadMessagesPerSecond = 1000;
 constexpr std::int64_t ReadBurstMessages = 2 * ReadMessagesPerSecond;
-constexpr std::int64_t Kib = 1024;
-/// Files the server keeps for its database, its log and its site, and a spare one.
-constexpr rlim_t ReservedFiles = 64;
-/// No address may take more than this share of the connections.
-constexpr int AddressShare = 4;
 /// What each connection reads into while it waits: a packet of the relay fits.
 constexpr std::size_t OwnReadBytes = 1024;
 /// How many reads in a row a peer that sends much gets before the others have their turn.
@@ -237,7 +229,6 @@ public:
         return _aborted ? 0 : _received.capacity() + (_frames ? _frames->HeldBytes() : 0);
     }
     Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
-    bool Quiet() const override { return !_spoken; }
 
     void CheckProgress() override {
         if (_written - _writtenAtMark >= LeastProgress || !_marked) {
@@ -293,7 +284,7 @@ private:
             return Abort();
         }
         if (_switchboard.behindProxy && !CountAt(*origin)) return Abort();
-        if (!websocket::is_upgrade(request)) _spoken = true;
+        if (!websocket::is_upgrade(request)) Speak();
         const std::string_view target = request.target();
         const bool webSocket =
             websocket::is_upgrade(request) && (target == wire::ServicesPath || target == wire::RelayPath);
@@ -345,7 +336,7 @@ private:
     /// Behind a proxy, each request names the address it is for. False when it or a network of it holds all it may.
     bool CountAt(const Origin& origin) {
         if (!_budgets.empty() && _addressKey == origin.address) return true;
-        std::optional<Budgets> budgets = RoomAt(_switchboard, origin);
+        std::optional<Budgets> budgets = _switchboard.addresses.RoomAt(origin, _switchboard.now);
         if (!budgets) return false;
         _addressKey = origin.address;
         CountAt(std::move(*budgets));
@@ -353,17 +344,22 @@ private:
     }
 
     void CountAt(Budgets budgets) {
+        _switchboard.addresses.Leave(_budgets, this);
         for (AddressBudget* budget : _budgets) {
-            budget->members.erase(this);
             budget->queued -= _counted;
             budget->handshakes -= _handshaking ? 1 : 0;
         }
         _budgets = std::move(budgets);
+        _switchboard.addresses.Join(_budgets, this, !_spoken);
         for (AddressBudget* budget : _budgets) {
-            budget->members.insert(this);
             budget->queued += _counted;
             budget->handshakes += _handshaking ? 1 : 0;
         }
+    }
+
+    /// It has sent a request, or a message over its WebSocket: it no longer only holds a connection open.
+    void Speak() {
+        if (!std::exchange(_spoken, true)) AddressBudgets::Spoke(_budgets, this);
     }
 
     bool MayHandshake() {
@@ -426,7 +422,7 @@ private:
             }
             if (_closing) continue;
             if (event->kind == WebSocketEvent::Message) {
-                _spoken = true;
+                Speak();
                 Spend(0, 1);
                 _endpoint->Receive(event->payload);
             } else {
@@ -588,56 +584,15 @@ private:
 
 } // namespace
 
-std::size_t MostConnections() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
-    return limit.rlim_cur > ReservedFiles ? limit.rlim_cur - ReservedFiles : 0;
-}
-
-AddressBudget::AddressBudget(const ConnectionLimits& limits, int share, Millis now)
-    : share(share), readBytes(2 * Kib * limits.readKibPerAddress * share, Kib * limits.readKibPerAddress * share, now),
-      readMessages(2 * limits.readKibPerAddress * share, limits.readKibPerAddress * share, now),
-      handshakeStarts(2 * HandshakesPerSecond * share, HandshakesPerSecond * share, now) {}
-
-std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin) {
-    Budgets budgets;
-    const auto count = [&](const std::string& key, int share) {
-        budgets.push_back(
-            &switchboard.addresses.try_emplace(key, switchboard.limits, share, switchboard.now).first->second);
-    };
-    count(origin.address, 1);
-    for (std::size_t wider = 0; wider < origin.prefixes.size(); ++wider)
-        count(origin.prefixes[wider], ShareOf(wider, switchboard.limits.prefixShare));
-    const bool full = std::ranges::any_of(budgets, [&](const AddressBudget* budget) {
-        return std::cmp_greater_equal(budget->members.size(), MostHeldBy(switchboard, *budget));
-    });
-    return full ? std::nullopt : std::optional(std::move(budgets));
-}
-
 bool Full(const Switchboard& switchboard) {
     return switchboard.connections.size() - switchboard.aborted >= MostConnections();
 }
 
 bool MakeRoom(Switchboard& switchboard) {
-    AddressBudget* fullest = nullptr;
-    for (auto& [key, budget] : switchboard.addresses)
-        if (!fullest || budget.members.size() > fullest->members.size()) fullest = &budget;
-    if (!fullest || fullest->members.empty()) return false;
-    const auto quiet = std::ranges::find_if(fullest->members, &Connection::Quiet);
-    (quiet == fullest->members.end() ? *fullest->members.begin() : *quiet)->Abort();
+    const AddressBudget* fullest = switchboard.addresses.Fullest();
+    if (!fullest) return false;
+    (fullest->quiet.empty() ? *fullest->members.begin() : *fullest->quiet.begin())->Abort();
     return true;
-}
-
-int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget) {
-    const int one = PerAddress(switchboard);
-    if (budget.share == 1) return one;
-    const std::size_t half = std::min<std::size_t>(INT_MAX, MostConnections() / 2);
-    return static_cast<int>(std::min(std::int64_t{one} * budget.share, static_cast<std::int64_t>(half)));
-}
-
-int PerAddress(const Switchboard& switchboard) {
-    return std::min(switchboard.limits.perAddress,
-                    static_cast<int>(std::min<std::size_t>(INT_MAX, MostConnections() / AddressShare)));
 }
 
 void Connection::Start(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets) {

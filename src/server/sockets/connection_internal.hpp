@@ -1,13 +1,10 @@
 #pragma once
 
-#include "server/origin.hpp"
 #include "server/server_clock.hpp"
+#include "server/sockets/connection_budgets.hpp"
 #include "server/sockets/listener.hpp"
 #include "server/sockets/server_stream_internal.hpp"
-#include "server/token_bucket.hpp"
 
-#include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -17,25 +14,6 @@ class Connection;
 class Server;
 class TlsHandshakes;
 class StaticSite;
-
-/// What the connections from one address (an IPv4 address or an IPv6 /64) share, or those from one of the wider
-/// networks that hold it, which share what `share` addresses would.
-struct AddressBudget {
-    AddressBudget(const ConnectionLimits& limits, int share, Millis now);
-
-    int share;
-    std::unordered_set<Connection*> members;
-    /// Bytes queued for all of them.
-    std::size_t queued = 0;
-    TokenBucket readBytes;
-    TokenBucket readMessages;
-    /// TLS handshakes under way, and those it may start.
-    int handshakes = 0;
-    TokenBucket handshakeStarts;
-};
-
-/// The budgets that a connection is counted in: its address's, then those of its networks, narrowest first.
-using Budgets = std::vector<AddressBudget*>;
 
 /// What all connections share. Network thread only.
 struct Switchboard {
@@ -49,8 +27,8 @@ struct Switchboard {
     std::unordered_set<Connection*> connections;
     /// Those aborted whose handlers have yet to end. Their files are closed already.
     std::size_t aborted = 0;
-    /// By address, and by network. A budget lasts while a connection is counted in it.
-    std::unordered_map<std::string, AddressBudget> addresses;
+    /// By address, and by network.
+    AddressBudgets addresses{limits};
     /// The bytes that all connections have queued.
     std::size_t queued = 0;
     /// What all of them hold of unfinished input.
@@ -72,14 +50,6 @@ struct Switchboard {
     std::vector<char> sharedRead = std::vector<char>(std::size_t{64} << 10);
 };
 
-/// How many connections the file limit leaves room for, beside what the server needs for itself.
-std::size_t MostConnections();
-/// How many of them one address may hold.
-int PerAddress(const Switchboard& switchboard);
-/// How many the budget may hold.
-int MostHeldBy(const Switchboard& switchboard, const AddressBudget& budget);
-/// The budgets of an address and its networks for one more connection, or none when one of them holds all it may.
-std::optional<Budgets> RoomAt(Switchboard& switchboard, const Origin& origin);
 /// Whether the connections leave no room for another.
 bool Full(const Switchboard& switchboard);
 /// Closes a connection of the address or network that holds the most: one that is still in its handshake or has said
@@ -105,8 +75,6 @@ public:
     virtual std::size_t HeldInput() const = 0;
     /// Since when its reader has taken next to nothing; `Millis::max()` while it keeps up.
     virtual Millis StalledSince() const = 0;
-    /// Whether it has yet to send a request, or a message over its WebSocket.
-    virtual bool Quiet() const = 0;
     /// Closes after what is queued.
     virtual void Finish() = 0;
     /// Closes now.

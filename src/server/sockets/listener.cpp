@@ -105,20 +105,21 @@ private:
         });
     }
 
-    /// A connection over the limits is closed at once, before it has cost anything.
+    /// A connection over the limits is closed at once, before it has cost anything, and leaves no budget behind.
+    /// Making room only closes connections, so it leaves room where there was.
     void Admit(ServerStream::Socket socket) {
         Switchboard& switchboard = *_switchboard;
-        Budgets budgets;
+        std::optional<Origin> origin;
         if (!switchboard.behindProxy) {
             Error error;
             const auto peer = socket.remote_endpoint(error);
             if (error) return;
-            std::optional<Budgets> room = RoomAt(switchboard, OriginOf(peer.address().to_string()));
-            if (!room) return Refuse();
-            budgets = std::move(*room);
+            origin = OriginOf(peer.address().to_string());
+            if (!switchboard.addresses.HasRoom(*origin)) return Refuse();
         }
         if (Full(switchboard) && !MakeRoom(switchboard)) return Refuse();
-        Connection::Start(switchboard, std::move(socket), std::move(budgets));
+        Connection::Start(switchboard, std::move(socket),
+                          origin ? switchboard.addresses.Enter(*origin, switchboard.now) : Budgets());
     }
 
     void Refuse() { ++_switchboard->refused; }
@@ -147,7 +148,7 @@ private:
             connection->CheckProgress();
         if (now - _lastForget >= ForgetInterval) {
             _lastForget = now;
-            std::erase_if(switchboard.addresses, [](const auto& entry) { return entry.second.members.empty(); });
+            switchboard.addresses.Forget();
             GiveBackMemory();
         }
         if (now - _lastReport >= ReportInterval) Report();
@@ -172,7 +173,7 @@ private:
         _lastReport = _switchboard->now;
         if (const std::size_t refused = std::exchange(_switchboard->refused, 0))
             Log::Warning(Cat("server: refused ", refused, " connections in the last minute, over the limits of ",
-                             MostConnections(), " in all and ", PerAddress(*_switchboard), " for each address"));
+                             MostConnections(), " in all and ", PerAddress(_limits), " for each address"));
         if (const std::size_t unread = std::exchange(_switchboard->unreadableHops, 0))
             Log::Warning(Cat("server: refused ", unread, " requests in the last minute whose X-Forwarded-For named no ",
                              "address that could be read; the proxy must append the client's address"));
