@@ -264,6 +264,7 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
     const Caller player = Guest(limited);
     player.Do(op::CloudSave, Record("profile", "v9"));
     const Caller newcomer = Guest(limited);
+    Stranger(limited).SignIn(op::SignUp, Credentials("Thura"));
 
     // Each stranger in a /24 of its own, filling a new guest's records.
     Json full = Json::Object();
@@ -295,6 +296,9 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
     EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(600, 'x'))), "");
     EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(1200, 'x'))), "TooManyRequests")
         << "a player's own allowance is small";
+    int signIns = 0;
+    while (signIns < 8 && Stranger(limited).Refusal(op::SignIn, Credentials("thura")).empty()) ++signIns;
+    EXPECT_THAT(signIns, testing::AllOf(testing::Gt(0), testing::Lt(8))) << "each new token counts";
 }
 
 TEST_P(Services, AGuestWhoseTokensCanNoLongerSignInIsRemovedWithItsRecordsABatchAtATime) {
