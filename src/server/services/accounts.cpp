@@ -21,12 +21,15 @@ constexpr std::int64_t Day = std::int64_t{24} * 3600 * 1000;
 constexpr std::int64_t TokenLifetime = 180 * Day;
 /// How old the last use of a token may be before a request writes a new one, so that few requests write.
 constexpr std::int64_t UseResolution = Day;
+/// An id's hexadecimal digits, and a token hash's.
+constexpr std::int64_t IdBytes = 32;
+constexpr std::int64_t HashBytes = 64;
 /// What the store spends on a guest's account (its id, in the row and its index) and on a token (its hash and player,
 /// in the row and an index each, and its last use).
-constexpr std::int64_t AccountBytes = 2 * 32 + 2 * RowBytes;
-constexpr std::int64_t TokenBytes = 2 * 64 + 2 * 32 + 8 + 3 * RowBytes;
+constexpr std::int64_t AccountBytes = 2 * (IdBytes + RowBytes);
+constexpr std::int64_t TokenBytes = 2 * HashBytes + 2 * IdBytes + 8 + 3 * RowBytes;
 /// A username and its folded form, and a password's hash.
-constexpr std::int64_t CredentialBytes = 2 * 32 + 128;
+constexpr std::int64_t CredentialBytes = std::int64_t{2} * wire::MaxUsernameLength + 128;
 
 struct Credentials {
     std::string username;
