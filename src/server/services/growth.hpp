@@ -46,9 +46,9 @@ struct Grown {
 
 /// How much may be stored: for each address and network, and for the whole server in an hour, so that strangers who
 /// fill the records of one new guest after another, or make guest after guest, cannot fill the disk. Whatever they do,
-/// a player who has an account keeps a small allowance of its own: a save that adds less than a KiB, and a new
-/// account's first save of up to 4 KiB, are kept. A record saved again at no more than its stored size is never held
-/// back. May be used from any thread.
+/// a player who has an account keeps a small allowance of its own, for saves that add less than a KiB and for new
+/// tokens, and a new account its first save of up to 4 KiB. A record saved again at no more than its stored size is
+/// never held back. May be used from any thread.
 class Growth {
 public:
     Growth(const ServerClock& clock, std::int64_t storedMibPerHour);
