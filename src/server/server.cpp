@@ -1,5 +1,7 @@
 #include "server/server.hpp"
 
+#include "base/log.hpp"
+#include "base/text.hpp"
 #include "server/services/secrets.hpp"
 #include "server/services/service_connection.hpp"
 
@@ -47,8 +49,20 @@ void Server::Sweep(Millis now) {
     _lastSweep = now;
     _relay.Sweep();
     _handler.PruneThrottles();
+    RemoveLapsedAccounts();
     std::erase_if(_connections, [](const auto& connection) { return connection.expired(); });
     for (const auto& connection : _connections) connection.lock()->CloseIfIdle(now);
+}
+
+void Server::RemoveLapsedAccounts() {
+    _workers.Submit(Lane::Storage, [this](Database& database) -> Workers::Completion {
+        try {
+            Accounts::RemoveLapsed(database, _clock.Wall().count());
+        } catch (const DatabaseError& error) {
+            Log::Error(Cat("server: lapsed tokens could not be removed: ", error.what()));
+        }
+        return {};
+    });
 }
 
 } // namespace quendari::server

@@ -25,6 +25,8 @@ public:
 
 private:
     void Sweep(Millis now);
+    /// A batch at each sweep, on the storage lane.
+    void RemoveLapsedAccounts();
 
     Workers& _workers;
     const ServerClock& _clock;

@@ -1,5 +1,6 @@
 #include "service_fixture.hpp"
 
+#include "server/services/accounts.hpp"
 #include "server/services/growth.hpp"
 #include "server/store/schema.hpp"
 
@@ -174,26 +175,65 @@ TEST_F(Guessing, ANetworkOfManyAddressesIsLetThroughWhatAFewOfThemWouldBe) {
     }
 }
 
-TEST_F(Guessing, TheRecordsOfAllGrowByNoMoreThanTheServerAllowsInAnHour) {
+TEST_F(Guessing, TheRecordsOfAllGrowByNoMoreThanTheServerAllowsInAnHourCountedInBytes) {
     server::Growth growth(Clock(), 2);
-    const auto grows = [&](std::string_view address, std::int64_t bytes) {
+    const auto grows = [&](std::string_view address, std::int64_t bytes, const std::string& player = "p") {
         try {
-            growth.Charge(server::OriginOf(address), bytes);
+            growth.Charge(server::OriginOf(address), player, bytes);
             return true;
         } catch (const server::Refusal&) {
             return false;
         }
     };
     EXPECT_TRUE(grows("10.1.0.1", 1 << 20));
-    EXPECT_FALSE(grows("10.1.0.1", 1)) << "what one address may store";
-    EXPECT_TRUE(grows("10.2.0.1", 1 << 20));
-    EXPECT_FALSE(grows("10.3.0.1", 1024)) << "what the server may store";
-    EXPECT_TRUE(grows("10.3.0.1", 0)) << "a record saved at its size";
-    EXPECT_TRUE(grows("10.3.0.1", -1000));
+    EXPECT_FALSE(grows("10.1.0.1", 1024)) << "what one address may store";
+    int small = 0;
+    for (int save = 0; save < 2048 + 8; ++save) small += grows(Cat("10.", 2 + save / 256, '.', save % 256, ".1"), 512);
+    EXPECT_EQ(small, 2048 + 2) << "the other MiB, in saves of 512 bytes, and what the player itself may add";
+    EXPECT_FALSE(grows("10.20.0.1", 1024)) << "what the server may store";
+    EXPECT_TRUE(grows("10.20.0.1", 0)) << "a record saved at its size";
+    EXPECT_TRUE(grows("10.20.0.1", -1000));
 
     now += 30min;
-    EXPECT_TRUE(grows("10.3.0.1", 1 << 20));
-    EXPECT_FALSE(grows("10.4.0.1", 1024));
+    EXPECT_FALSE(grows("10.21.0.1", 1 << 20)) << "what the player added beyond the hour's is owed";
+    EXPECT_TRUE(grows("10.21.0.1", (1 << 20) - 1024));
+    EXPECT_FALSE(grows("10.22.0.1", 1024));
+}
+
+TEST_F(Guessing, WhoeverSpendsTheHoursGrowthEachPlayerKeepsAnAllowanceOfItsOwnAndANewAccountItsFirstSave) {
+    server::Growth growth(Clock(), 1);
+    const server::Origin origin = server::OriginOf("10.1.0.1");
+    const auto grows = [&](const std::string& player, std::int64_t bytes) {
+        try {
+            growth.Charge(origin, player, bytes);
+            return true;
+        } catch (const server::Refusal&) {
+            return false;
+        }
+    };
+    const auto makes = [&] {
+        try {
+            growth.ChargeAccount(4096);
+            return true;
+        } catch (const server::Refusal&) {
+            return false;
+        }
+    };
+    int accounts = 0;
+    while (accounts < 1000 && makes()) ++accounts;
+    EXPECT_EQ(accounts, (1 << 20) / (4096 + server::FirstSaveBytes)) << "each with its first save set aside";
+
+    struct {
+        std::string player;
+        std::int64_t bytes;
+        bool kept;
+    } saves[] = {
+        {"old", 1023, true},  {"old", 2, false},     {"other", 1024, false},
+        {"other", 600, true}, {"other", 600, false}, {"other", 424, true},
+    };
+    for (const auto& save : saves) EXPECT_EQ(grows(save.player, save.bytes), save.kept) << save.player << save.bytes;
+    now += 5min;
+    EXPECT_TRUE(grows("old", 1023)) << "the allowance comes back";
 }
 
 TEST_P(Services, GuestsOfOneNetworkFillingTheirRecordsStoreWhatAFewAddressesMayButKeepWhatTheyHave) {
@@ -213,10 +253,77 @@ TEST_P(Services, GuestsOfOneNetworkFillingTheirRecordsStoreWhatAFewAddressesMayB
         for (int first = 0; first < 16; first += 4) saved += guest.Refusal(op::CloudSave, records(first)).empty();
     }
     EXPECT_EQ(saved, 8 * 4) << "saves of 256 KiB: 8 MiB";
-    EXPECT_EQ(guests.back().Refusal(op::CloudSave, Record("key0", "x")), "TooManyRequests");
+    EXPECT_EQ(guests.back().Refusal(op::CloudSave, Record("key0", std::string(32 << 10, 'x'))), "TooManyRequests");
     EXPECT_EQ(guests.front().Refusal(op::CloudSave, records(0)), "") << "records saved again at their size";
     EXPECT_EQ(guests.front().Refusal(op::CloudSave, Record("key0", "smaller")), "");
     EXPECT_EQ(Guest().Refusal(op::CloudSave, records(0)), "") << "from another network";
+}
+
+TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSaving) {
+    TestServer limited{clock, database.Location(), "ws://limited", 1};
+    const Caller player = Guest(limited);
+    player.Do(op::CloudSave, Record("profile", "v9"));
+    const Caller newcomer = Guest(limited);
+    Stranger(limited).SignIn(op::SignUp, Credentials("Thura"));
+
+    // Each stranger in a /24 of its own, filling a new guest's records.
+    Json full = Json::Object();
+    for (int key = 0; key < 4; ++key) full.Set(Cat("key", key), Fields({{"value", std::string(64 << 10, 'x')}}));
+    std::vector<Caller> strangers;
+    std::string refusal;
+    while (refusal.empty() && strangers.size() < 100) {
+        Caller& stranger = strangers.emplace_back(Stranger(limited));
+        const Json made = stranger.Answer(op::Guest, Json::Object());
+        refusal = made["error"]["kind"].IsString() ? made["error"]["kind"].AsString() : "";
+        stranger.token = made["result"]["token"].IsString() ? made["result"]["token"].AsString() : "";
+        if (refusal.empty()) stranger.Refusal(op::CloudSave, Fields({{"records", full}}));
+    }
+    EXPECT_EQ(refusal, "TooManyRequests") << "new accounts count in the hour's growth";
+    ASSERT_LT(strangers.size(), 100);
+    // What is left goes to saves of a KiB, then to what two strangers may add of their own, which the hour then owes.
+    for (int key = 0; key < 8; ++key)
+        if (!strangers[1].Refusal(op::CloudSave, Record(Cat("fill", key), std::string(1 << 10, 'x'))).empty()) break;
+    for (const Caller& stranger : {strangers[1], strangers[2]})
+        EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("small", std::string(700, 'x'))), "");
+
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("profile", "v10")), "");
+    EXPECT_EQ(player.Refusal(op::CloudSave, Record("profile", "v11")), "");
+    EXPECT_EQ(Stored(player, "profile")["value"], Json("v11"));
+    EXPECT_EQ(newcomer.Refusal(op::CloudSave, Record("profile", std::string(4 << 10, 'n'))), "")
+        << "a new account's first save";
+    const Caller& stranger = strangers.front();
+    EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(1 << 10, 'x'))), "TooManyRequests");
+    EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(600, 'x'))), "");
+    EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(1200, 'x'))), "TooManyRequests")
+        << "a player's own allowance is small";
+    int signIns = 0;
+    while (signIns < 8 && Stranger(limited).Refusal(op::SignIn, Credentials("thura")).empty()) ++signIns;
+    EXPECT_THAT(signIns, testing::AllOf(testing::Gt(0), testing::Lt(8))) << "each new token counts";
+}
+
+TEST_P(Services, AGuestWhoseTokensCanNoLongerSignInIsRemovedWithItsRecordsABatchAtATime) {
+    constexpr double Day = 24 * 3600;
+    secondAlive = false;
+    const Caller lapsed = Guest(), kept = Guest(), signedOut = Guest();
+    const Caller named = Stranger().SignIn(op::SignUp, Credentials("Thura"));
+    for (const Caller* guest : {&lapsed, &kept, &signedOut}) guest->Do(op::CloudSave, Record("profile", "x"));
+    signedOut.Do(op::SignOut);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM accounts"), 3) << "a guest who signed out";
+    for (int guest = 0; guest < server::Accounts::LapsedBatch; ++guest) Guest();
+
+    clock.Advance(100 * Day);
+    kept.Do(op::Resume);
+    clock.Advance(80 * Day);
+    Pass(1);
+    server.Settle();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tokens"), 3) << "a batch";
+    Pass(5);
+    server.Settle();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tokens"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM accounts"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM records"), 1);
+    EXPECT_EQ(kept.Refusal(op::Resume), "");
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, Credentials("thura")), "") << "an account with a password stays";
 }
 
 TEST_P(Services, ASignInOverItsLimitIsRefusedBeforeItIsQueuedForHashing) {
@@ -256,15 +363,18 @@ TEST_P(Services, ATokenUnusedFor180DaysNoLongerSignsInAndItsUseIsWrittenOnceADay
     EXPECT_EQ(kept.Refusal(op::Resume), "");
 }
 
-TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigrated) {
+TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigratedAndAGuestWithoutOneGoes) {
     constexpr double Day = 24 * 3600;
     const Caller player = Guest();
-    // As it was before tokens recorded their use.
+    // As it was before tokens recorded their use, with a guest who signed out and so can never sign in again.
+    server.Storage().Run("DROP INDEX tokens_by_use");
     server.Storage().Run("ALTER TABLE tokens DROP COLUMN used");
-    server.Storage().Run("DELETE FROM migrations WHERE version = 3");
+    server.Storage().Run("DELETE FROM migrations WHERE version >= 3");
+    server.Storage().Run("INSERT INTO accounts (id) VALUES ('unreachable')");
 
     clock.Advance(100 * Day);
     server::Migrate(server.Storage(), server.Wall());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM accounts"), 1);
     clock.Advance(180 * Day - 1);
     EXPECT_EQ(player.Refusal(op::Resume), "");
     clock.Advance(180 * Day);

@@ -21,7 +21,7 @@ using testing::Not;
 using testing::StartsWith;
 
 struct ServiceSocket : RawSocket {
-    explicit ServiceSocket(const RunningServer& server) : RawSocket(server.port) {
+    explicit ServiceSocket(const RunningServer& server, std::uint32_t from = 1) : RawSocket(server.port, from) {
         Upgrade(wire::ServicesPath);
         Read();
     }
@@ -154,6 +154,27 @@ TEST(RealServer, LogsNoSecret) {
                 RunningServer({"--database", url});
             },
             testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("PostgreSQL"), Not(HasSubstr("hunter2")))));
+}
+
+TEST(RealServer, TakesTheHoursGrowthFromItsCommandLine) {
+    Json records = Json::Object();
+    for (int key = 0; key < 5; ++key)
+        records.Set(Cat("key", key), Json::Object().Set("value", std::string(wire::MaxCloudValueBytes, 'x')));
+    const struct {
+        std::vector<std::string> options;
+        int saved;
+    } table[] = {{{}, 5}, {{"--stored-per-hour", "1"}, 3}};
+    for (const auto& row : table) {
+        const RunningServer server(row.options);
+        int saved = 0;
+        // Each guest in a /24 of its own, saving 320 KiB.
+        for (std::uint32_t network = 1; network <= 5; ++network) {
+            ServiceSocket socket(server, network << 8 | 1);
+            const Json guest = socket.Ask(wire::op::Guest);
+            saved += !socket.Ask(wire::op::CloudSave, Json(guest).Set("records", records)).IsNull();
+        }
+        EXPECT_EQ(saved, row.saved) << testing::PrintToString(row.options);
+    }
 }
 
 /// --gtest_repeat makes a long run of it.

@@ -4,6 +4,8 @@
 #include "net/online/wire/credentials.hpp"
 #include "server/services/secrets.hpp"
 
+#include <set>
+
 namespace quendari::server {
 namespace {
 
@@ -19,6 +21,15 @@ constexpr std::int64_t Day = std::int64_t{24} * 3600 * 1000;
 constexpr std::int64_t TokenLifetime = 180 * Day;
 /// How old the last use of a token may be before a request writes a new one, so that few requests write.
 constexpr std::int64_t UseResolution = Day;
+/// An id's hexadecimal digits, and a token hash's.
+constexpr std::int64_t IdBytes = 32;
+constexpr std::int64_t HashBytes = 64;
+/// What the store spends on a guest's account (its id, in the row and its index) and on a token (its hash and player,
+/// in the row and an index each, and its last use).
+constexpr std::int64_t AccountBytes = 2 * (IdBytes + RowBytes);
+constexpr std::int64_t TokenBytes = 2 * HashBytes + 2 * IdBytes + 8 + 3 * RowBytes;
+/// A username and its folded form, and a password's hash.
+constexpr std::int64_t CredentialBytes = std::int64_t{2} * wire::MaxUsernameLength + 128;
 
 struct Credentials {
     std::string username;
@@ -69,13 +80,35 @@ Charges Charged(Throttle& throttle, const Origin& origin) {
     return {&throttle};
 }
 
+/// Removes `player` if it is a guest with no token left, which nobody can sign in as any more.
+void RemoveIfUnreachable(Database& database, const std::string& player) {
+    database.Run("DELETE FROM accounts WHERE id = $1 AND username = '' AND "
+                 "NOT EXISTS (SELECT 1 FROM tokens WHERE player = $1)",
+                 {player});
+}
+
 } // namespace
 
-Accounts::Accounts(const ServerClock& clock)
-    : _creations(clock, CreationBurst, 20s), _hashes(clock, HashBurst, 3s), _guesses(clock) {}
+Accounts::Accounts(const ServerClock& clock, Growth& growth)
+    : _growth(growth), _creations(clock, CreationBurst, 20s), _hashes(clock, HashBurst, 3s), _guesses(clock) {}
 
-Charges Accounts::AdmitCreation(const Origin& origin, const Json&) {
-    return Charged(_creations, origin);
+Charges Accounts::AdmitGuest(const Origin& origin, const Json&) {
+    return AdmitAccount(origin, AccountBytes + TokenBytes);
+}
+
+Charges Accounts::AdmitSignUp(const Origin& origin, const Json&) {
+    return AdmitAccount(origin, AccountBytes + TokenBytes + CredentialBytes);
+}
+
+Charges Accounts::AdmitAccount(const Origin& origin, std::int64_t bytes) {
+    Charges charges = Charged(_creations, origin);
+    try {
+        charges.stored = _growth.ChargeAccount(bytes);
+    } catch (const Refusal&) {
+        GiveBack(origin, charges);
+        throw;
+    }
+    return charges;
 }
 
 Charges Accounts::AdmitSignIn(const Origin& origin, const Json& request) {
@@ -97,6 +130,7 @@ Charges Accounts::AdmitHash(const Origin& origin, const Json&) {
 void Accounts::GiveBack(const Origin& origin, const Charges& charges) {
     if (charges.charged) charges.charged->Refund(SharesOf(origin));
     if (charges.guess) _guesses.Refund(*charges.guess);
+    _growth.RefundAccount(charges.stored);
 }
 
 std::string Accounts::Authenticate(const Call& call) {
@@ -112,22 +146,36 @@ std::string Accounts::Authenticate(const Call& call) {
     return row->Text(0);
 }
 
+template <class Make>
+Json Accounts::Refunding(const Call& call, Make make) {
+    try {
+        return make();
+    } catch (...) {
+        _growth.RefundAccount(call.charges.stored);
+        throw;
+    }
+}
+
 Json Accounts::Guest(const Call& call) {
-    Transaction transaction(call.database, call.origin.address, Durability::OnDisk);
-    Json answer = WithNewToken(call, NewAccount(call.database), "");
-    transaction.Commit();
-    return answer;
+    return Refunding(call, [&] {
+        Transaction transaction(call.database, call.origin.address, Durability::OnDisk);
+        Json answer = WithNewToken(call, NewAccount(call.database), "");
+        transaction.Commit();
+        return answer;
+    });
 }
 
 Json Accounts::SignUp(const Call& call) {
-    const Credentials credentials = ChosenCredentials(call);
+    return Refunding(call, [&] {
+        const Credentials credentials = ChosenCredentials(call);
 
-    Transaction transaction(call.database, NamesLock, Durability::OnDisk);
-    const std::string player = NewAccount(call.database);
-    GiveCredentials(call.database, player, credentials);
-    Json answer = WithNewToken(call, player, credentials.username);
-    transaction.Commit();
-    return answer;
+        Transaction transaction(call.database, NamesLock, Durability::OnDisk);
+        const std::string player = NewAccount(call.database);
+        GiveCredentials(call.database, player, credentials);
+        Json answer = WithNewToken(call, player, credentials.username);
+        transaction.Commit();
+        return answer;
+    });
 }
 
 Json Accounts::SignIn(const Call& call) {
@@ -138,19 +186,31 @@ Json Accounts::SignIn(const Call& call) {
     Require(PasswordMatches(account ? account->Text(2) : "", call.Text("password")), Fault::WrongCredentials);
     _guesses.Refund(call.charges.guess.value());
 
-    Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
-    Json answer = WithNewToken(call, account->Text(0), account->Text(1));
-    transaction.Commit();
-    return answer;
+    const Grown grown = _growth.Charge(call.origin, account->Text(0), TokenBytes);
+    try {
+        Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
+        Json answer = WithNewToken(call, account->Text(0), account->Text(1));
+        transaction.Commit();
+        return answer;
+    } catch (...) {
+        _growth.Refund(call.origin, account->Text(0), grown);
+        throw;
+    }
 }
 
 Json Accounts::AddCredentials(const Call& call) {
     const Credentials credentials = ChosenCredentials(call);
 
-    Transaction transaction(call.database, NamesLock, Durability::OnDisk);
-    GiveCredentials(call.database, call.player, credentials);
-    transaction.Commit();
-    return Describe(call.player, credentials.username);
+    const Grown grown = _growth.Charge(call.origin, call.player, CredentialBytes);
+    try {
+        Transaction transaction(call.database, NamesLock, Durability::OnDisk);
+        GiveCredentials(call.database, call.player, credentials);
+        transaction.Commit();
+        return Describe(call.player, credentials.username);
+    } catch (...) {
+        _growth.Refund(call.origin, call.player, grown);
+        throw;
+    }
 }
 
 Json Accounts::Resume(const Call& call) {
@@ -162,6 +222,7 @@ Json Accounts::Resume(const Call& call) {
 Json Accounts::SignOut(const Call& call) {
     Transaction transaction(call.database, call.player, Durability::OnDisk);
     call.database.Run("DELETE FROM tokens WHERE hash = $1", {Fingerprint(call.Text("token"))});
+    RemoveIfUnreachable(call.database, call.player);
     transaction.Commit();
     return Json::Object();
 }
@@ -172,6 +233,22 @@ Json Accounts::Delete(const Call& call) {
     call.database.Run("DELETE FROM accounts WHERE id = $1", {call.player});
     transaction.Commit();
     return Json::Object();
+}
+
+int Accounts::RemoveLapsed(Database& database, std::int64_t now) {
+    // Most runs find nothing, and so never wait for the write lock.
+    const std::int64_t lapsed = now - TokenLifetime;
+    if (!database.Find("SELECT 1 FROM tokens WHERE used <= $1 LIMIT 1", {lapsed})) return 0;
+    Transaction transaction(database, "lapsed tokens", Durability::Relaxed);
+    std::set<std::string> players;
+    const std::vector<Row> removed = database.Run(
+        "DELETE FROM tokens WHERE hash IN (SELECT hash FROM tokens WHERE used <= $1 ORDER BY used LIMIT $2) "
+        "RETURNING player",
+        {lapsed, std::int64_t{LapsedBatch}});
+    for (const Row& row : removed) players.insert(row.Text(0));
+    for (const std::string& player : players) RemoveIfUnreachable(database, player);
+    transaction.Commit();
+    return static_cast<int>(removed.size());
 }
 
 void Accounts::PruneThrottles() {

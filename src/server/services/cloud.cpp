@@ -7,17 +7,25 @@ namespace {
 
 using wire::Fault;
 
-/// Bytes that the save would store beyond what is stored now; fewer when it stores less. Read before the transaction,
-/// so that a save refused for it never waits for the write lock. A save of the same player at the same moment may
-/// put it off, which can move no more than that player's own records.
-std::int64_t Added(const Call& call, const Json& records) {
-    std::int64_t added = 0;
+/// What a save would store beyond what is stored now; less when it stores less. Read before the transaction, so that
+/// a save refused for it never waits for the write lock. A save of the same player at the same moment may put it off,
+/// which can move no more than that player's own records.
+struct Addition {
+    std::int64_t bytes = 0;
+    bool first = false; ///< The player has no record yet: its account set some of this aside.
+};
+
+Addition Added(const Call& call, const Json& records) {
+    Addition added{.first = !call.database.Find("SELECT 1 FROM records WHERE player = $1 LIMIT 1", {call.player})};
     for (const std::string& key : records.Keys()) {
         const Json& value = records[key]["value"];
         if (!value.IsString()) continue;
         const auto stored = call.database.Find("SELECT value FROM records WHERE player = $1 AND name = $2",
                                                {call.player, Checked(key)});
-        added += std::ssize(value.AsString()) - (stored ? std::ssize(stored->Text(0)) : 0);
+        // A new record also stores its player and key, in its row and in the index.
+        const std::int64_t before =
+            stored ? std::ssize(stored->Text(0)) : -2 * (std::ssize(key) + std::ssize(call.player) + RowBytes);
+        added.bytes += std::ssize(value.AsString()) - before;
     }
     return added;
 }
@@ -58,8 +66,8 @@ Json Save(Growth& growth, const Call& call) {
     const Json& records = call.request["records"];
     Require(records.Keys().size() <= wire::MaxCloudKeys, Fault::QuotaExceeded);
 
-    const std::int64_t added = Added(call, records);
-    growth.Charge(call.origin, added);
+    const Addition added = Added(call, records);
+    const Grown grown = growth.Charge(call.origin, call.player, added.bytes - (added.first ? FirstSaveBytes : 0));
     try {
         Transaction transaction(call.database, call.player, Durability::OnDisk);
         Json revisions = Json::Object();
@@ -69,7 +77,7 @@ Json Save(Growth& growth, const Call& call) {
         transaction.Commit();
         return Json::Object().Set("revisions", std::move(revisions));
     } catch (...) {
-        growth.Refund(call.origin, added);
+        growth.Refund(call.origin, call.player, grown);
         throw;
     }
 }

@@ -10,7 +10,7 @@ namespace quendari::server::Cloud {
 Json Load(const Call& call);
 /// Stores all the records or none, on disk before it answers. One that names a revision (0 for "not stored yet") is
 /// refused when the stored revision differs, and a save that stores more than before is refused as `TooManyRequests`
-/// beyond what `growth` allows.
+/// beyond what `growth` allows. A player's first save has `FirstSaveBytes` set aside by its account.
 Json Save(Growth& growth, const Call& call);
 
 } // namespace quendari::server::Cloud

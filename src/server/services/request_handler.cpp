@@ -24,17 +24,20 @@ std::string Answering(Json answer, const Json& request) {
 } // namespace
 
 RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour)
-    : _clock(clock), _accounts(clock), _rooms(clock, identity), _growth(clock, storedMibPerHour),
+    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth), _rooms(clock, identity),
       _operations{
           {op::Guest,
-           {Access::Anyone, Lane::Storage, Accounts::Guest, bind_front(&Accounts::AdmitCreation, &_accounts)}},
+           {Access::Anyone, Lane::Storage, bind_front(&Accounts::Guest, &_accounts),
+            bind_front(&Accounts::AdmitGuest, &_accounts)}},
           {op::SignUp,
-           {Access::Anyone, Lane::Passwords, Accounts::SignUp, bind_front(&Accounts::AdmitCreation, &_accounts)}},
+           {Access::Anyone, Lane::Passwords, bind_front(&Accounts::SignUp, &_accounts),
+            bind_front(&Accounts::AdmitSignUp, &_accounts)}},
           {op::SignIn,
            {Access::Anyone, Lane::Passwords, bind_front(&Accounts::SignIn, &_accounts),
             bind_front(&Accounts::AdmitSignIn, &_accounts)}},
           {op::AddCredentials,
-           {Access::SignedIn, Lane::Passwords, Accounts::AddCredentials, bind_front(&Accounts::AdmitHash, &_accounts)}},
+           {Access::SignedIn, Lane::Passwords, bind_front(&Accounts::AddCredentials, &_accounts),
+            bind_front(&Accounts::AdmitHash, &_accounts)}},
           {op::Resume, {Access::SignedIn, Lane::Loads, Accounts::Resume}},
           {op::SignOut, {Access::SignedIn, Lane::Storage, Accounts::SignOut}},
           {op::DeleteAccount, {Access::SignedIn, Lane::Storage, Accounts::Delete}},

@@ -50,9 +50,9 @@ private:
     Json Run(Database& database, const Origin& origin, const Reading& reading);
 
     const ServerClock& _clock;
+    Growth _growth;
     Accounts _accounts;
     Rooms _rooms;
-    Growth _growth;
     const std::map<std::string_view, Operation> _operations;
 };
 

@@ -75,9 +75,16 @@ constexpr Sql TokenUse[] = {
     "UPDATE tokens SET used = $1",
 };
 
+/// Tokens are found by their last use, to remove those that can no longer sign in. A guest left with no token, whom
+/// nobody can sign in as, goes with its records.
+constexpr Sql LapsedTokens[] = {
+    "CREATE INDEX tokens_by_use ON tokens (used)",
+    "DELETE FROM accounts WHERE username = '' AND NOT EXISTS (SELECT 1 FROM tokens WHERE tokens.player = accounts.id)",
+};
+
 /// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
 /// may name the time of the migration as $1.
-constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse};
+constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse, LapsedTokens};
 
 bool NamesTheTime(Sql statement) {
     return std::string_view(statement.text).find("$1") != std::string_view::npos;

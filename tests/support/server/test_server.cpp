@@ -23,8 +23,9 @@ std::size_t TestConnection::Backlog() const {
     return bytes;
 }
 
-TestServer::TestServer(const Clock& clock, const std::string& database, std::string url)
-    : _clock(clock), _database(OpenMigrated(database)), _server(*_database, *this, *this, std::move(url), false) {}
+TestServer::TestServer(const Clock& clock, const std::string& database, std::string url, std::int64_t storedMibPerHour)
+    : _clock(clock), _database(OpenMigrated(database)),
+      _server(*_database, *this, *this, std::move(url), false, storedMibPerHour) {}
 
 std::unique_ptr<TestConnection> TestServer::OpenServices(server::Origin origin) {
     auto connection = std::make_unique<TestConnection>();

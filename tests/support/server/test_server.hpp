@@ -22,7 +22,8 @@ public:
 /// The server's logic in this process: no sockets, no threads, and the test's own clock.
 class TestServer final : private server::Workers, private server::ServerClock {
 public:
-    explicit TestServer(const Clock& clock, const std::string& database = ":memory:", std::string url = "ws://test");
+    explicit TestServer(const Clock& clock, const std::string& database = ":memory:", std::string url = "ws://test",
+                        std::int64_t storedMibPerHour = server::DefaultStoredMibPerHour);
 
     std::unique_ptr<TestConnection> OpenServices(server::Origin origin);
     std::unique_ptr<TestConnection> OpenRelay();
