@@ -314,11 +314,24 @@ TEST_F(MenuJourney, APassedChallengeOpensTheNextAndCanBePlayedAgain) {
     EXPECT_EQ(app.Engine().Rules().challengeId, "");
 }
 
-TEST_F(MenuJourney, TheGuideStatesAChallengesOwnStartingCash) {
-    app.Game().app.pendingChallenge = "austerity";
-    app.Game().BeginGame();
-    Click({TableSettings, "How to play"});
-    EXPECT_TRUE(Sees("Everyone starts with " + Loc::Money(GameDataProvider::Board().settings.startingMoney / 2)));
+TEST_F(MenuJourney, TheGuideStatesAChallengesOwnStartingCashAndItsBoardsWords) {
+    const std::pair<std::string_view, std::string (*)(const SettingsDef&)> says[] = {
+        {"austerity",
+         [](const SettingsDef& board) { return "Everyone starts with " + Loc::Money(board.startingMoney / 2); }},
+        {"heritage",
+         [](const SettingsDef& board) { return "Start — collect a stipend of " + Loc::Money(board.goSalary); }},
+    };
+    for (const auto& [challenge, text] : says) {
+        app.Relaunch();
+        app.Game().app.pendingChallenge = challenge;
+        app.Game().BeginGame();
+        Click({TableSettings, "How to play"});
+        const std::string expected = text(GameDataProvider::Board().settings);
+        std::vector<std::string> points;
+        for (const GuidePage& page : app.Game().menus.guide.Pages())
+            points.insert(points.end(), page.points.begin(), page.points.end());
+        EXPECT_THAT(points, testing::Contains(testing::StartsWith(expected))) << challenge;
+    }
 }
 
 TEST_F(MenuJourney, DiceUnlockedByAWinCanBePickedAndStayInUse) {

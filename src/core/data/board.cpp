@@ -60,6 +60,10 @@ LocText BoardFile::Bank() const {
     return {Or(meta.bankMm, "ဘဏ်"), Or(meta.bankEn, "bank")};
 }
 
+LocText BoardFile::Salary() const {
+    return {Or(meta.salaryMm, "လစာ"), Or(meta.salaryEn, "salary")};
+}
+
 Money BoardFile::Scaled(Money amount) const {
     if (amount == 0) return 0;
     const Money magnitude = std::max<Money>(1, RoundToInt64(std::abs(static_cast<double>(amount)) * MoneyScale()));

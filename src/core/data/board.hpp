@@ -34,6 +34,8 @@ struct MetaDef {
     std::string bankMm;
     std::string bankEn;
     std::string jailMm;
+    std::string salaryMm;
+    std::string salaryEn;
 };
 
 struct CurrencyDef {
@@ -140,6 +142,8 @@ struct BoardFile {
     LocText UtilityFee() const;
     LocText Hotel() const;
     LocText Bank() const;
+    /// What a player collects on passing the start.
+    LocText Salary() const;
 
     bool CoinMoney() const { return meta.money == "coins"; }
     bool RoyalEra() const { return meta.era == "royal"; }

@@ -27,6 +27,10 @@ std::string BankWord() {
     return Loc::T(GameDataProvider::Board().Bank());
 }
 
+std::string SalaryWord() {
+    return Loc::T(GameDataProvider::Board().Salary());
+}
+
 std::string BoardSquareName(SquareType type, int nth) {
     for (const SquareDef& square : GameDataProvider::Board().squares)
         if (square.Type() == type && nth-- == 0) return Loc::T(square.Name());

@@ -12,6 +12,7 @@ std::string HotelWord();
 /// `HotelWord` with a capital letter.
 std::string HotelTitle();
 std::string BankWord();
+std::string SalaryWord();
 
 /// The name of the `nth` square of a type, counted from 0; empty when there is none.
 std::string BoardSquareName(SquareType type, int nth);

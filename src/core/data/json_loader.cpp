@@ -29,6 +29,8 @@ struct Shape<MetaDef> {
         member("bankMm", r.bankMm);
         member("bankEn", r.bankEn);
         member("jailMm", r.jailMm);
+        member("salaryMm", r.salaryMm);
+        member("salaryEn", r.salaryEn);
     }
 };
 

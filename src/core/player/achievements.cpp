@@ -94,7 +94,7 @@ const std::array<Achievement, 15> Achievements{{
      {"ပွဲ တစ်ပွဲတွင် ထောင် ၃ ကြိမ် ကျပါ", "Go to jail 3 times in one game"},
      [](Seat seat, Records) { return At(seat.stats.jailVisits, seat.player) >= 3; }},
     {"last_standing", {"နောက်ဆုံး ကျန်ရစ်သူ", "Last one standing"},
-     {"အခြားသူ အားလုံး ဒေဝါလီ ခံစေ၍ နိုင်ပါ", "Win by bankrupting everyone else"},
+     {"အခြားကစားသမား အားလုံးကို ဒေဝါလီ ခံစေ၍ နိုင်ပါ", "Win by bankrupting everyone else"},
      [](Seat seat, Records) { return seat.Won() && !seat.state.endedByRoundLimit; }},
     {"veteran", {"ဝါရင့် ကစားသမား", "Veteran"},
      {"ပွဲ ၁၀ ပွဲ ကစားပါ", "Play 10 games"},

@@ -28,7 +28,7 @@ DisplayOptions::DisplayOptions(const GameSettings& settings, Preferences& prefer
 bool DisplayOptions::WantsBoard3D() const {
     const std::string view = _environment.Get("QUENDARI_BOARD");
     if (view == "2d" || view == "3d") return view == "3d";
-    return _preferences.GetSwitch(BoardModePref, _settings.board3D);
+    return _board3D.value_or(_preferences.GetSwitch(BoardModePref, _settings.board3D));
 }
 
 void DisplayOptions::SetSpeed(GameSpeed speed) {
@@ -47,7 +47,8 @@ void DisplayOptions::SetEffects(bool high, bool remember) {
 }
 
 void DisplayOptions::RememberBoard3D(bool on) {
-    _preferences.SetSwitch(BoardModePref, on);
+    _board3D = on;
+    if (!Smoke(_environment)) _preferences.SetSwitch(BoardModePref, on);
 }
 
 } // namespace quendari

@@ -3,6 +3,8 @@
 #include "base/signal.hpp"
 #include "core/player/game_settings.hpp"
 
+#include <optional>
+
 namespace quendari {
 
 class Preferences;
@@ -22,7 +24,7 @@ public:
     GameSpeed Speed() const { return _speed; }
     bool Cinematics() const { return _cinematics; }
     bool Effects() const { return _effects; }
-    /// The view in which a game starts.
+    /// The view in which a game starts: the one last chosen while this runs, or else the saved one.
     bool WantsBoard3D() const;
 
     void SetSpeed(GameSpeed speed);
@@ -37,6 +39,7 @@ private:
     GameSpeed _speed;
     bool _cinematics;
     bool _effects;
+    std::optional<bool> _board3D;
 };
 
 } // namespace quendari

@@ -104,7 +104,8 @@ void MenuSettings::LoadOptions() {
 }
 
 void MenuSettings::SaveMenuSettings() {
-    if (Smoke(_environment)) return;
+    // The self-check mode keeps the chosen view for this run only.
+    if (Smoke(_environment)) return _display.RememberBoard3D(menu3D);
     std::string letters;
     for (const SeatKind kind : seats) letters += SeatLetters[static_cast<int>(kind)];
 

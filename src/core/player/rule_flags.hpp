@@ -9,6 +9,7 @@
 namespace quendari {
 
 struct RuleToggle {
+    /// "{0}" stands for the board's word for the salary.
     LocText label;
     bool HouseRules::*flag{};
 };
@@ -19,7 +20,7 @@ inline constexpr std::array<RuleToggle, 7> RuleToggles{{
     {{"ကုန်သွယ်မှု", "Trading"}, &HouseRules::trading},
     {{"ကျမှ ဆောက်", "Build on landing"}, &HouseRules::buildOnLanding},
     {{"အလယ် ရန်ပုံငွေ", "Parking pot"}, &HouseRules::freeParkingPot},
-    {{"လစာ နှစ်ဆ", "Double salary"}, &HouseRules::doubleSalaryOnGo},
+    {{"{0} နှစ်ဆ", "Double {0}"}, &HouseRules::doubleSalaryOnGo},
     {{"ပထမပတ် မဝယ်ရ", "No first-lap buying"}, &HouseRules::firstLapNoBuy},
     {{"ပွဲတော်များ", "Festivals"}, &HouseRules::festivals},
 }};

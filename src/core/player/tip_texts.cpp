@@ -63,7 +63,7 @@ TipText TipContent(Tip tip, const GameEngine& engine) {
         return {
             Loc::T("လခ ပေးလိုက်ရသည်", "You paid rent"),
             Loc::T(
-                "သူများ ပိုင်သော ကွက်ပေါ် ကျ၍ ဖြစ်သည်။ ဘုတ်ပြင်ပေါ်ရှိ ကွက်ကို နှိပ်လျှင် ပိုင်ရှင်နှင့် လခ ဇယား ကြည့်နိုင်သည်။",
+                "အခြားကစားသမား ပိုင်သော ကွက်ပေါ် ကျ၍ ဖြစ်သည်။ ဘုတ်ပြင်ပေါ်ရှိ ကွက်ကို နှိပ်လျှင် ပိုင်ရှင်နှင့် လခ ဇယား ကြည့်နိုင်သည်။",
                 "You landed on someone else's square. Tap any square on the board to see its owner and rent table.")};
     case Tip::EndTurn: break;
     }

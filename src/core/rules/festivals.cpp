@@ -53,7 +53,7 @@ void GiveThadingyutGifts(Game& game) {
     }
     if (richest.cash == cashBefore) return;
     Announce(game, Festival::Thadingyut,
-             Loc::Both("သီတင်းကျွတ် ကန်တော့ပွဲ — အချမ်းသာဆုံး {0} က ကျန်သူတိုင်းကို မုန့်ဖိုး {1} စီ ပေးသည်။",
+             Loc::Both("သီတင်းကျွတ် ကန်တော့ပွဲ — အချမ်းသာဆုံး {0} က ကျန်ကစားသမားတိုင်းကို မုန့်ဖိုး {1} စီ ပေးသည်။",
                        "Thadingyut festival of lights — {0}, the richest, gives every other player {1}.", richest.name,
                        Loc::Money(gift)),
              {.amount = gift, .other = richest.index});

@@ -25,12 +25,12 @@ int NearestOfType(const GameState& state, int from, SquareType type) {
 void PayGoSalary(Game& game, PlayerState& player, bool exact) {
     const bool doubled = exact && game.state.rules.doubleSalaryOnGo;
     const Money salary = game.state.board.settings.goSalary * (doubled ? 2 : 1);
-    const LocText text = doubled
-                             ? LocText{"စတင်ကွက်ပေါ် တိတိ ကျ၍ လစာ နှစ်ဆ {0} ရရှိ။", "Landed exactly on GO — double salary {0}."}
-                             : LocText{"စတင်ကွက် ကျော်၍ လစာ {0} ရရှိ။", "Passed GO — collect {0}."};
+    const LocText text = doubled ? LocText{"စတင်ကွက်ပေါ် တိတိ ကျ၍ {1} နှစ်ဆ {0} ရရှိ။", "Landed exactly on GO — double {1} {0}."}
+                                 : LocText{"စတင်ကွက် ကျော်၍ {1} {0} ရရှိ။", "Passed GO — collect {0}."};
     player.lapDone = true;
     player.cash += salary;
-    game.Log(player.index, GameEventKind::PassGo, Loc::Both(text.mm, text.en, Loc::Money(salary)), {.amount = salary});
+    game.Log(player.index, GameEventKind::PassGo,
+             Loc::Both(text.mm, text.en, Loc::Money(salary), game.state.board.Salary()), {.amount = salary});
 }
 
 void LogCardMove(Game& game, const PlayerState& player, int steps) {

@@ -64,8 +64,8 @@ ui::Element& NetChat::Phrases() {
 }
 
 ui::Element& NetChat::MuteButton() {
-    const std::string label = _net.chatMuted ? Loc::T("အခြားသူများ၏ စာ ပြန်ပြမည်", "Show others' messages")
-                                             : Loc::T("အခြားသူများ၏ စာ မပြတော့", "Hide others' messages");
+    const std::string label = _net.chatMuted ? Loc::T("အခြားကစားသမားများ၏ စာ ပြန်ပြမည်", "Show others' messages")
+                                             : Loc::T("အခြားကစားသမားများ၏ စာ မပြတော့", "Hide others' messages");
     const auto flip = [this] {
         _net.chatMuted = !_net.chatMuted;
         _chatPanel.Remove();

@@ -50,7 +50,7 @@ void NetScreens::BuildHomeNet(ui::Element& parent, bool compact, float gap) {
     const std::string tooltip =
         lan ? Loc::T("အင်တာနက်မှ၊ သို့မဟုတ် Wi-Fi / Hotspot တစ်ခုတည်း ချိတ်ထားသော ဖုန်းများ အတူကစား",
                      "Play over the internet, or with phones on the same Wi-Fi or hotspot")
-            : Loc::T("အင်တာနက်မှ — ဖုန်းဖြင့် ကစားသူများနှင့်လည်း အတူကစားနိုင်", "Over the internet — phone players can join too");
+            : Loc::T("အင်တာနက်မှ — ဖုန်းသုံး ကစားသမားများနှင့်လည်း အတူကစားနိုင်", "Over the internet — phone players can join too");
     const auto open = [this, lan] { lan ? ShowNetMenu() : OpenOnline(); };
     const float height = compact ? 52 : Design::TouchLg;
     parent.Add(Ui::Button(label, open, Tone::Ghost, height, IconKind::Globe).Tooltip(tooltip).MarginBottom(gap));

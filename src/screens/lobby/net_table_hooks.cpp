@@ -241,7 +241,7 @@ void NetTableHooks::NetShowBanner() {
     if (!_netBanner) _netBannerSince = now;
     if (!_netBanner || !_netBanner->IsAttached()) _netBanner = Banner().AddTo(_shell.DocumentRoot());
     const bool takingOver = _screens.RoomOpen() && now - _netBannerSince > TakeOverBannerAfter;
-    _netBanner->Text(takingOver ? Loc::T("ပွဲဖွင့်သူ၏ ချိတ်ဆက်မှု ပြတ်နေသည် — ကျန်သူက ပွဲကို ဆက်ထိန်းပါမည်…",
+    _netBanner->Text(takingOver ? Loc::T("ပွဲဖွင့်သူ၏ ချိတ်ဆက်မှု ပြတ်နေသည် — ကျန်ကစားသမားက ပွဲကို ဆက်ထိန်းပါမည်…",
                                          "The host is unreachable — another player is taking over…")
                                 : Loc::T("ချိတ်ဆက်မှု ပြတ်နေသည် — ပြန်ချိတ်နေသည်…", "Connection lost — reconnecting…"));
 }

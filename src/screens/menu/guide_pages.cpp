@@ -25,7 +25,8 @@ std::string StartingPoint(const HouseRules& rules, const SettingsDef& board) {
 
 std::string WinningPoint(const HouseRules& rules) {
     if (rules.roundLimit < 1)
-        return Loc::T("အခြားသူ အားလုံး ဒေဝါလီ ခံသွားချိန် ကျန်ရစ်သူ နိုင်သည်။", "The last player who has not gone bankrupt wins.");
+        return Loc::T("အခြားကစားသမား အားလုံး ဒေဝါလီ ခံသွားချိန်တွင် ကျန်ရစ်သူ နိုင်သည်။",
+                      "The last player who has not gone bankrupt wins.");
     return Loc::Format("အပတ် {0} ပြည့်ချိန်တွင် ပိုင်ဆိုင်မှု တန်ဖိုး (ငွေသား + မြို့ + အိမ်) အများဆုံးသူ နိုင်သည်။",
                        "After {0} rounds, the player with the highest net worth (cash + cities + houses) wins.",
                        Loc::Number(rules.roundLimit));
@@ -53,7 +54,7 @@ GuidePage TurnPage(const SettingsDef& board) {
             {
                 Loc::T("ရွှေရောင် \"အန်စာ ပစ်\" ခလုတ်ကို နှိပ်ပါ — ကျသော အရေအတွက်အတိုင်း ကစားရုပ် ရွေ့သည်။",
                        "Press the gold \"Roll dice\" button — your piece moves that many squares."),
-                Loc::T("ပိုင်ရှင်မဲ့ မြို့ပေါ် ကျလျှင် ဝယ်နိုင်သည်။ သူများ မြို့ပေါ် ကျလျှင် လခ ပေးရသည်။",
+                Loc::T("ပိုင်ရှင်မဲ့ မြို့ပေါ် ကျလျှင် ဝယ်နိုင်သည်။ အခြားကစားသမား၏ မြို့ပေါ် ကျလျှင် လခ ပေးရသည်။",
                        "Land on an unowned city and you may buy it. Land on someone else's and you pay rent."),
                 Loc::Format("နှစ်လုံးတူ (အန်စာ နှစ်လုံး ဂဏန်းတူ) ကျလျှင် ထပ်ပစ်ရသည်။ ဆက်တိုက် {0} ကြိမ် ကျလျှင် {1}ကျသည်။",
                             "Roll doubles and you roll again. {0} doubles in a row sends you to jail.",
@@ -103,14 +104,14 @@ GuidePage PropertyPage(const HouseRules& rules) {
 std::string SalaryPoint(const HouseRules& rules, const SettingsDef& board) {
     const LocText ending =
         rules.doubleSalaryOnGo ? LocText{"။ တိတိ ကျလျှင် နှစ်ဆ။", " Land exactly on it for double."} : LocText{" ရသည်။", ""};
-    return Loc::Format("စတင် — ဖြတ်ကျော်တိုင်း လစာ {0}{1}", "Start — collect {0} each time you pass.{1}",
-                       Loc::Money(board.goSalary), ending);
+    return Loc::Format("စတင် — ဖြတ်ကျော်တိုင်း {2} {0}{1}", "Start — collect a {2} of {0} each time you pass.{1}",
+                       Loc::Money(board.goSalary), ending, SalaryWord());
 }
 
 std::string FinesPoint(const HouseRules& rules) {
     if (!rules.freeParkingPot)
         return Loc::Format("အခွန်နှင့် ဒဏ်ငွေများ {0}သို့ သွားသည်။", "Taxes and fines go to the {0}.", BankWord());
-    return Loc::Format("အခွန်၊ ဒဏ်ငွေများ ဘုတ်အလယ် ရန်ပုံငွေထဲ စုသည် — {0} ကွက်ပေါ် ကျသူ အကုန် ရသည်။",
+    return Loc::Format("အခွန်၊ ဒဏ်ငွေများ ဘုတ်အလယ် ရန်ပုံငွေထဲ စုသည် — {0} ကွက်ပေါ် ကျသူက ရန်ပုံငွေ အားလုံးကို ရသည်။",
                        "Taxes and fines collect in a pot — whoever lands on {0} takes it all.",
                        BoardSquareName(SquareType::FreeParking, 0));
 }

@@ -12,7 +12,7 @@ std::vector<std::string> Bullets(RuleSet set) {
             Loc::T("လေလံ၊ ကုန်သွယ်မှု မရှိ", "No auctions, no trading"),
             Loc::T("ကိုယ့်ကွက်ပေါ် ကျမှ အိမ် တစ်လုံးချင်း ဆောက်", "Build one house when you land on your own city"),
             Loc::T("အခွန်၊ ဒဏ်ငွေ → ဖရီးပါကင် ရန်ပုံငွေ", "Taxes and fines fill the Free Parking pot"),
-            Loc::T("စတင်ကွက် တိတိ ကျလျှင် လစာ နှစ်ဆ", "Double salary for landing exactly on GO"),
+            Loc::Format("စတင်ကွက် တိတိ ကျလျှင် {0} နှစ်ဆ", "Double {0} for landing exactly on GO", SalaryWord()),
             Loc::T("ပထမ တစ်ပတ် မပြည့်မီ မဝယ်ရ", "No buying on the first lap"),
             Loc::T("ရာသီပွဲတော်များ — သင်္ကြန်၊ ရေကြီး၊ သီတင်းကျွတ်…", "Seasonal festivals — Thingyan, floods, Thadingyut…"),
         };
@@ -87,8 +87,9 @@ ui::Element& RuleChips(const MenuContext& menu) {
     for (int bit = 0; bit < Count(RuleToggles); ++bit) {
         const RuleToggle& toggle = RuleToggles[bit];
         const auto flip = menu.Changing([bit](MenuSettings& settings) { FlipRule(settings, bit); });
-        chips.Add(
-            Ui::ToggleChip(Loc::T(toggle.label), rules.*toggle.flag, flip, 48, menu.Fit(14, 16)).Margin(0, 8, 8, 0));
+        chips.Add(Ui::ToggleChip(Loc::Format(toggle.label.mm, toggle.label.en, SalaryWord()), rules.*toggle.flag, flip,
+                                 48, menu.Fit(14, 16))
+                      .Margin(0, 8, 8, 0));
     }
     return chips;
 }

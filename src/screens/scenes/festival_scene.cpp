@@ -21,8 +21,9 @@ using namespace FrameKit;
 /// The effect, with the payer or the flooded group by name where the event tells them.
 std::string EffectText(const GameState& state, const LogEntry& event) {
     if (event.festival == Festival::Thadingyut && state.HasPlayer(event.other))
-        return Loc::Format("အချမ်းသာဆုံး {0} က ကျန်သူတိုင်းကို မုန့်ဖိုး {1} စီ ပေးသည်", "{0}, the richest, gives everyone else {1}",
-                           state.players[event.other].name, Loc::Money(event.amount));
+        return Loc::Format("အချမ်းသာဆုံး {0} က ကျန်ကစားသမားတိုင်းကို မုန့်ဖိုး {1} စီ ပေးသည်",
+                           "{0}, the richest, gives everyone else {1}", state.players[event.other].name,
+                           Loc::Money(event.amount));
     if (const GroupDef* group = state.board.Group(event.floodGroup); group && event.festival == Festival::Flood)
         return Loc::Format("{0} ရေမြုပ် — ဤအပတ် လခ မကောက်ရ", "{0} is flooded — no rent there this round", group->Name());
     return FestivalEffect(event.festival, When::ThisRound);

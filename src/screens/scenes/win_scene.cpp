@@ -45,7 +45,7 @@ void DrawRays(gfx::Painter& painter, Rect content) {
 
 std::string HowItWasWon(const GameState& state, int winner) {
     if (!state.endedByRoundLimit)
-        return Loc::T("နောက်ဆုံး ကျန်ရစ်သူ — ကျန်သူ အားလုံး ဒေဝါလီ", "Last one standing — everyone else went bankrupt");
+        return Loc::T("နောက်ဆုံး ကျန်ရစ်သူ — ကျန်ကစားသမား အားလုံး ဒေဝါလီ", "Last one standing — everyone else went bankrupt");
     return Loc::Format("အပတ် {0} ပြည့် — ပိုင်ဆိုင်မှု {1} ဖြင့် အများဆုံး", "{0} rounds — top net worth {1}",
                        Loc::Number(state.round), Loc::MoneyShort(state.NetWorth(winner)));
 }

@@ -48,7 +48,7 @@ std::string FestivalEffect(Festival festival, When when) {
     case Festival::Flood:
         return Loc::Format("ကျပန်း အုပ်စု တစ်စု ရေမြုပ် — {0} လခ မကောက်ရ", "One colour set floods — no rent there {0}", round);
     case Festival::Thadingyut:
-        return Loc::Format("အချမ်းသာဆုံးသူက ကျန်သူတိုင်းကို မုန့်ဖိုး {0} စီ ပေးရ", "The richest player gives everyone else {0}",
+        return Loc::Format("အချမ်းသာဆုံးသူက ကျန်ကစားသမားတိုင်းကို မုန့်ဖိုး {0} စီ ပေးရ", "The richest player gives everyone else {0}",
                            Loc::Money(rules::FestivalGift(board)));
     case Festival::Harvest:
         return Loc::Format("ပေါင်မထားသော ကွက် တစ်ကွက်လျှင် သီးနှံဖိုး {0} ရ", "{0} for every unmortgaged property you own",

@@ -139,7 +139,8 @@ Tile BuildTile(const BoardFile& board, int index) {
     AddTexts(tile, def, look);
     if (def.Type() == SquareType::Jail) AddJailCell(tile);
     if (def.Type() == SquareType::Go)
-        tile.detail->Text(Loc::T("လစာ ", "Collect ") + Loc::MoneyShort(board.settings.goSalary));
+        tile.detail->Text(
+            Loc::Format("{1} {0}", "Collect {0}", Loc::MoneyShort(board.settings.goSalary), board.Salary()));
     if (def.Type() == SquareType::Tax) tile.detail->Text(TaxDetail(def));
     if (def.CanBuild()) AddBuildingPips(tile, band.depth);
     if (tile.ownable) AddOwnerChip(tile);

@@ -85,8 +85,15 @@ TEST_P(ShippedData, OnlyTheRoyalBoardHasWordsAndMoneyOfItsOwn) {
         {board.TransportsMm(), plain.TransportsMm()},
         {board.UtilityFeeMm(), plain.UtilityFeeMm()},
         {board.UtilityFeeEn(), plain.UtilityFeeEn()},
+        {std::string(board.Salary().mm), std::string(plain.Salary().mm)},
+        {std::string(board.Salary().en), std::string(plain.Salary().en)},
     };
     for (const auto& [own, usual] : words) EXPECT_EQ(own != usual, royal) << usual;
+    for (const auto& [rules, square] : {std::pair(HouseRules::Standard(), 1), std::pair(HouseRules::Myanmar(), 0)}) {
+        game = NewGame(2, rules, cards, board);
+        LandOn(*game, square);
+        EXPECT_THAT(Last(Event::PassGo).mm, HasSubstr(board.Salary().mm)) << "passing the start says so";
+    }
     const SettingsDef usual;
     EXPECT_EQ(
         std::tuple(board.settings.maxHouses, board.settings.maxHotels, board.settings.doublesToJail,

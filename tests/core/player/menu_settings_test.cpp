@@ -103,14 +103,18 @@ TEST_F(Menu, TheSelfCheckNeitherReadsNorWritesThePlayersSettings) {
     EXPECT_EQ(Load().ActiveSeats(), 4);
     EXPECT_EQ(menu->SeatName(0), "You");
     EXPECT_EQ(menu->menuRules, RuleSet::Standard);
+    menu->menu3D = !display->WantsBoard3D();
     menu->SaveMenuSettings();
+    const bool chosenInMenu = display->WantsBoard3D();
     menu->identities.SaveNames();
     display->SetSpeed(GameSpeed::Slow);
     display->SetEffects(false, true);
     display->SetCinematics(false, true);
+    display->RememberBoard3D(!chosenInMenu);
     EXPECT_EQ(storage.files, before);
-    EXPECT_EQ(std::tuple(display->Speed(), display->Effects(), display->Cinematics()),
-              std::tuple(GameSpeed::Slow, false, false))
+    EXPECT_EQ(
+        std::tuple(display->Speed(), display->Effects(), display->Cinematics(), chosenInMenu, display->WantsBoard3D()),
+        std::tuple(GameSpeed::Slow, false, false, menu->menu3D, !menu->menu3D))
         << "they apply to the running app";
 }
 
