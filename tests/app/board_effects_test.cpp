@@ -1,3 +1,5 @@
+#include "art/stage/board_stage.hpp"
+#include "base/text.hpp"
 #include "support/app/test_app.hpp"
 #include "support/core/fixture_board.hpp"
 
@@ -115,6 +117,96 @@ TEST_F(BoardEffectsTest, TheyOutliveASwitchOfBoardsAndEndWithTheGame) {
     app.Ui().Wait(1);
     EXPECT_EQ(app.Game().shell.DocumentRoot().FindNamed("board-effects"), nullptr);
 }
+
+} // namespace
+} // namespace quendari
+
+namespace quendari {
+namespace {
+
+struct Sight {
+    int width;
+    int height;
+    Lang language;
+};
+
+/// The upright box around the card as it is drawn on the screen, also where it lies on the 3D board.
+Rect CardOnScreen(RunningGame& table, Vec2 canvas) {
+    const Rect card = table.view.Board().Card().Card().WorldBounds();
+    const BoardStage* stage = table.boardMode.Stage3D();
+    if (!stage) return card;
+    Vec2 low = canvas;
+    Vec2 high{};
+    for (const Vec2 corner : {card.Position(), Vec2{card.Right(), card.y}, Vec2{card.x, card.Bottom()},
+                              Vec2{card.Right(), card.Bottom()}}) {
+        const Vec2 ndc = stage->WorldToNdc(Stage::BoardPoint(corner));
+        const Vec2 at{(ndc.x + 1) / 2 * canvas.x, (1 - ndc.y) / 2 * canvas.y};
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// A roll of doubles that ends two squares on, on a card, at the usual speed: the card comes while the badge of the
+/// doubles is still leaving, by either entrance and on either board.
+struct DoublesOntoACard : testing::TestWithParam<Sight> {
+    void Roll(bool on3D, bool flip) {
+        app.Game().settings.boardTextureSize = 512;
+        app.Game().display.RememberBoard3D(on3D);
+        app.Game().display.SetCinematics(flip, false);
+        app.StartGame({}, [](GameEngine& engine) { fixture::LoadDice(engine, 1, 1); });
+        app.Ui().Click(*app.Running().view.Panel().ButtonBar().Find(SidePanel::PrimaryActionClass));
+    }
+
+    const ui::Label* BadgeText(const std::string& text) {
+        for (const ui::Label* label : app.Game().shell.DocumentRoot().FindNamed("board-effects")->FindAll<ui::Label>())
+            if (label->GetText() == text) return label;
+        return nullptr;
+    }
+
+    void Picture(std::string_view name) {
+        if (const std::string folder = Environment::FromProcess().Get("QUENDARI_TEST_PICTURES"); !folder.empty())
+            app.Ui().Snapshot(Cat(folder, "/", name, Loc::T("-mm-", "-en-"), sight.width, "x", sight.height, ".png"));
+    }
+
+    const Sight sight = GetParam();
+    TestApp app{{.width = sight.width, .height = sight.height}};
+};
+
+TEST_P(DoublesOntoACard, TheBadgeStandsClearOfTheCardOnTheScreen) {
+    app.Game().menu.SetLanguage(sight.language);
+    app.Game().display.SetSpeed(GameSpeed::Normal);
+    const std::string doubles = Loc::T("နှစ်လုံးတူ!", "DOUBLES!");
+    for (const bool on3D : {false, true}) {
+        for (const bool flip : {false, true}) {
+            SCOPED_TRACE(Cat(on3D ? "3D" : "2D", flip ? ", flipped in" : ", scaled in"));
+            Roll(on3D, flip);
+            RunningGame& table = app.Running();
+            const ui::Element& card = table.view.Board().Card().Card();
+            const Vec2 canvas = app.Game().shell.CanvasSize();
+            int together = 0;
+            bool pictured = false;
+            for (int frame = 0; frame < 300 && !(together > 0 && !card.IsShown()); ++frame) {
+                app.Ui().Step();
+                const ui::Label* text = BadgeText(doubles);
+                const bool both = text && text->Parent()->Parent()->GetStyle().opacity > 0 && card.IsShown() &&
+                                  card.GetStyle().opacity > 0;
+                if (!both) continue;
+                ++together;
+                const Rect plate = text->Parent()->WorldBounds();
+                EXPECT_FALSE(plate.Overlaps(CardOnScreen(table, canvas))) << "frame " << frame;
+                EXPECT_TRUE(plate.y >= 0 && plate.Bottom() <= canvas.y) << "frame " << frame;
+                if (card.GetStyle().opacity >= 0.5f && !std::exchange(pictured, true))
+                    Picture(Cat("doubles-card", on3D ? "-3d" : "-2d", flip ? "-flip" : ""));
+            }
+            EXPECT_GT(together, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoublesOntoACard,
+                         testing::Values(Sight{1920, 1080, Lang::Mm}, Sight{1920, 1080, Lang::En},
+                                         Sight{844, 390, Lang::Mm}, Sight{844, 390, Lang::En}));
 
 } // namespace
 } // namespace quendari

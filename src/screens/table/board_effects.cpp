@@ -21,6 +21,12 @@ std::optional<Rect> LaidOutBounds(const ui::Element& element) {
     return IsUsable(element.Bounds().width) ? std::optional(element.WorldBounds()) : std::nullopt;
 }
 
+/// The upright box around both.
+Rect Around(Rect a, Rect b) {
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom())});
+}
+
 std::optional<Vec2> CentreOf(const ui::Element& element) {
     const std::optional<Rect> bounds = LaidOutBounds(element);
     return bounds ? std::optional(bounds->Centre()) : std::nullopt;
@@ -120,7 +126,8 @@ void BoardEffects::DoublesFx() {
         at = Vec2{dice->Centre().x, dice->y};
         _tasks.Start(PulseDice());
     }
-    if (at) _tasks.Start(Badge(*at, {Loc::T("နှစ်လုံးတူ!", "DOUBLES!"), Design::GoldSoft, -5}, 0, FxLife(1.3f)));
+    // The shortest walk to a card square lets the card come while this badge is still leaving.
+    if (at) _tasks.Start(Badge(*at, {Loc::T("နှစ်လုံးတူ!", "DOUBLES!"), Design::GoldSoft, -5}, 0, FxLife(1.3f), true));
 }
 
 void BoardEffects::TileBadge(int square, BadgeLook look, float delay) {
@@ -128,11 +135,20 @@ void BoardEffects::TileBadge(int square, BadgeLook look, float delay) {
         _tasks.Start(Badge(*at, std::move(look), delay, FxLife(1.5f)));
 }
 
-Task BoardEffects::Badge(Vec2 at, BadgeLook look, float delay, float life) {
+Task BoardEffects::Badge(Vec2 at, BadgeLook look, float delay, float life, bool givesWayToCard) {
     const float u = FxUnit();
     const ui::Ref<> badge = MakeBadge(at, look, u).AddTo(*_fxLayer);
     if (delay > 0) co_await Seconds(delay);
-    for (float t = 0; t < life; t += co_await NextFrame()) PoseBadge(*badge, look, u, t, life);
+    float drop = 0;
+    for (float t = 0; t < life; t += co_await NextFrame()) {
+        PoseBadge(*badge, look, u, t, life);
+        if (const std::optional<Rect> card = givesWayToCard ? CardScreen() : std::nullopt) {
+            // Once out of the card's way it stays out, rather than come back as the entrance settles.
+            const float needed = BadgeDropClearOf(*badge, *card, u);
+            if (std::abs(needed) > std::abs(drop)) drop = needed;
+        }
+        if (drop != 0) PoseBadge(*badge, look, u, t, life, drop);
+    }
     badge->Remove();
 }
 
@@ -218,9 +234,28 @@ std::optional<Vec2> BoardEffects::WorldScreen(Vec3 point) const {
     constexpr float Reach = 1.1f;
     const Vec2 ndc = _table.boardMode.Stage3D()->WorldToNdc(point);
     const bool onScreen = std::abs(ndc.x) <= Reach && std::abs(ndc.y) <= Reach;
-    if (!onScreen) return std::nullopt;
+    return onScreen ? std::optional(NdcScreen(ndc)) : std::nullopt;
+}
+
+Vec2 BoardEffects::NdcScreen(Vec2 ndc) const {
     const Vec2 screen = _table.shell.CanvasSize();
-    return Vec2{(ndc.x + 1) / 2 * screen.x, (1 - ndc.y) / 2 * screen.y};
+    return {(ndc.x + 1) / 2 * screen.x, (1 - ndc.y) / 2 * screen.y};
+}
+
+std::optional<Rect> BoardEffects::CardScreen() const {
+    const ui::Element& card = _table.view.Board().Card().Card();
+    if (!card.GetStyle().displayed || !IsUsable(card.Bounds().width)) return std::nullopt;
+    // Where it comes to rest and where its entrance has it now, with room for the entrance's next frame.
+    const Rect rest = card.Parent()->WorldTransform().Bounds(card.Bounds());
+    const Rect reach = Around(rest, card.WorldBounds()).Inflated(0.04f * std::max(rest.width, rest.height));
+    const BoardStage* stage = _table.boardMode.Stage3D();
+    if (!stage) return reach;
+    const auto shown = [&](Vec2 corner) {
+        const Vec2 at = NdcScreen(stage->WorldToNdc(Stage::BoardPoint(corner)));
+        return Rect{at.x, at.y, 0, 0};
+    };
+    return Around(Around(shown(reach.Position()), shown({reach.Right(), reach.y})),
+                  Around(shown({reach.x, reach.Bottom()}), shown({reach.Right(), reach.Bottom()})));
 }
 
 bool BoardEffects::HasCard(int player) const {

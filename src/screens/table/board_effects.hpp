@@ -51,7 +51,8 @@ private:
     void TurnedOver(int square, BadgeLook look);
 
     void TileBadge(int square, BadgeLook look, float delay = 0);
-    Task Badge(Vec2 at, BadgeLook look, float delay, float life);
+    /// One that `givesWayToCard` moves off a drawn card for as long as both show.
+    Task Badge(Vec2 at, BadgeLook look, float delay, float life, bool givesWayToCard = false);
     Task FlyDeed(int square, int player, float delay);
     Task Gavel(int square, int knocks);
     Task PopPip(int square);
@@ -60,6 +61,9 @@ private:
     Task PulseDice();
 
     [[nodiscard]] std::optional<Vec2> WorldScreen(Vec3 point) const;
+    [[nodiscard]] Vec2 NdcScreen(Vec2 ndc) const;
+    /// The upright box on the screen around the shown card, as its entrance has it now and once it has come in.
+    [[nodiscard]] std::optional<Rect> CardScreen() const;
     [[nodiscard]] bool HasCard(int player) const;
     /// The unit of every effect's size.
     [[nodiscard]] float FxUnit() const;

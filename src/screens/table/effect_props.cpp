@@ -78,10 +78,10 @@ ui::Element& MakeBadge(Vec2 at, const BadgeLook& look, float u) {
     return anchor;
 }
 
-void PoseBadge(ui::Element& badge, const BadgeLook& look, float u, float t, float life) {
+void PoseBadge(ui::Element& badge, const BadgeLook& look, float u, float t, float life, float drop) {
     constexpr float Lands = 0.16f;
     const float leaving = InverseLerp(0.65f * life, life, t);
-    badge.Translate(0, -1.2f * u * leaving);
+    badge.Translate(0, drop - 1.2f * u * leaving);
     if (look.entrance == Entrance::Slam) {
         const float fallen = Clamp01(t / Lands);
         const float give = 0.07f * std::sin(Pi * Clamp01((t - Lands) / 0.14f));
@@ -91,6 +91,26 @@ void PoseBadge(ui::Element& badge, const BadgeLook& look, float u, float t, floa
         badge.Scale(0.3f + 0.7f * EaseOutBack(Clamp01(t / 0.26f))).Rotate(look.angle);
         badge.Opacity((1 - leaving) * Clamp01(t / 0.12f));
     }
+}
+
+float BadgeDropClearOf(const ui::Element& badge, Rect card, float u) {
+    const ui::Element* layer = badge.Parent();
+    if (layer == nullptr || badge.Children().empty()) return 0;
+    const Rect plate = badge.Children().front()->WorldBounds();
+    if (plate.IsEmpty()) return 0;
+    return ClearOfCard(plate, card, layer->WorldBounds(), 0.25f * u).y - plate.y;
+}
+
+Rect ClearOfCard(Rect badge, Rect card, Rect room, float gap) {
+    const Rect kept = card.Inflated(gap);
+    if (!badge.Overlaps(kept)) return badge;
+    Rect moved = badge;
+    moved.y = kept.y - badge.height;
+    if (moved.y >= room.y) return moved;
+    moved.y = kept.Bottom();
+    if (moved.Bottom() <= room.Bottom()) return moved;
+    moved.y = room.y;
+    return moved;
 }
 
 ui::Element& MakeFlyingDeed(std::string name, Colour band, float u) {

@@ -1,4 +1,5 @@
 #include "screens/table/caption_fit.hpp"
+#include "screens/table/effect_props.hpp"
 #include "screens/table/map_frame.hpp"
 #include "screens/table/table_layout.hpp"
 #include "screens/table/tile_geometry.hpp"
@@ -82,6 +83,23 @@ TEST(TableLayout, SplitsTheScreenBetweenBoardAndPanel) {
     EXPECT_THAT(TableLayout::For({720, 1280}, false, false),
                 FieldsAre(false, 24, Near(670.4f, 670.4f), Near(672, 537.6f)));
     EXPECT_THAT(TableLayout::For({600, 1300}, false, false), FieldsAre(false, 24, Near(552, 552), Near(552, 676)));
+}
+
+TEST(EffectProps, ABadgeRisesOffACardOrElseGoesBelowIt) {
+    constexpr Rect Room{0, 0, 400, 400};
+    const struct {
+        Rect card;
+        Vec2 badge;
+        float y;
+    } cases[] = {
+        {{100, 100, 200, 100}, {10, 10}, 10},   // clear of it
+        {{100, 100, 200, 100}, {150, 180}, 75}, // over it, with room above
+        {{100, 100, 200, 100}, {302, 90}, 75},  // beside it, but nearer than the gap
+        {{100, 10, 200, 100}, {150, 50}, 115},  // no room above
+        {{100, 10, 200, 385}, {150, 50}, 0},    // no room on either side
+    };
+    for (const auto& [card, badge, y] : cases)
+        EXPECT_THAT(ClearOfCard({badge.x, badge.y, 60, 20}, card, Room, 5), Near(badge.x, y, 60, 20)) << badge.y;
 }
 
 TEST(MapFrame, CentresTheCountryAndSeparatesCloseCities) {
