@@ -11,6 +11,7 @@
 #include "net/online/wire/relay_frame.hpp"
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
+#include "server/hostile_load/crowds.hpp"
 #include "server/hostile_load/play.hpp"
 #include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
@@ -55,7 +56,7 @@ constexpr std::uint32_t AttackAddresses(int attack) {
 constexpr std::string_view HonestPassword = "Honest#pass1";
 constexpr auto RoundTripInterval = 20ms;
 /// The whole program, whatever happens to the server.
-constexpr unsigned WholeRunSeconds = 900;
+constexpr unsigned WholeRunSeconds = 1800;
 /// For any one attacking thread's connections, even against a server that drops every one of them at once.
 constexpr int MaxConnectionsOfAttacker = 20'000;
 
@@ -699,6 +700,17 @@ void Run(const std::vector<std::string_view>& names) {
         {"growth24", "new guests filling their records from 64 IPv4 addresses in as many /24s × 4, for 20 s",
          GrowthFromEverywhere},
         {"proxy", "behind --behind-proxy, last hops written ip:port, [v6]:port, or that cannot be read", ProxyHops},
+        {"guests50k", "account.guest only, one request from each of 50,000 IPv4 /24s, 900 connections at a time",
+         GuestsFromEverywhere},
+        {"mix32", "guests, sign-ups, wrong passwords, 256 KiB saves and new rooms from a /32, a /48 for each of 4,096",
+         MixFromProvider},
+        {"mix32tls", "the same mix from a /32 over TLS", MixFromProviderOverTls},
+        {"mix24", "the same mix from 4,096 IPv4 /24s spread over every /16", MixFromEverywhere},
+        {"growth4k", "256 KiB saves and one-byte new keys from 4,096 /24s, beside new players and a growing record",
+         GrowthFromThousands},
+        {"accounts2", "guests from 1,024 /24s for 20 s, the server run with --stored-per-hour 2", AccountsGrowth},
+        {"guests32tls", "guests over TLS, one request from each of the 65,536 /48s of a /32",
+         GuestsFromProviderOverTls},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -717,7 +729,8 @@ void Run(const std::vector<std::string_view>& names) {
 } // namespace quendari
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
-///               table48|table24|frames|growth48|growth24|proxy...]
+///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
+///               guests32tls...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});
