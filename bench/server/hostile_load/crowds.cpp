@@ -183,11 +183,10 @@ void ReportPlaying(std::string_view run, const Besieged& figures) {
 /// Beside one provider's network, sign-ins from others: at most one in fifteen not signed in, and quick.
 void ReportSignIns(std::string_view run, const Besieged& figures) {
     const std::size_t count = figures.with.signIns.size();
-    bench::Report(Figure(run, Cat("sign-ins from other networks not signed in, of ", count)).c_str(),
-                  figures.with.NotSignedIn(), static_cast<double>(count / 15), "sign-ins",
-                  figures.without.NotSignedIn());
-    bench::Report(Figure(run, "sign-ins from other networks, 95th percentile").c_str(), figures.with.SignIn(95), 1000,
-                  "ms", figures.without.SignIn(95));
+    bench::Report(Figure(run, Cat("sign-ins elsewhere not signed in, of ", count)).c_str(), figures.with.NotSignedIn(),
+                  static_cast<double>(count / 15), "sign-ins", figures.without.NotSignedIn());
+    bench::Report(Figure(run, "sign-ins elsewhere, 95th percentile").c_str(), figures.with.SignIn(95), 1000, "ms",
+                  figures.without.SignIn(95));
 }
 
 void Print(const Besieged& figures) {
@@ -277,27 +276,27 @@ void GuestsFromEverywhere(const ServerLaunch& launch) {
     Stage stage(launch, {});
     const Besieged figures =
         Besiege(stage, {.from = FourEach(0x010001, 50'000), .plan = OneGuestEach, .threads = 96, .mostOpen = 900});
-    ReportPlaying("guests 50,000 /24s", figures);
+    ReportPlaying("guests50k", figures);
     Print(figures);
 }
 
 void MixFromProvider(const ServerLaunch& launch) {
-    Mixed(launch, false, "mix /32");
+    Mixed(launch, false, "mix32");
 }
 
 void MixFromProviderOverTls(const ServerLaunch& launch) {
-    Mixed(launch, true, "mix /32 over TLS");
+    Mixed(launch, true, "mix32tls");
 }
 
 void MixFromEverywhere(const ServerLaunch& launch) {
     Stage stage(launch, {.signsUp = true});
     const Besieged figures = Besiege(stage, {.from = SpreadOverNetworks(4096), .plan = Mix});
-    constexpr std::string_view Run = "mix 4,096 /24s";
+    constexpr std::string_view Run = "mix24";
     ReportPlaying(Run, figures);
     const auto slowest = [](const Neighbour::Figures& player) {
         return std::max(player.SlowestSignIn(), player.SlowestSignUp());
     };
-    bench::Report(Figure(Run, "the slowest sign-in or new account answered").c_str(), slowest(figures.with), 3500, "ms",
+    bench::Report(Figure(Run, "slowest sign-in or new account answered").c_str(), slowest(figures.with), 3500, "ms",
                   slowest(figures.without));
     Print(figures);
 }
@@ -314,17 +313,17 @@ void GrowthFromThousands(const ServerLaunch& launch) {
     Repeater newcomers(
         500ms, NewcomersBeside, [&](int turn) { return Newcomer(stage.target, turn); }, Clock::now() + 1s);
     Repeater steps(
-        7s, 2, [&](int turn) { return growing.Save(10 + turn); }, Clock::now() + 5s);
+        7s, 2, [&](int turn) { return growing.Save(10 + turn); }, Clock::now() + 10s);
     const Besieged figures = Besiege(stage, {.from = FourEach(0x010001, 4096), .plan = Filling});
     const FirstSaves without = Tell(newcomersBefore);
     const FirstSaves with = Tell(newcomers.Finish());
     const std::vector<Attempt> stepsBeside = steps.Finish();
 
-    constexpr std::string_view Run = "growth 4,096 /24s";
+    constexpr std::string_view Run = "growth4k";
     ReportPlaying(Run, figures);
-    bench::Report(Figure(Run, Cat("new players' first saves refused, of ", with.made, " accounts made")).c_str(),
-                  with.refused, 0, "saves", without.refused);
-    bench::Report(Figure(Run, Cat("a growing record's saves refused, of ", stepsBeside.size())).c_str(),
+    bench::Report(Figure(Run, Cat("new players' first saves refused, of ", with.made, " made")).c_str(), with.refused,
+                  0, "saves", without.refused);
+    bench::Report(Figure(Run, Cat("the growing record's saves refused, of ", stepsBeside.size())).c_str(),
                   Refused(stepsBeside), 0, "saves", Refused(stepBefore));
     std::printf("  (new players: %d of %d accounts made beside it%s%s; the growing record holds \"%s\")\n", with.made,
                 NewcomersBeside, with.faults.empty() ? "" : "; failures: ", with.faults.c_str(),
@@ -338,10 +337,9 @@ void AccountsGrowth(const ServerLaunch& launch) {
     const Besieged figures = Besiege(stage, {.from = FourEach(0x010001, 1024), .plan = Guests, .time = AttackTime});
     stage.StopServer();
     const double grown = stage.DatabaseMegabytes() - before;
-    constexpr std::string_view Run = "accounts 1,024 /24s";
+    constexpr std::string_view Run = "accounts2";
     ReportPlaying(Run, figures);
-    bench::Report(Figure(Run, "the database grew by, once the server stopped").c_str(), grown, 5, "MB",
-                  stage.quietGrowth);
+    bench::Report(Figure(Run, "database growth once the server stopped").c_str(), grown, 5, "MB", stage.quietGrowth);
     std::printf("  (the database was %.1f MB before; without: its growth in %d s of the player alone, running)\n",
                 before, static_cast<int>(QuietTime.count()));
     Print(figures);
@@ -351,7 +349,7 @@ void GuestsFromProviderOverTls(const ServerLaunch& launch) {
     Stage stage(launch, {.tls = true, .everyAddress = true});
     const Besieged figures =
         Besiege(stage, {.from = OneEachOfProvider(65'536), .plan = OneGuestEach, .threads = 96, .mostOpen = 900});
-    constexpr std::string_view Run = "guests /32 over TLS";
+    constexpr std::string_view Run = "guests32tls";
     ReportPlaying(Run, figures);
     ReportSignIns(Run, figures);
     Print(figures);
