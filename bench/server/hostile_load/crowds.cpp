@@ -8,7 +8,7 @@
 #include "server/hostile_load/swarm.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -37,7 +37,9 @@ const Plan Mix{{Move::Guest, Move::BigSave, Move::SignUp, Move::WrongPassword, M
 const Plan Filling{
     {Move::Guest, Move::BigSave, Move::BigSave, Move::BigSave, Move::NewKey, Move::NewKey, Move::NewKey, Move::NewKey}};
 
-struct Outcomes {
+/// What a crowd's requests were answered with.
+class Outcomes {
+public:
     std::atomic<int> answered{0}, refused{0};
 
     void Refused(const std::string& kind) {
@@ -184,7 +186,7 @@ void ReportPlaying(std::string_view run, const Besieged& figures) {
 void ReportSignIns(std::string_view run, const Besieged& figures) {
     const std::size_t count = figures.with.signIns.size();
     bench::Report(Figure(run, Cat("sign-ins elsewhere not signed in, of ", count)).c_str(), figures.with.NotSignedIn(),
-                  static_cast<double>(count / 15), "sign-ins", figures.without.NotSignedIn());
+                  std::floor(static_cast<double>(count) / 15), "sign-ins", figures.without.NotSignedIn());
     bench::Report(Figure(run, "sign-ins elsewhere, 95th percentile").c_str(), figures.with.SignIn(95), 1000, "ms",
                   figures.without.SignIn(95));
 }
@@ -307,6 +309,7 @@ void GrowthFromThousands(const ServerLaunch& launch) {
     Require(growing.Save(8), "cloud.save");
     const std::vector<Attempt> stepBefore{{Clock::now(), growing.Save(9)}};
     std::vector<Attempt> newcomersBefore;
+    newcomersBefore.reserve(NewcomersBefore);
     for (int turn = 0; turn < NewcomersBefore; ++turn)
         newcomersBefore.push_back({Clock::now(), Newcomer(stage.target, NewcomersBeside + turn)});
 

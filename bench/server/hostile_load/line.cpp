@@ -70,9 +70,9 @@ std::string Address::Text() const {
     return inet_ntop(_storage.ss_family, bytes, text, sizeof text);
 }
 
-Line::Line(const Target& target, const Address& client, Bounds bounds)
-    : Line(target, target.proxied ? Address::Loopback(ProxyAddress) : client, bounds,
-           target.proxied ? Cat("X-Forwarded-For: ", client.Text(), "\r\n") : std::string()) {}
+Line::Line(const Target& target, const Address& from, Bounds bounds)
+    : Line(target, target.proxied ? Address::Loopback(ProxyAddress) : from, bounds,
+           target.proxied ? Cat("X-Forwarded-For: ", from.Text(), "\r\n") : std::string()) {}
 
 Line::Line(const Target& target, const Address& from, Bounds bounds, std::string forwardedFor)
     : _descriptor(socket(from.Raw()->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),

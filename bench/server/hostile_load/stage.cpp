@@ -16,6 +16,7 @@ constexpr std::uint32_t HonestNetworks[] = {0x00, 0xC8, 0xC9, 0xCA, 0xCB};
 
 std::vector<Address> FourEach(std::uint32_t first, int count, int each) {
     std::vector<Address> addresses;
+    addresses.reserve(static_cast<std::size_t>(count * each));
     for (int index = 0; index < count * each; ++index)
         addresses.push_back(Address::Loopback(first + (static_cast<std::uint32_t>(index / each) << 8)));
     return addresses;
@@ -23,6 +24,7 @@ std::vector<Address> FourEach(std::uint32_t first, int count, int each) {
 
 std::vector<Address> SixEach(std::uint16_t network, int count, int each) {
     std::vector<Address> addresses;
+    addresses.reserve(static_cast<std::size_t>(count * each));
     for (int index = 0; index < count * each; ++index)
         addresses.push_back(Address::Documentation(network, static_cast<std::uint16_t>(index / each),
                                                    static_cast<std::uint16_t>(1 + index % each)));
@@ -31,6 +33,7 @@ std::vector<Address> SixEach(std::uint16_t network, int count, int each) {
 
 std::vector<Address> OneEachOfProvider(int count) {
     std::vector<Address> addresses;
+    addresses.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         addresses.push_back(Address::Documentation(static_cast<std::uint16_t>(index), 0));
     return addresses;
@@ -41,8 +44,9 @@ std::vector<Address> SpreadOverNetworks(int count) {
     for (std::uint32_t network = 0; network < 256; ++network)
         if (std::ranges::count(HonestNetworks, network) == 0) networks.push_back(network);
     std::vector<Address> addresses;
+    addresses.reserve(static_cast<std::size_t>(count));
     for (std::size_t index = 0; index < static_cast<std::size_t>(count); ++index) {
-        const std::uint32_t subnet = static_cast<std::uint32_t>(index / networks.size());
+        const auto subnet = static_cast<std::uint32_t>(index / networks.size());
         addresses.push_back(Address::Loopback(networks[index % networks.size()] << 16 | subnet << 8 | 1));
     }
     return addresses;

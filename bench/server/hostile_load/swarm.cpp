@@ -69,15 +69,13 @@ bool Swarm::Serve(Member& member, std::string_view message) {
     }
     if (_script.reply) {
         const std::optional<std::string> reply = _script.reply(member.index, message);
-        if (!reply) return HangUp(member);
+        if (!reply) {
+            member.hungUp = true; // its own end, not the server's
+            return false;
+        }
         member.output += *reply;
     }
     return Flush(member);
-}
-
-bool Swarm::HangUp(Member& member) {
-    member.hungUp = true;
-    return false;
 }
 
 bool Swarm::Flush(Member& member) {

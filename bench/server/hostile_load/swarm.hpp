@@ -49,8 +49,6 @@ private:
     bool Serve(Member& member, std::string_view message);
     bool Flush(Member& member);
     void Close(Member& member);
-    /// Marks a connection whose end was its own, not the server's.
-    bool HangUp(Member& member);
 
     const Target _target;
     const std::vector<Address> _from;
