@@ -1,9 +1,10 @@
 // Attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round trips
 // through a room's relay and signs in and up beside the attack: first six from one address, then a stranger's with
-// many addresses or with TLS (hostile_load/strangers.hpp). The program first moves into a network namespace of its
-// own, so that the server and every client, on any address of 127.0.0.0/8 or of 2001:db8::/32, are alone on its
-// loopback device. Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to
-// attack, and the names of attacks on the command line pick some of them.
+// many addresses or with TLS (hostile_load/strangers.hpp), then crowds of thousands of networks or of a provider's
+// /32 (hostile_load/crowds.hpp). The program first moves into a network namespace of its own, so that the server and
+// every client, on any address of 127.0.0.0/8 or of 2001:db8::/32, are alone on its loopback device. Every loop ends by
+// itself, in count and in time. QUENDARI_SERVER names another server program to attack, and the names of attacks on the
+// command line pick some of them.
 
 #include "base/json.hpp"
 #include "base/text.hpp"
