@@ -1,9 +1,10 @@
 // Attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round trips
 // through a room's relay and signs in and up beside the attack: first six from one address, then a stranger's with
-// many addresses or with TLS (hostile_load/strangers.hpp). The program first moves into a network namespace of its
-// own, so that the server and every client, on any address of 127.0.0.0/8 or of 2001:db8::/32, are alone on its
-// loopback device. Every loop ends by itself, in count and in time. QUENDARI_SERVER names another server program to
-// attack, and the names of attacks on the command line pick some of them.
+// many addresses or with TLS (hostile_load/strangers.hpp), then crowds of thousands of networks or of a provider's
+// /32 (hostile_load/crowds.hpp). The program first moves into a network namespace of its own, so that the server and
+// every client, on any address of 127.0.0.0/8 or of 2001:db8::/32, are alone on its loopback device. Every loop ends by
+// itself, in count and in time. QUENDARI_SERVER names another server program to attack, and the names of attacks on the
+// command line pick some of them.
 
 #include "base/json.hpp"
 #include "base/text.hpp"
@@ -11,6 +12,7 @@
 #include "net/online/wire/relay_frame.hpp"
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
+#include "server/hostile_load/crowds.hpp"
 #include "server/hostile_load/play.hpp"
 #include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
@@ -55,7 +57,7 @@ constexpr std::uint32_t AttackAddresses(int attack) {
 constexpr std::string_view HonestPassword = "Honest#pass1";
 constexpr auto RoundTripInterval = 20ms;
 /// The whole program, whatever happens to the server.
-constexpr unsigned WholeRunSeconds = 900;
+constexpr unsigned WholeRunSeconds = 1800;
 /// For any one attacking thread's connections, even against a server that drops every one of them at once.
 constexpr int MaxConnectionsOfAttacker = 20'000;
 
@@ -699,6 +701,17 @@ void Run(const std::vector<std::string_view>& names) {
         {"growth24", "new guests filling their records from 64 IPv4 addresses in as many /24s × 4, for 20 s",
          GrowthFromEverywhere},
         {"proxy", "behind --behind-proxy, last hops written ip:port, [v6]:port, or that cannot be read", ProxyHops},
+        {"guests50k", "account.guest only, one request from each of 50,000 IPv4 /24s, 900 connections at a time",
+         GuestsFromEverywhere},
+        {"mix32", "guests, sign-ups, wrong passwords, 256 KiB saves and new rooms from a /32, a /48 for each of 4,096",
+         MixFromProvider},
+        {"mix32tls", "the same mix from a /32 over TLS", MixFromProviderOverTls},
+        {"mix24", "the same mix from 4,096 IPv4 /24s spread over every /16", MixFromEverywhere},
+        {"growth4k", "256 KiB saves and one-byte new keys from 4,096 /24s, beside new players and a growing record",
+         GrowthFromThousands},
+        {"accounts2", "guests from 1,024 /24s for 20 s, the server run with --stored-per-hour 2", AccountsGrowth},
+        {"guests32tls", "guests over TLS, one request from each of the 65,536 /48s of a /32",
+         GuestsFromProviderOverTls},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -717,7 +730,8 @@ void Run(const std::vector<std::string_view>& names) {
 } // namespace quendari
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
-///               table48|table24|frames|growth48|growth24|proxy...]
+///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
+///               guests32tls...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -17,6 +17,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr std::uint32_t ProxyAddress = 0x000009;
+
 sockaddr_storage ServerOf(const Address& from, int port) {
     sockaddr_storage server{};
     if (from.IsV6()) {
@@ -69,8 +71,12 @@ std::string Address::Text() const {
 }
 
 Line::Line(const Target& target, const Address& from, Bounds bounds)
+    : Line(target, target.proxied ? Address::Loopback(ProxyAddress) : from, bounds,
+           target.proxied ? Cat("X-Forwarded-For: ", from.Text(), "\r\n") : std::string()) {}
+
+Line::Line(const Target& target, const Address& from, Bounds bounds, std::string forwardedFor)
     : _descriptor(socket(from.Raw()->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
-      _timeout(bounds.timeout) {
+      _timeout(bounds.timeout), _forwardedFor(std::move(forwardedFor)) {
     const int on = 1;
     setsockopt(_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     // The namespace routes all of 2001:db8::/32 to its loopback device, but holds none of it as an address.
@@ -189,8 +195,8 @@ std::optional<std::size_t> Line::WriteReady(std::string_view bytes) {
 }
 
 void Line::Upgrade(std::string_view path, std::string_view along, std::string_view headers) {
-    Write(Cat("GET ", path, " HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n", headers,
-              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n", along));
+    Write(Cat("GET ", path, " HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n", _forwardedFor,
+              headers, "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n", along));
     while (!Contains(_received, "\r\n\r\n") && Fill()) {
     }
     // The answer that RFC 6455 gives for its sample key.

@@ -34,6 +34,9 @@ private:
 struct Target {
     int port = 0;
     ssl_ctx_st* tls = nullptr; ///< Speaks TLS when given; the certificate is not checked.
+    /// Behind a proxy that does the encrypting: every connection comes from the proxy's address, 127.0.0.9, and names
+    /// its client's in X-Forwarded-For.
+    bool proxied = false;
 };
 
 /// For a client that must never wait long, or that leaves what the server sends waiting in the server.
@@ -49,7 +52,8 @@ class Line {
 public:
     using Bounds = LineBounds;
 
-    /// Connects and, over TLS, finishes the handshake unless told not to, or throws.
+    /// Connects and, over TLS, finishes the handshake unless told not to, or throws. A client behind the target's
+    /// proxy connects from the proxy's address.
     Line(const Target& target, const Address& from, Bounds bounds = {});
     ~Line();
     Line(const Line&) = delete;
@@ -75,6 +79,8 @@ public:
     std::string Read();
 
 private:
+    Line(const Target& target, const Address& from, Bounds bounds, std::string forwardedFor);
+
     /// Runs a non-blocking step until it gets somewhere, waiting for the socket as it asks. The step gives what it
     /// moved, 0 for nothing yet, or -1 once the connection is broken.
     template <class Step>
@@ -86,7 +92,8 @@ private:
     ssl_st* _tls = nullptr;
     std::chrono::milliseconds _timeout;
     std::string _received;
-    short _wanted = 0; ///< What the last step waits for: POLLIN or POLLOUT.
+    std::string _forwardedFor; ///< The header that a proxy adds, if one is between.
+    short _wanted = 0;         ///< What the last step waits for: POLLIN or POLLOUT.
 };
 
 } // namespace quendari::hostile

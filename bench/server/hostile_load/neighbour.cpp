@@ -13,12 +13,9 @@ namespace {
 constexpr std::uint32_t GameHost = 0x000101;
 constexpr std::uint32_t Saver = 0x000201;
 constexpr std::uint32_t FreshSigners = 0xC80001;
+constexpr std::uint32_t FreshNewcomers = 0xCA0001;
 constexpr std::uint32_t Players = 0x000401;
 constexpr int MostAttempts = 400;
-
-bool IsBusy(const std::string& fault) {
-    return fault == "TooManyRequests" || fault == "Unavailable";
-}
 
 /// Faults that the client made up: the server never answered.
 bool IsUnanswered(const std::string& fault) {
@@ -36,6 +33,13 @@ double Slowest(const std::vector<Attempt>& attempts) {
     return slowest;
 }
 
+/// Infinity when one was not answered.
+double SlowestAnswer(const std::vector<Attempt>& attempts) {
+    return CountOf(attempts, [](const Answer& a) { return IsUnanswered(a.fault); }) > 0
+               ? std::numeric_limits<double>::infinity()
+               : Slowest(attempts);
+}
+
 std::vector<Attempt> Within(const std::vector<Attempt>& attempts, const Span& span) {
     std::vector<Attempt> within;
     std::ranges::copy_if(attempts, std::back_inserter(within),
@@ -45,8 +49,41 @@ std::vector<Attempt> Within(const std::vector<Attempt>& attempts, const Span& sp
 
 } // namespace
 
+bool IsBusy(const std::string& fault) {
+    return fault == "TooManyRequests" || fault == "Unavailable";
+}
+
+Repeater::Repeater(std::chrono::milliseconds interval, int most, std::function<Answer(int turn)> request,
+                   Clock::time_point first)
+    : _request(std::move(request)),
+      _thread([this, interval, most, first](const std::stop_token& stop) { Run(stop, interval, most, first); }) {}
+
+std::vector<Attempt> Repeater::Finish() {
+    _thread.request_stop();
+    if (_thread.joinable()) _thread.join();
+    const std::scoped_lock lock(_mutex);
+    return _attempts;
+}
+
+void Repeater::Run(const std::stop_token& stop, std::chrono::milliseconds interval, int most, Clock::time_point first) {
+    std::vector<std::jthread> underway;
+    Clock::time_point next = first;
+    for (int turn = 0; turn < most && Pause(stop, next); ++turn, next += interval)
+        underway.emplace_back([this, turn] {
+            Attempt attempt{Clock::now(), _request(turn)};
+            const std::scoped_lock lock(_mutex);
+            _attempts.push_back(std::move(attempt));
+        });
+}
+
 double Neighbour::Figures::SlowestSignIn() const {
-    return Unanswered() > 0 ? std::numeric_limits<double>::infinity() : Slowest(signIns);
+    return SlowestAnswer(signIns);
+}
+
+double Neighbour::Figures::SignIn(int percent) const {
+    std::vector<double> times;
+    for (const Attempt& signIn : signIns) times.push_back(signIn.answer.milliseconds);
+    return Percentile(times, percent);
 }
 
 int Neighbour::Figures::SignedIn() const {
@@ -59,6 +96,14 @@ int Neighbour::Figures::Busy() const {
 
 int Neighbour::Figures::Unanswered() const {
     return CountOf(signIns, [](const Answer& a) { return IsUnanswered(a.fault); });
+}
+
+double Neighbour::Figures::SlowestSignUp() const {
+    return SlowestAnswer(signUps);
+}
+
+int Neighbour::Figures::SignedUp() const {
+    return CountOf(signUps, [](const Answer& a) { return a.fault.empty(); });
 }
 
 double Neighbour::Figures::Save(int percent) const {
@@ -74,7 +119,7 @@ int Neighbour::Figures::SavesFailed() const {
 
 double Neighbour::Figures::SlowestOpening() const {
     double slowest = 0;
-    for (const auto* attempts : {&signIns, &saves})
+    for (const auto* attempts : {&signIns, &saves, &signUps})
         for (const Attempt& attempt : *attempts)
             slowest = std::max(slowest, attempt.answer.opened < 0 ? std::numeric_limits<double>::infinity()
                                                                   : attempt.answer.opened);
@@ -83,69 +128,62 @@ double Neighbour::Figures::SlowestOpening() const {
 
 int Neighbour::Figures::Unopened() const {
     const auto unopened = [](const Answer& a) { return a.opened < 0; };
-    return CountOf(signIns, unopened) + CountOf(saves, unopened);
+    return CountOf(signIns, unopened) + CountOf(saves, unopened) + CountOf(signUps, unopened);
 }
 
 void Neighbour::Figures::Print(const char* when) const {
     std::string faults;
-    for (const auto* attempts : {&signIns, &saves})
+    for (const auto* attempts : {&signIns, &saves, &signUps})
         for (const Attempt& attempt : *attempts)
             if (!attempt.answer.fault.empty() && !Contains(faults, attempt.answer.fault))
                 faults += Cat(faults.empty() ? "; failures: " : ", ", attempt.answer.fault);
     std::printf("  (the player %s: round trip %.1f ms in the median, %.1f at the 95th percentile, %td of %zu lost; "
                 "%d of %zu sign-ins signed in, %d refused as busy, %d unanswered, the slowest %.0f ms; saves %.0f ms "
-                "at the 95th percentile, %d of %zu failed; connections opened within %.0f ms%s; %s)\n",
+                "at the 95th percentile, %d of %zu failed;%s connections opened within %.0f ms%s; %s)\n",
                 when, RoundTrip(50), RoundTrip(95), Lost(), game.roundTrips.size(), SignedIn(), signIns.size(), Busy(),
-                Unanswered(), SlowestSignIn(), Save(95), SavesFailed(), saves.size(), SlowestOpening(), faults.c_str(),
+                Unanswered(), SlowestSignIn(), Save(95), SavesFailed(), saves.size(),
+                signUps.empty() ? ""
+                                : Cat(" ", SignedUp(), " of ", signUps.size(), " new accounts made, the slowest ",
+                                      static_cast<int>(std::min(SlowestSignUp(), 1e9)), " ms;")
+                                      .c_str(),
+                SlowestOpening(), faults.c_str(),
                 game.hostEnded.empty() && game.clientEnded.empty()
                     ? "the game played on"
                     : (game.hostEnded.empty() ? game.clientEnded : game.hostEnded).c_str());
 }
 
-Neighbour::Neighbour(const Target& target) : _target(target) {
+Neighbour::Neighbour(const Target& target, bool signsUp) : _target(target) {
     const Address saver = Address::Loopback(Saver);
     _token = Require(Ask(target, saver, wire::op::SignUp, Credentials(Name, Password)), "sign-up")["token"].AsString();
     const std::vector<Member> room = FillRoom(target, {Address::Loopback(GameHost), Address::Loopback(GameHost + 1)});
     auto host = Attach(target, room[0]);
     _game.emplace(std::move(host), Attach(target, room[1]), 200ms);
-    _signer = std::jthread([this](const std::stop_token& stop) {
-        Repeat(stop, 1500ms, _signIns, [this](int turn) {
-            const Address fresh = Address::Loopback(FreshSigners + (static_cast<std::uint32_t>(turn) << 8));
-            return Ask(_target, fresh, wire::op::SignIn, Credentials(Name, Password), Patience);
-        });
+    _signer.emplace(1500ms, MostAttempts, [this](int turn) {
+        const Address fresh = Address::Loopback(FreshSigners + (static_cast<std::uint32_t>(turn) << 8));
+        return Ask(_target, fresh, wire::op::SignIn, Credentials(Name, Password), Patience);
     });
-    _saver = std::jthread([this, saver](const std::stop_token& stop) {
-        Repeat(stop, 1000ms, _saves, [this, saver](int turn) {
-            const Json record = Json::Object().Set("value", Cat("turn ", turn, std::string(1000, '.')));
-            return Ask(_target, saver, wire::op::CloudSave,
-                       WithToken(_token).Set("records", Json::Object().Set("profile", record)), Patience);
-        });
+    _saver.emplace(1000ms, MostAttempts, [this, saver](int turn) {
+        const Json record = Json::Object().Set("value", Cat("turn ", turn, std::string(1000, '.')));
+        return Ask(_target, saver, wire::op::CloudSave,
+                   WithToken(_token).Set("records", Json::Object().Set("profile", record)), Patience);
     });
-}
-
-/// Each request on a thread of its own, so that one left waiting holds up none of the next.
-void Neighbour::Repeat(const std::stop_token& stop, std::chrono::milliseconds interval, std::vector<Attempt>& attempts,
-                       const std::function<Answer(int)>& request) {
-    std::vector<std::jthread> underway;
-    Clock::time_point next = Clock::now();
-    for (int turn = 0; turn < MostAttempts && Pause(stop, next); ++turn, next += interval)
-        underway.emplace_back([&, turn] {
-            Attempt attempt{Clock::now(), request(turn)};
-            const std::scoped_lock lock(_mutex);
-            attempts.push_back(std::move(attempt));
+    if (signsUp)
+        _newcomer.emplace(1500ms, MostAttempts, [this](int turn) {
+            const Address fresh = Address::Loopback(FreshNewcomers + (static_cast<std::uint32_t>(turn) << 8));
+            return Ask(_target, fresh, wire::op::SignUp, Credentials(Cat("newcomer", turn), Password), Patience);
         });
 }
 
 std::vector<Neighbour::Figures> Neighbour::Finish(const std::vector<Span>& spans) {
     std::vector<Figures> figures;
-    for (Game::Figures& game : _game->Finish(spans)) figures.push_back({std::move(game), {}, {}});
-    for (std::jthread* thread : {&_signer, &_saver}) {
-        thread->request_stop();
-        thread->join();
-    }
+    for (Game::Figures& game : _game->Finish(spans)) figures.push_back({std::move(game), {}, {}, {}});
+    const std::vector<Attempt> signIns = _signer->Finish();
+    const std::vector<Attempt> saves = _saver->Finish();
+    const std::vector<Attempt> signUps = _newcomer ? _newcomer->Finish() : std::vector<Attempt>{};
     for (std::size_t index = 0; index < spans.size(); ++index) {
-        figures[index].signIns = Within(_signIns, spans[index]);
-        figures[index].saves = Within(_saves, spans[index]);
+        figures[index].signIns = Within(signIns, spans[index]);
+        figures[index].saves = Within(saves, spans[index]);
+        figures[index].signUps = Within(signUps, spans[index]);
     }
     return figures;
 }

@@ -3,117 +3,19 @@
 #include "base/text.hpp"
 #include "net/online/wire/protocol.hpp"
 #include "report.hpp"
-#include "server/hostile_load/certificate.hpp"
-#include "server/hostile_load/neighbour.hpp"
+#include "server/hostile_load/stage.hpp"
 #include "server/hostile_load/swarm.hpp"
 #include "support/server/raw_socket.hpp"
 
 #include <algorithm>
-#include <filesystem>
-#include <limits>
 #include <poll.h>
 
 namespace quendari::hostile {
 namespace {
 
-/// How long the player plays before each attack, for the figures without it.
-constexpr auto QuietTime = 6s;
-constexpr auto AttackTime = 20s;
 /// How long after an attack the server has to give back what it took.
 constexpr auto Recovery = 30s;
 constexpr std::string_view WrongPassword = "Wrong#guess1";
-
-/// Attackers' addresses: IPv4 ones as the low 24 bits of 127.x.y.z, an address of its own /24 in each step of 0x100;
-/// IPv6 ones in the /48 2001:db8:attack::/48.
-std::vector<Address> FourEach(std::uint32_t first, int count, int each = 1) {
-    std::vector<Address> addresses;
-    for (int index = 0; index < count * each; ++index)
-        addresses.push_back(Address::Loopback(first + (static_cast<std::uint32_t>(index / each) << 8)));
-    return addresses;
-}
-
-std::vector<Address> SixEach(std::uint16_t network, int count, int each = 1) {
-    std::vector<Address> addresses;
-    for (int index = 0; index < count * each; ++index)
-        addresses.push_back(Address::Documentation(network, static_cast<std::uint16_t>(index / each),
-                                                   static_cast<std::uint16_t>(1 + index % each)));
-    return addresses;
-}
-
-struct Setting {
-    bool tls = false;
-    bool everyAddress = false; ///< Listens on IPv6 too.
-    rlim_t fileLimit = 0;
-    bool player = true;
-    std::vector<std::string> options;
-};
-
-/// A fresh server, and the player beside it, who plays for a while before the attack begins.
-class Stage {
-public:
-    Stage(const ServerLaunch& launch, const Setting& setting)
-        : _certificate(setting.tls ? std::make_unique<Certificate>() : nullptr),
-          server(Options(setting), Launch(launch, setting)), target{server.port,
-                                                                    _certificate ? _certificate->Client() : nullptr} {
-        if (!setting.player) return;
-        neighbour.emplace(target);
-        std::this_thread::sleep_for(1s);
-        quiet = Span{};
-        std::vector<double> resident;
-        for (const auto until = Clock::now() + QuietTime; Clock::now() < until; std::this_thread::sleep_for(100ms))
-            resident.push_back(Resident());
-        quiet.End();
-        resting = Percentile(resident, 50);
-    }
-
-    double Resident() const { return ResidentMegabytes(server.process); }
-
-    double DatabaseMegabytes() const {
-        double bytes = 0;
-        for (const char* suffix : {"", "-wal"}) {
-            std::error_code error;
-            const auto size = std::filesystem::file_size(_data.Path() + "bench.db" + suffix, error);
-            if (!error) bytes += static_cast<double>(size);
-        }
-        return bytes / 1e6;
-    }
-
-    /// The player's figures without the attack, and during `attack`.
-    std::pair<Neighbour::Figures, Neighbour::Figures> Finish(const Span& attack) {
-        auto figures = neighbour->Finish({quiet, attack});
-        neighbour.reset();
-        return {std::move(figures[0]), std::move(figures[1])};
-    }
-
-private:
-    std::vector<std::string> Options(const Setting& setting) const {
-        std::vector<std::string> options = setting.options;
-        options.insert(options.end(), {"--database", _data.Path() + "bench.db"});
-        if (_certificate) std::ranges::copy(_certificate->Options(), std::back_inserter(options));
-        return options;
-    }
-
-    static ServerLaunch Launch(ServerLaunch launch, const Setting& setting) {
-        if (setting.everyAddress) launch.listen = "[::]:0";
-        if (setting.fileLimit != 0) launch.fileLimit = setting.fileLimit;
-        return launch;
-    }
-
-    TemporaryFolder _data;
-    std::unique_ptr<Certificate> _certificate;
-
-public:
-    RunningServer server;
-    const Target target;
-    std::optional<Neighbour> neighbour;
-    Span quiet;
-    double resting = 0; ///< The server's resident memory without the attack, in MB.
-};
-
-void PrintBoth(const std::pair<Neighbour::Figures, Neighbour::Figures>& figures) {
-    figures.second.Print("under the attack");
-    figures.first.Print("without it");
-}
 
 // ---- Guessing -----------------------------------------------------------------------------------------------------
 
@@ -145,9 +47,7 @@ std::pair<Neighbour::Figures, Neighbour::Figures> Guess(const ServerLaunch& laun
 
 void Loads(const ServerLaunch& launch, std::vector<Address> from, double saveTarget, double admitTarget) {
     Stage stage(launch, {});
-    constexpr int Games = 8;
-    GameProbe games(stage.target, Games);
-    const double admittedWithout = games.Admit();
+    GameWatch games(stage.target);
     const std::string token =
         Require(Ask(stage.target, from[0], wire::op::Guest, Json::Object()), "guest")["token"].AsString();
     Json keys = Json::Array();
@@ -160,27 +60,21 @@ void Loads(const ServerLaunch& launch, std::vector<Address> from, double saveTar
     }
     const std::string load = RequestFrame(wire::op::CloudLoad, WithToken(token).Set("keys", keys));
     Span span;
-    double admitted = 0;
     {
         Swarm loaders(stage.target, std::move(from), 8,
                       {.path = wire::ServicesPath, .reply = [&](std::size_t, std::string_view message) {
                            return message.empty() ? std::string() : load;
                        }});
-        std::this_thread::sleep_for(2s);
-        for (int game = 1; game < Games && Clock::now() < span.from + AttackTime; ++game) {
-            const Clock::time_point next = Clock::now() + 3s;
-            admitted = std::max(admitted, games.Admit());
-            std::this_thread::sleep_until(next);
-        }
+        games.During(span.from, span.from + AttackTime);
         span.End();
         std::printf("  (the loaders: %d connections opened, %d loads of 1 MiB answered; %s)\n",
-                    loaders.Counts().opened.load(), loaders.Counts().messages.load(),
-                    games.Failure().empty() ? "every game admitted" : ("a game failed: " + games.Failure()).c_str());
+                    loaders.Counts().opened.load(), loaders.Counts().messages.load(), games.Outcome().c_str());
     }
     const auto [without, with] = stage.Finish(span);
     bench::Report("hostile, loads: the player's saves, 95th percentile", with.Save(95), saveTarget, "ms",
                   without.Save(95));
-    bench::Report("hostile, loads: the slowest new relay game admitted", admitted, admitTarget, "ms", admittedWithout);
+    bench::Report("hostile, loads: the slowest new relay game admitted", games.Slowest(), admitTarget, "ms",
+                  games.Without());
     PrintBoth({without, with});
 }
 

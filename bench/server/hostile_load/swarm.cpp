@@ -1,5 +1,6 @@
 #include "server/hostile_load/swarm.hpp"
 
+#include <algorithm>
 #include <poll.h>
 
 namespace quendari::hostile {
@@ -22,11 +23,13 @@ struct Swarm::Member {
     std::string output;
     Clock::time_point heard{}, retry{};
     int openings = 0;
+    bool hungUp = false;
 };
 
 Swarm::Swarm(const Target& target, std::vector<Address> from, int threads, Script script)
     : _target(target), _from(std::move(from)), _script(std::move(script)),
-      _threadCount(std::min<std::size_t>(static_cast<std::size_t>(threads), _from.size())) {
+      _threadCount(std::min<std::size_t>(static_cast<std::size_t>(threads), _from.size())),
+      _mostOpenEach(_script.mostOpen == 0 ? _from.size() : (_script.mostOpen + _threadCount - 1) / _threadCount) {
     for (std::size_t first = 0; first < _threadCount; ++first)
         _threads.emplace_back([this, first](const std::stop_token& stop) { Run(stop, first); });
 }
@@ -47,6 +50,7 @@ bool Swarm::Open(Member& member) {
         member.openingSent = 0;
         member.output.clear();
         member.heard = Clock::now();
+        member.hungUp = false;
         ++_tally.opened;
         ++_open;
         return true;
@@ -63,7 +67,14 @@ bool Swarm::Serve(Member& member, std::string_view message) {
         ++_tally.messages;
         member.heard = Clock::now();
     }
-    if (_script.reply) member.output += _script.reply(member.index, message);
+    if (_script.reply) {
+        const std::optional<std::string> reply = _script.reply(member.index, message);
+        if (!reply) {
+            member.hungUp = true; // its own end, not the server's
+            return false;
+        }
+        member.output += *reply;
+    }
     return Flush(member);
 }
 
@@ -86,7 +97,7 @@ void Swarm::Close(Member& member) {
     member.line.reset();
     member.retry = Clock::now() + RetryAfter;
     --_open;
-    ++_tally.closed;
+    ++(member.hungUp ? _tally.hungUp : _tally.closed);
 }
 
 void Swarm::Run(const std::stop_token& stop, std::size_t first) {
@@ -95,17 +106,28 @@ void Swarm::Run(const std::stop_token& stop, std::size_t first) {
     const bool reads = !_script.path.empty();
     std::vector<pollfd> watched;
     std::vector<Member*> open;
+    // Where the next round starts looking for connections to open, so that every member takes its turn.
+    std::size_t cursor = 0;
     while (!stop.stop_requested()) {
         const Clock::time_point now = Clock::now();
         int opened = 0;
-        for (Member& member : members)
+        auto held = static_cast<std::size_t>(std::ranges::count_if(members, [](const Member& m) { return !!m.line; }));
+        for (std::size_t step = 0, first = cursor; step < members.size(); ++step) {
+            Member& member = members[(first + step) % members.size()];
             if (!member.line && member.openings < MostOpenings && now >= member.retry && opened < OpenedEachRound &&
-                (member.openings == 0 || _script.reopens) && !stop.stop_requested()) {
+                held < _mostOpenEach && (member.openings == 0 || _script.reopens) && !stop.stop_requested()) {
                 ++opened;
+                ++held;
+                cursor = (first + step + 1) % members.size();
                 if (Open(member) && !Flush(member)) Close(member);
                 if (member.line && reads)
-                    while (const auto message = member.line->Take()) Serve(member, *message);
+                    while (const auto message = member.line->Take())
+                        if (!Serve(member, *message)) {
+                            Close(member);
+                            break;
+                        }
             }
+        }
         watched.clear();
         open.clear();
         bool buffered = false;

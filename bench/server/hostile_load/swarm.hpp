@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 namespace quendari::hostile {
 
@@ -13,13 +14,15 @@ struct Script {
     std::string_view path;
     std::string opening; ///< Sent after the handshake, as fast as the server takes it.
     /// What connection `index` sends on each message from the server, its greeting first, and after a second in which
-    /// nothing came, with no message. May be empty. Called only on the connection's own thread.
-    std::function<std::string(std::size_t index, std::string_view message)> reply;
+    /// nothing came, with no message; none to hang up. May be empty. Called only on the connection's own thread.
+    std::function<std::optional<std::string>(std::size_t index, std::string_view message)> reply;
     bool reopens = true; ///< Once the server has closed a connection.
+    /// Connections open at once, over the whole swarm; 0 for all of them.
+    std::size_t mostOpen = 0;
 };
 
 struct Tally {
-    std::atomic<int> opened{0}, unopened{0}, closed{0}, messages{0};
+    std::atomic<int> opened{0}, unopened{0}, closed{0}, hungUp{0}, messages{0};
     std::atomic<std::uint64_t> sent{0};
 };
 
@@ -51,6 +54,7 @@ private:
     const std::vector<Address> _from;
     const Script _script;
     const std::size_t _threadCount;
+    const std::size_t _mostOpenEach; ///< Of one thread's connections.
     Tally _tally;
     std::atomic<int> _open{0};
     std::vector<std::jthread> _threads;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/server/running_server.hpp"
+
+namespace quendari::hostile {
+
+// A stranger's crowds: thousands of networks at once, or a whole provider's IPv6 /32, each connection asking for what
+// costs the server most. Each runs a server of its own and the player of neighbour.hpp beside it, with new relay
+// games, measured first without the crowd and then beside it.
+
+/// `account.guest` only, one request from each of 50,000 IPv4 /24s, some 900 connections at a time.
+void GuestsFromEverywhere(const ServerLaunch& launch);
+/// Guests, sign-ups, wrong passwords, 256 KiB saves and new rooms from a /32, a /48 for each of 4,096 connections.
+void MixFromProvider(const ServerLaunch& launch);
+/// The same over TLS.
+void MixFromProviderOverTls(const ServerLaunch& launch);
+/// The same mix from 4,096 IPv4 /24s that no /16 holds more than a few of.
+void MixFromEverywhere(const ServerLaunch& launch);
+/// 256 KiB saves and one-byte new keys from 4,096 /24s, beside new players' first saves and a record that grows.
+void GrowthFromThousands(const ServerLaunch& launch);
+/// Guests from 1,024 /24s for 20 s against a server that lets the records grow by 2 MiB an hour.
+void AccountsGrowth(const ServerLaunch& launch);
+/// Guests over TLS from a /32, one request from each of its 65,536 /48s.
+void GuestsFromProviderOverTls(const ServerLaunch& launch);
+
+} // namespace quendari::hostile
