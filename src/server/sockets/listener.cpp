@@ -65,7 +65,7 @@ public:
         : _tls(TlsContext(options)), _behindProxy(options.behindProxy), _limits(options.limits),
           _acceptor(_io, {asio::ip::make_address(options.address), options.port}) {
         _acceptor.native_non_blocking(true);
-        if (_tls) _handshakes.emplace(_tls->native_handle(), _io.get_executor(), HandshakeThreads);
+        if (_tls) _handshakes.emplace(_tls->native_handle(), _io.get_executor(), _clock, HandshakeThreads);
     }
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;

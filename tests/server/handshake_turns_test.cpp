@@ -1,0 +1,100 @@
+#include "base/text.hpp"
+#include "server/sockets/handshake_turns.hpp"
+
+#include <charconv>
+#include <gmock/gmock.h>
+
+namespace quendari {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The turns of two handshake threads, on a clock of the test's own, taken by hand one step at a time.
+class HandshakeTurns : public testing::Test, private server::ServerClock {
+protected:
+    /// False when the step was refused.
+    bool Push(const std::string& address, std::string name) {
+        return turns.Push(server::OriginOf(address),
+                          [this, name](bool late) { taken.push_back(late ? name + " late" : name); });
+    }
+
+    /// Takes the step whose turn it is, as a thread would, and ends it unless `running`. False when none may be taken.
+    bool Take(bool running = false) {
+        std::stop_source stopped;
+        stopped.request_stop();
+        const auto next = turns.Next(stopped.get_token());
+        if (!next) return false;
+        next->task(next->late);
+        if (!next->late && !running) turns.Done(next->group);
+        return true;
+    }
+
+    void Pass(server::Millis time) { _now += time; }
+
+    std::vector<std::string> taken;
+
+private:
+    server::Millis Wall() const override { return _now; }
+    server::Millis Steady() const override { return _now; }
+
+    server::Millis _now{};
+
+protected:
+    server::HandshakeTurns turns{*this, 2};
+};
+
+/// A /48 of 2001:db8::/32 for each `index` below 65,536.
+std::string Stranger(int index) {
+    char group[8];
+    const auto end = std::to_chars(std::begin(group), std::end(group), index, 16).ptr;
+    return Cat("2001:db8:", std::string_view(group, end), "::1");
+}
+
+TEST_F(HandshakeTurns, AProviderWithManyNetworksCannotKeepAnotherNetworkWaitingBehindItsHandshakes) {
+    for (int network = 0; network < 200; ++network) ASSERT_TRUE(Push(Stranger(network), "stranger"));
+    Push("2001:db9:1::1", "other /32");
+    Push("198.51.100.7", "IPv4");
+    ASSERT_TRUE(Take());
+    ASSERT_TRUE(Take());
+    ASSERT_TRUE(Take());
+    EXPECT_THAT(taken, testing::IsSupersetOf({"other /32", "IPv4"}));
+
+    // The stranger keeps coming from /48s it has never used, and the other network comes back now and then.
+    for (int round = 0; round < 2000; ++round) {
+        Push(Stranger(200 + round), "stranger");
+        if (round % 100 == 0) {
+            taken.clear();
+            Push("2001:db9:1::1", "other /32");
+            ASSERT_TRUE(Take());
+            ASSERT_TRUE(Take());
+            ASSERT_THAT(taken, testing::Contains("other /32")) << "in round " << round;
+        }
+        ASSERT_TRUE(Take());
+    }
+}
+
+TEST_F(HandshakeTurns, WhileOneOfAProvidersStepsRunsTheOtherThreadIsLeftToOtherNetworks) {
+    for (int network = 0; network < 10; ++network) Push(Stranger(network), "stranger");
+    ASSERT_TRUE(Take(true));
+    EXPECT_FALSE(Take());
+    Push("198.51.100.7", "IPv4");
+    ASSERT_TRUE(Take());
+    EXPECT_THAT(taken, testing::ElementsAre("stranger", "IPv4"));
+}
+
+TEST_F(HandshakeTurns, ANetworkHasOnlySoManyStepsWaitingAndAStepThatWaitsTooLongDropsItsHandshake) {
+    for (int network = 0; network < 256; ++network) ASSERT_TRUE(Push(Stranger(network), "stranger"));
+    EXPECT_FALSE(Push(Stranger(9999), "refused")) << "one more of the same /32";
+    Pass(1s);
+    EXPECT_TRUE(Push("198.51.100.7", "IPv4"));
+    Pass(1500ms);
+    while (Take()) {
+    }
+    EXPECT_EQ(std::ranges::count(taken, "stranger late"), 256);
+    EXPECT_THAT(taken, testing::Contains("IPv4"));
+    EXPECT_THAT(taken, testing::Not(testing::Contains("refused")));
+    EXPECT_EQ(taken.size(), 257u);
+}
+
+} // namespace
+} // namespace quendari
