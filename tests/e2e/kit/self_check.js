@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { temporaryFolder, until } from "./common.js";
+import { temporaryFolder } from "./common.js";
 import { Program } from "./desktop.js";
 import { Picture } from "./picture.js";
 
@@ -30,14 +30,15 @@ export async function runSelfCheck(t, name, { variables, lines = [], pictures = 
   const logged = (wanted) => game.log.lines.some((line) => (wanted instanceof RegExp ? wanted.test(line) : line.includes(wanted)));
   const settled = () => {
     awaited = awaited.filter((wanted) => !logged(wanted));
-    return awaited.length === 0 || game.log.ended || game.log.errors.length > 0;
+    return awaited.length === 0 || game.log.errors.length > 0;
   };
-  await until("the self-check", settled, seconds).catch(() => {});
+  // An early end fails the wait at once, and its message says how the program ended.
+  const failure = await game.until("the self-check", settled, seconds).then(() => undefined, (error) => error);
 
   const tail = `The log ends:\n${game.log.lines.slice(-30).join("\n")}`;
   assert.deepEqual(game.log.errors, [], tail);
+  assert.deepEqual(awaited, [], `These never came: ${awaited.join(", ")}. ${failure?.message ?? tail}`);
   assert.ok(!game.log.ended, `The program ended early. ${tail}`);
-  assert.deepEqual(awaited, [], `These never came: ${awaited.join(", ")}. ${tail}`);
   const report = await game.describe();
   assert.equal(await game.stop(), 0, game.log.lines.slice(-30).join("\n"));
   assert.deepEqual(game.log.errors, []);
