@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { describe, test } from "node:test";
-import { temporaryFolder } from "./kit/common.js";
+import { sleep, temporaryFolder } from "./kit/common.js";
 import { Display, Program } from "./kit/desktop.js";
 import { runSelfCheck } from "./kit/self_check.js";
 
@@ -26,21 +26,13 @@ const Waits = {
     await program.exited.catch(() => {});
     return program.describe();
   },
-  // The signal that asks for it goes nowhere else, such as to the process group of the tests.
-  "a state report asked at once": (t, file) => new Program(t, file).describe(),
   "something that it brings about": (t, file) => new Program(t, file).until("a port", () => false, Patience),
   "its window": async (t, file) => new Program(t, file, { display: await Display.open(t, 64, 64) }).focus("Nothing"),
   "the self-check": (t, file) => runSelfCheck(t, "kit", { program: file, lines: ["ready"], seconds: Patience }),
 };
 
-/** A program that has started cannot be asked at once: the signal could end a script before it says anything. */
-const Started = Object.keys(Waits).filter((what) => what !== "a state report asked at once");
-
 const Ends = {
-  "cannot start": {
-    says: /program could not start: spawn \S+program ENOENT\. It printed nothing\./,
-    waits: Object.keys(Waits),
-  },
+  "cannot start": { says: /program could not start: spawn \S+program ENOENT\. It printed nothing\./ },
   "exits at once": {
     script: "echo no board here >&2; exit 3",
     says: /program ended with 3\. It printed:\nno board here/,
@@ -55,7 +47,7 @@ const Ends = {
 };
 
 describe("a wait for a program that", { concurrency: true }, () => {
-  for (const [end, { script, says, waits = Started }] of Object.entries(Ends))
+  for (const [end, { script, says, waits = Object.keys(Waits) }] of Object.entries(Ends))
     for (const what of waits)
       test(`${end} gives up at once on ${what}`, async (t) => {
         const file = programOf(t, script);
@@ -73,4 +65,16 @@ test("a line that a program prints as it ends is still found", async (t) => {
   assert.equal(await new Program(t, file).log.find("ready", Patience), "ready");
   const program = new Program(t, file);
   assert.equal(await program.until("the line", () => program.log.lines.includes("ready"), Patience), true);
+});
+
+test("a signal for a program that cannot start goes to nobody else", async (t) => {
+  const heard = [];
+  const hear = (signal) => heard.push(signal);
+  process.on("SIGUSR1", hear);
+  t.after(() => process.off("SIGUSR1", hear));
+  // Sent before node has told of the failure, and after.
+  await assert.rejects(new Program(t, programOf(t)).stop("SIGUSR1"), /ENOENT/);
+  await assert.rejects(new Program(t, programOf(t)).describe(), /could not start/);
+  await sleep(100);
+  assert.deepEqual(heard, [], "the tests' own process group was sent the signal");
 });
