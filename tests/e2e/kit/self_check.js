@@ -32,12 +32,13 @@ export async function runSelfCheck(t, name, { variables, lines = [], pictures = 
     awaited = awaited.filter((wanted) => !logged(wanted));
     return awaited.length === 0 || game.log.errors.length > 0;
   };
-  // An early end fails the wait at once, and its message says how the program ended.
-  const failure = await game.until("the self-check", settled, seconds).then(() => undefined, (error) => error);
+  // An early end fails the wait at once, with a message that says how the program ended; a time-out's adds nothing.
+  const howItEnded = (error) => (game.log.ended ? error.message : undefined);
+  const end = await game.until("the self-check", settled, seconds).then(() => undefined, howItEnded);
 
   const tail = `The log ends:\n${game.log.lines.slice(-30).join("\n")}`;
   assert.deepEqual(game.log.errors, [], tail);
-  assert.deepEqual(awaited, [], `These never came: ${awaited.join(", ")}. ${failure?.message ?? tail}`);
+  assert.deepEqual(awaited, [], `These never came: ${awaited.join(", ")}. ${end ?? tail}`);
   assert.ok(!game.log.ended, `The program ended early. ${tail}`);
   const report = await game.describe();
   assert.equal(await game.stop(), 0, game.log.lines.slice(-30).join("\n"));
