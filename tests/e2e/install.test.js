@@ -3,7 +3,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
-import { build, sleep, temporaryFolder, until } from "./kit/common.js";
+import { build, sleep, temporaryFolder } from "./kit/common.js";
 import { Display, Program } from "./kit/desktop.js";
 
 test("the installed game opens its window from its desktop entry", async (t) => {
@@ -15,9 +15,9 @@ test("the installed game opens its window from its desktop entry", async (t) => 
 
   const display = await Display.open(t, 960, 540);
   const game = new Program(t, path.join(prefix, "bin", field("Exec")), { display });
-  const window = await display.focus("^Quendari$");
+  const window = await game.focus("^Quendari$");
   assert.equal(await display.xdotool("search", "--onlyvisible", "--class", field("StartupWMClass")), window);
-  await until("the first picture", () => display.picture().countColours() > 500);
+  await game.until("the first picture", () => display.picture().countColours() > 500);
   assert.equal(await game.stop(), 0);
   assert.deepEqual(game.log.lines.filter((line) => !line.startsWith("info: ")), []);
 });

@@ -19,7 +19,7 @@ async function playUnattended(t, { hostEnv, clientEnv, rounds }) {
       env: selfCheckEnv({ BOARD: "2d", ROUNDS: rounds, ...variables }),
     });
   const host = start({ NET: "host", ...hostEnv });
-  await until("the lobby", device.isHosting);
+  await host.until("the lobby", device.isHosting);
   const client = start({ NET: "client", ...clientEnv });
   await host.log.find("net host: starting with 3 seats");
 

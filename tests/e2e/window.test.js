@@ -13,12 +13,12 @@ async function openWindow(t, env) {
   await display.useLayout("mm");
   const program = new Program(t, Playground, { display, env });
   await program.log.next("ready");
-  return { display, program, window: await display.focus("Playground") };
+  return { display, program, window: await program.focus("Playground") };
 }
 
 test("a real window takes a click, a scroll, typed Burmese and the clipboard", async (t) => {
   const { display, program } = await openWindow(t);
-  await until("the picture", () => display.picture().colourAt(20, 20) === "#cc3333");
+  await program.until("the picture", () => display.picture().colourAt(20, 20) === "#cc3333");
 
   await display.click(150, 200);
   await program.log.next("clicked 1");
@@ -57,13 +57,13 @@ test("an idle window draws nothing, and a resized one is drawn to fit", async (t
 
   await display.xdotool("windowsize", window, 600, 300);
   await until("the new size", async () => (await program.describe(State)).size === "600x300");
-  await until("the third column to move left", () => display.picture().colourAt(420, 20) === "#3333cc");
+  await program.until("the third column to move left", () => display.picture().colourAt(420, 20) === "#3333cc");
 });
 
 test("the music reaches the audio device", async (t) => {
   const recording = path.join(temporaryFolder(t), "speakers.raw");
   const program = new Program(t, Playground, { env: { SDL_AUDIODRIVER: "disk", SDL_DISKAUDIOFILE: recording } });
-  await until("a sound", () => fs.existsSync(recording) && fs.readFileSync(recording).some((byte) => byte !== 0));
+  await program.until("a sound", () => fs.existsSync(recording) && fs.readFileSync(recording).some((byte) => byte !== 0));
   assert.equal(await program.stop(), 0);
 });
 

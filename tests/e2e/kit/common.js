@@ -14,9 +14,9 @@ export const webBuild = path.resolve(root, process.env.QUENDARI_WEB_BUILD ?? "bu
 /** How many seconds a wait may take. It only ends a hang, so it is generous. */
 export const Patience = Number(process.env.QUENDARI_PATIENCE ?? 120);
 
-/** Polls until `probe` gives something true, and returns that. */
-export async function until(what, probe, seconds = Patience) {
-  for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; await sleep(25)) {
+/** Polls until `probe` gives something true, and returns that. An abort of `signal` stops the polling. */
+export async function until(what, probe, seconds = Patience, signal = undefined) {
+  for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; await sleep(25, undefined, { signal })) {
     const found = await probe();
     if (found) return found;
   }
@@ -74,9 +74,23 @@ export function fieldsOf(report) {
 
 /** What a program or a page has logged. */
 export class Log {
-  lines = [];
-  ended = false;
+  lines;
+  #source;
   #read = 0;
+
+  /**
+   * A program's log is what its `Spawned`, the `source`, reads from it, and a wait for a line ends when the program
+   * does. A page's has no source and is filled by its owner.
+   */
+  constructor(source = undefined) {
+    this.#source = source;
+    this.lines = source?.lines ?? [];
+  }
+
+  /** Whether the program has ended, or could not start. */
+  get ended() {
+    return this.#source?.hasEnded ?? false;
+  }
 
   get errors() {
     return this.lines.filter((line) => line.startsWith("error: "));
@@ -100,8 +114,12 @@ export class Log {
 
   async #indexOf(pattern, from, seconds) {
     const index = () => this.lines.findIndex((line, at) => at >= from && matches(line, pattern));
-    await until(pattern, () => index() >= 0 || this.ended, seconds).catch(() => {});
-    if (index() >= 0) return index();
-    throw new Error(`No line with ${pattern} came. The log ends:\n${this.lines.slice(-40).join("\n")}`);
+    const found = () => index() >= 0;
+    const what = `a line with ${pattern}`;
+    await (this.#source?.until(what, found, seconds) ?? until(what, found, seconds)).catch((error) => {
+      if (this.ended) throw error;
+      throw new Error(`No line with ${pattern} came. The log ends:\n${this.lines.slice(-40).join("\n")}`);
+    });
+    return index();
   }
 }

@@ -6,13 +6,15 @@ import readline from "node:readline";
 import { promisify } from "node:util";
 import { Log, Patience, build, fieldsOf, sleep, temporaryFolder } from "./common.js";
 import { Picture } from "./picture.js";
+import { Spawned } from "./spawned.js";
 
 const run = promisify(execFile);
 
 /** A running program of the build, with a data folder of its own. It is killed when the test `t` ends. */
 export class Program {
-  log = new Log();
   #process;
+  #spawned;
+  #display;
 
   /**
    * `file` is relative to the build, such as "bin/quendari". Without a `display` the window is off screen. `dataHome`
@@ -20,8 +22,9 @@ export class Program {
    * command that becomes the program, as a `Wifi` device's does.
    */
   constructor(t, file, { args = [], env = {}, display, dataHome, within = [] } = {}) {
-    t.after(() => this.stop("SIGKILL"));
+    t.after(() => this.#spawned && this.stop("SIGKILL").catch(() => {}));
     this.dataHome = dataHome ?? temporaryFolder(t);
+    this.#display = display;
     const video = display ? { DISPLAY: display.name } : { SDL_VIDEODRIVER: "offscreen" };
     const [command, ...words] = [...within, path.resolve(build, file), ...args];
     this.#process = spawn(command, words, {
@@ -29,12 +32,27 @@ export class Program {
       env: { PATH: process.env.PATH, HOME: process.env.HOME, LANG: "C.UTF-8", XDG_DATA_HOME: this.dataHome,
              SDL_AUDIODRIVER: "dummy", ...video, ...env },
     });
-    readline.createInterface(this.#process.stderr).on("line", (line) => this.log.lines.push(line));
-    /** Gives the exit code, or the name of the signal that ended the program. */
-    this.exited = once(this.#process, "close").then(([code, signal]) => {
-      this.log.ended = true;
-      return code ?? signal;
-    });
+    this.#spawned = new Spawned(this.#process, file);
+    this.log = new Log(this.#spawned);
+    /** Gives the exit code, or the name of the signal that ended the program; fails if it could not start. */
+    this.exited = this.#spawned.ended.then(({ error, code, signal }) => (error ? Promise.reject(error) : (code ?? signal)));
+    // A program that could not start fails the first wait for it, which says so; nobody need ask how it exited.
+    this.exited.catch(() => {});
+  }
+
+  /** Polls `probe`, as `until` does, for something that this program brings about; fails at once if it ends. */
+  until(what, probe, seconds) {
+    return this.#spawned.until(what, probe, seconds);
+  }
+
+  /** Waits for its window on its display, named by `title`, and gives it the keyboard. Returns the window's id. */
+  async focus(title) {
+    try {
+      return await this.#spawned.during(`its window ${title}`, (signal) => this.#display.focus(title, signal));
+    } catch (error) {
+      if (this.log.ended) throw error;
+      throw new Error(`${error.message}. The log ends:\n${this.log.lines.slice(-20).join("\n")}`);
+    }
   }
 
   get pid() {
@@ -47,7 +65,7 @@ export class Program {
    */
   async describe(pattern = /\] (turn=|engine=null)/) {
     this.log.skip();
-    this.#process.kill("SIGUSR1");
+    this.#spawned.kill("SIGUSR1");
     return fieldsOf(await this.log.next(pattern));
   }
 
@@ -61,7 +79,7 @@ export class Program {
   }
 
   stop(signal = "SIGTERM") {
-    this.#process.kill(signal);
+    this.#spawned.kill(signal);
     return this.exited;
   }
 }
@@ -70,14 +88,12 @@ export class Program {
 export class Display {
   static async open(t, width, height) {
     let server;
-    t.after(() => server.kill());
+    t.after(() => server?.kill());
     const folder = temporaryFolder(t);
     const options = ["-displayfd", "1", "-screen", "0", `${width}x${height}x24`, "-fbdir", folder, "-nolisten", "tcp", "-noreset"];
-    server = spawn("Xvfb", options, { stdio: ["ignore", "pipe", "ignore"] });
-    const ended = once(server, "exit").then(([code, signal]) => {
-      throw new Error(`Xvfb ended with ${code ?? signal} before it named its display`);
-    });
-    const [number] = await Promise.race([once(readline.createInterface(server.stdout), "line"), ended]);
+    const child = spawn("Xvfb", options, { stdio: ["ignore", "pipe", "pipe"] });
+    server = new Spawned(child);
+    const [number] = await server.during("Xvfb to name its display", () => once(readline.createInterface(child.stdout), "line"));
     return new Display(`:${number}`, path.join(folder, "Xvfb_screen0"));
   }
 
@@ -89,15 +105,22 @@ export class Display {
   }
 
   async xdotool(...words) {
-    const env = { ...process.env, DISPLAY: this.name, LC_ALL: "C.UTF-8" };
-    // A search for a window that never comes would wait for ever.
-    return (await run("xdotool", words.map(String), { env, timeout: Patience * 1000 })).stdout.trim();
+    return this.#xdotool(words);
   }
 
-  /** There is no window manager to hand the keyboard to a new window. Returns the window's id. */
-  async focus(title) {
-    const window = await this.xdotool("search", "--sync", "--onlyvisible", "--limit", 1, "--name", title);
-    await this.xdotool("windowfocus", "--sync", window);
+  async #xdotool(words, signal = undefined) {
+    const env = { ...process.env, DISPLAY: this.name, LC_ALL: "C.UTF-8" };
+    // A search for a window that never comes would wait for ever.
+    return (await run("xdotool", words.map(String), { env, timeout: Patience * 1000, signal })).stdout.trim();
+  }
+
+  /**
+   * There is no window manager to hand the keyboard to a new window. Returns the window's id. An abort of `signal`
+   * ends the search. `Program.focus` waits only as long as its program runs.
+   */
+  async focus(title, signal = undefined) {
+    const window = await this.#xdotool(["search", "--sync", "--onlyvisible", "--limit", 1, "--name", title], signal);
+    await this.#xdotool(["windowfocus", "--sync", window], signal);
     return window;
   }
 

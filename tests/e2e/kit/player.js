@@ -28,9 +28,7 @@ export class Player {
       args: ["--window", Size.join("x"), ...args],
       env: { QUENDARI_PROBE: "1", ...env },
     });
-    await display.focus("Quendari").catch((error) => {
-      throw new Error(`${error.message}. The game's log ends:\n${program.log.lines.slice(-20).join("\n")}`);
-    });
+    await program.focus("Quendari");
     return Object.assign(new Player(), { display, program, log: program.log });
   }
 

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { temporaryFolder, until } from "./common.js";
+import { temporaryFolder } from "./common.js";
 import { Program } from "./desktop.js";
 import { Picture } from "./picture.js";
 
@@ -30,14 +30,16 @@ export async function runSelfCheck(t, name, { variables, lines = [], pictures = 
   const logged = (wanted) => game.log.lines.some((line) => (wanted instanceof RegExp ? wanted.test(line) : line.includes(wanted)));
   const settled = () => {
     awaited = awaited.filter((wanted) => !logged(wanted));
-    return awaited.length === 0 || game.log.ended || game.log.errors.length > 0;
+    return awaited.length === 0 || game.log.errors.length > 0;
   };
-  await until("the self-check", settled, seconds).catch(() => {});
+  // An early end fails the wait at once, with a message that says how the program ended; a time-out's adds nothing.
+  const howItEnded = (error) => (game.log.ended ? error.message : undefined);
+  const end = await game.until("the self-check", settled, seconds).then(() => undefined, howItEnded);
 
   const tail = `The log ends:\n${game.log.lines.slice(-30).join("\n")}`;
   assert.deepEqual(game.log.errors, [], tail);
+  assert.deepEqual(awaited, [], `These never came: ${awaited.join(", ")}. ${end ?? tail}`);
   assert.ok(!game.log.ended, `The program ended early. ${tail}`);
-  assert.deepEqual(awaited, [], `These never came: ${awaited.join(", ")}. ${tail}`);
   const report = await game.describe();
   assert.equal(await game.stop(), 0, game.log.lines.slice(-30).join("\n"));
   assert.deepEqual(game.log.errors, []);

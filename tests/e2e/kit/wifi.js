@@ -2,6 +2,7 @@ import { execFile, spawn } from "node:child_process";
 import { once } from "node:events";
 import fs from "node:fs";
 import { promisify } from "node:util";
+import { Spawned } from "./spawned.js";
 
 const run = promisify(execFile);
 /** Port 47810, listening, as the kernel lists it. */
@@ -9,10 +10,12 @@ const HostSocket = /:BAC2 0+:0000 0A/;
 
 /** Starts `command`, which ends in a new namespace, and keeps that alive until the test `t` ends. Returns its process id. */
 async function holdNamespace(t, command) {
-  const holder = spawn(command[0], [...command.slice(1), "sh", "-c", "echo; exec cat"], { stdio: ["pipe", "pipe", "inherit"] });
-  t.after(() => holder.kill());
-  const failed = once(holder, "close").then(() => Promise.reject(new Error("These tests need user and network namespaces")));
-  await Promise.race([once(holder.stdout, "data"), failed]);
+  const holder = spawn(command[0], [...command.slice(1), "sh", "-c", "echo; exec cat"], { stdio: ["pipe", "pipe", "pipe"] });
+  const held = new Spawned(holder, command.join(" "));
+  t.after(() => held.kill());
+  await held.during("the new namespace", () => once(holder.stdout, "data")).catch((error) => {
+    throw new Error(`These tests need user and network namespaces. ${error.message}`);
+  });
   return holder.pid;
 }
 
