@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
-#include <ranges>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -202,7 +201,9 @@ struct ShareTree::State {
         for (Node* below = entry.leaf; below != &root; below = below->above) --below->waiting;
         --root.waiting;
         delete &entry;
-        for (const Step& step : std::ranges::reverse_view(steps)) {
+        // From the bottom up, so that a group is remembered after those below it.
+        for (std::size_t depth = steps.size(); depth-- > 0;) {
+            const Step& step = steps[depth];
             if (step.share->newcomers && !step.above->newcomers.empty()) Place(*step.share, *step.above);
             Rejoin(*step.below);
         }
