@@ -25,7 +25,7 @@ constexpr Queue::Limits Limits{64, 1, 3s, 16 << 10};
 constexpr std::int64_t Cost = (16 << 10) + 100;
 constexpr std::size_t Few = 1'000;
 constexpr std::size_t Many = 100'000;
-constexpr std::size_t MeasuredTasks = 20'000;
+constexpr std::size_t MeasuredTasks = 50'000;
 constexpr int Runs = 5;
 
 std::vector<Path> Paths(std::size_t count) {
@@ -71,6 +71,8 @@ void Compare(bool returning) {
 } // namespace quendari
 
 int main() {
+    // Unmeasured, so that the first figure does not pay for the processor waking up.
+    quendari::MicrosecondsATask(quendari::Few, true);
     quendari::Compare(true);
     quendari::Compare(false);
 }

@@ -2,6 +2,7 @@
 
 #include "server/share_tree.hpp"
 
+#include <cassert>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,7 @@ public:
     /// in any unit. Gives back a task that `mayBeRefused` when its group has its fill waiting.
     std::optional<Task> Push(std::span<const std::string> path, Task task, std::int64_t cost, Millis now,
                              bool mayBeRefused) {
+        assert(!path.empty());
         if (mayBeRefused && !_shares.HasRoom(path.front())) return task;
         ShareTree::Ticket ticket = _tasks.size();
         if (_free.empty()) {
