@@ -22,7 +22,7 @@ using Uncounted = bi::constant_time_size<false>;
 struct Node;
 
 /// What one group has had, or what the groups below one that have not been served yet have had together.
-struct Share : bi::set_base_hook<Plain> {
+struct Share : bi::set_base_hook<Plain, bi::optimize_size<true>> {
     Share(Node& node, bool newcomers) : node(node), newcomers(newcomers) {}
 
     std::int64_t used = 0;
@@ -48,10 +48,8 @@ struct Entry : bi::list_base_hook<bi::tag<InLeaf>, Plain>, bi::list_base_hook<bi
 using Tasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLeaf>, Plain>>, Uncounted>;
 using LateTasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLate>, Plain>>, Uncounted>;
 
-struct AsNewcomer;
-struct AsIdle;
-using NewcomerHook = bi::list_base_hook<bi::tag<AsNewcomer>, Plain>;
-using IdleHook = bi::list_base_hook<bi::tag<AsIdle>, Plain>;
+/// A group waits among newcomers or is remembered as idle, never both.
+using Queued = bi::list_base_hook<Plain>;
 
 /// Where a group stands in the group above it.
 enum class Standing : std::uint8_t {
@@ -63,7 +61,7 @@ enum class Standing : std::uint8_t {
     Idle,     ///< Nothing waiting or running: remembered until it is forgotten.
 };
 
-struct Node : NewcomerHook, IdleHook {
+struct Node : Queued {
     Node(Node* above, std::string key) : above(above), key(std::move(key)) {}
 
     Node* const above;
@@ -72,16 +70,16 @@ struct Node : NewcomerHook, IdleHook {
     Share newcomersShare{*this, true};
     /// The shares below with tasks waiting, the next first. The newcomers' share is here while any newcomer waits.
     Shares ready;
-    bi::list<Node, bi::base_hook<NewcomerHook>, Uncounted> newcomers; ///< The oldest first.
-    Tasks tasks;             ///< Its own, oldest first, which go before those of the groups below.
-    std::int64_t clock = 0;  ///< What the share served last here had had before it.
-    std::size_t waiting = 0; ///< Its own tasks and those below.
-    std::size_t below = 0;   ///< Groups below that are held, whatever their standing.
-    int running = 0;         ///< For a widest group.
+    bi::list<Node, bi::base_hook<Queued>, Uncounted> newcomers; ///< The oldest first.
+    Tasks tasks;               ///< Its own, oldest first, which go before those of the groups below.
+    std::int64_t clock = 0;    ///< What the share served last here had had before it.
+    std::uint32_t waiting = 0; ///< Its own tasks and those below.
+    std::uint32_t below = 0;   ///< Groups below that are held, whatever their standing.
+    int running = 0;           ///< For a widest group.
     bool served = false;
     Standing standing = Standing::Fresh;
 };
-using IdleNodes = bi::list<Node, bi::base_hook<IdleHook>>;
+using IdleNodes = bi::list<Node, bi::base_hook<Queued>>;
 
 /// A group's place: the group above it and its own key, which the group holds, hashed once.
 struct Key {
