@@ -27,8 +27,6 @@ constexpr int PasswordNiceness = 5;
 constexpr Millis Patience = 3s;
 /// A connection has one request in hand, so this is also how many connections of one network are served at once.
 constexpr std::size_t WaitingPerNetwork = 64;
-/// How long a thread that has nothing to start waits before it looks for jobs that have waited too long.
-constexpr Millis LateCheck = 100ms;
 /// What any task costs beside the bytes that it reads, to share the lanes by.
 constexpr std::int64_t TaskCost = 16 << 10;
 /// The group of the server's own jobs. No network is written without its length.
@@ -95,7 +93,7 @@ std::optional<Task> WorkerThreads::Push(Turns<Task>& turns, std::span<const std:
     const std::scoped_lock lock(turns.mutex);
     const auto cost = static_cast<std::int64_t>(bytes) + TaskCost;
     std::optional<Task> refused = turns.queue.Push(path, std::move(task), cost, _clock.Steady(), mayBeRefused);
-    if (!refused) turns.changed.notify_one();
+    if (!refused) Changed(turns);
     return refused;
 }
 
@@ -119,10 +117,16 @@ void WorkerThreads::Start(Turns<Entry>& turns, int niceness, const std::string& 
 template <class Task>
 std::optional<typename FairQueue<Task>::Taken> WorkerThreads::Next(Turns<Task>& turns, const std::stop_token& stop) {
     std::unique_lock lock(turns.mutex);
-    std::optional<typename FairQueue<Task>::Taken> taken;
-    const auto found = [&] { return (taken = turns.queue.Pop(_clock.Steady())).has_value(); };
-    while (!stop.stop_requested())
-        if (turns.changed.wait_for(lock, stop, LateCheck, found)) return taken;
+    while (!stop.stop_requested()) {
+        const Millis now = _clock.Steady();
+        if (auto taken = turns.queue.Pop(now)) return taken;
+        // Sleeps until a task comes or is done, or until the oldest that may be refused has waited its patience.
+        const auto changed = [&turns, seen = turns.changes] { return turns.changes != seen; };
+        if (const std::optional<Millis> late = turns.queue.NextLate())
+            turns.changed.wait_for(lock, stop, *late - now, changed);
+        else
+            turns.changed.wait(lock, stop, changed);
+    }
     return std::nullopt;
 }
 
@@ -131,6 +135,12 @@ void WorkerThreads::Done(Turns<Task>& turns, const std::string& group) {
     const std::scoped_lock lock(turns.mutex);
     turns.queue.Done(group);
     // Another network's task may have been waiting for this one's.
+    Changed(turns);
+}
+
+template <class Task>
+void WorkerThreads::Changed(Turns<Task>& turns) {
+    ++turns.changes;
     turns.changed.notify_one();
 }
 

@@ -4,6 +4,7 @@
 #include "server/workers.hpp"
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ private:
 
         std::mutex mutex;
         std::condition_variable_any changed;
+        /// Counts the tasks that came and were done, so that a thread that wakes knows whether to look again.
+        std::uint64_t changes = 0;
         FairQueue<Task> queue;
         const int threads;
     };
@@ -55,6 +58,9 @@ private:
     std::optional<typename FairQueue<Task>::Taken> Next(Turns<Task>& turns, const std::stop_token& stop);
     template <class Task>
     static void Done(Turns<Task>& turns, const std::string& group);
+    /// Wakes a thread, with the lane's lock held.
+    template <class Task>
+    static void Changed(Turns<Task>& turns);
     void Finished(Completion completion) const;
 
     const ServerClock& _clock;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <gmock/gmock.h>
 #include <thread>
+#include <utility>
 
 namespace quendari {
 namespace {
@@ -37,10 +38,12 @@ protected:
     void Hold() { _released = false; }
     void Release() { _released = true; }
     void Pass(server::Millis time) { _now += time.count(); }
+    /// How often the clock has been read, which a thread does each time it wakes to look for work.
+    int Readings() const { return _readings; }
 
     /// Waits, for a few seconds at most, until `count` things have happened.
-    std::vector<std::string> Happened(std::size_t count) {
-        for (int wait = 0; wait < 3000; ++wait) {
+    std::vector<std::string> Happened(std::size_t count, server::Millis within = 3s) {
+        for (auto wait = 0ms; wait < within; ++wait) {
             {
                 const std::scoped_lock lock(_mutex);
                 if (_happened.size() >= count) return _happened;
@@ -57,9 +60,13 @@ private:
         _happened.push_back(std::move(what));
     }
     server::Millis Wall() const override { return Steady(); }
-    server::Millis Steady() const override { return server::Millis(_now.load()); }
+    server::Millis Steady() const override {
+        ++_readings;
+        return server::Millis(_now.load());
+    }
 
     std::atomic<std::int64_t> _now = 0;
+    mutable std::atomic<int> _readings = 0;
     std::atomic<bool> _released = false;
     std::mutex _mutex;
     std::vector<std::string> _happened;
@@ -109,12 +116,44 @@ TEST_F(Turns, NetworksAndTheirAddressesTakeTurnsAndAJobThatCannotStartInTimeIsAn
 }
 
 TEST_F(Turns, NetworksShareALaneByTheBytesTheyAskFor) {
+    // Networks never served share one network's turn until they have been, so both are served once first.
+    Submit(Lane::Storage, "10.1.0.1", "seen");
+    Submit(Lane::Storage, "10.2.0.1", "seen");
+    ASSERT_THAT(Happened(2), testing::ElementsAre("seen", "seen"));
     Submit(Lane::Storage, "127.0.9.1", "held", true);
-    ASSERT_THAT(Happened(1), testing::ElementsAre("held"));
+    ASSERT_EQ(Happened(3).back(), "held");
     for (int job = 0; job < 3; ++job) Submit(Lane::Storage, "10.1.0.1", "large", false, 256 << 10);
     for (int job = 0; job < 3; ++job) Submit(Lane::Storage, "10.2.0.1", "small");
     Release();
-    EXPECT_THAT(Happened(7), testing::ElementsAre("held", "large", "small", "small", "small", "large", "large"));
+    EXPECT_THAT(Happened(9),
+                testing::ElementsAre("seen", "seen", "held", "large", "small", "small", "small", "large", "large"));
+}
+
+TEST_F(Turns, ThreadsWithNothingToDoSleepUntilATaskComes) {
+    // Each thread looks once as it starts; give them time to, then watch.
+    int readings = Readings();
+    for (int wait = 0; wait < 30; ++wait) {
+        std::this_thread::sleep_for(100ms);
+        if (std::exchange(readings, Readings()) == readings) break;
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(Readings(), readings) << "a thread woke with nothing to do";
+    Submit(Lane::Storage, "127.0.1.1", "woken");
+    EXPECT_THAT(Happened(1), testing::ElementsAre("woken"));
+}
+
+TEST_F(Turns, ATaskThatGrowsLateIsAnsweredAsBusyThoughNothingElseWakesAThread) {
+    // The one password thread that a network may use runs its first task; the other has nothing it may start.
+    Submit(Lane::Passwords, "10.1.0.1", "held", true);
+    ASSERT_THAT(Happened(1), testing::ElementsAre("held"));
+    const int readings = Readings();
+    Submit(Lane::Passwords, "10.1.0.2", "waits");
+    // Once the other thread has looked, after the lane's own reading, it sleeps.
+    for (int wait = 0; wait < 3000 && Readings() < readings + 2; ++wait) std::this_thread::sleep_for(1ms);
+    Pass(5s);
+    // The patience runs out on the server's own clock; the thread sleeps for it in real time.
+    EXPECT_THAT(Happened(2, 6s), testing::ElementsAre("held", "waits busy"));
+    Release();
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+// What one task costs the worker lanes' fair queue, pushed, taken and done, while 1,000 groups wait and while 100,000
+// do, each with one task. A widest group holds a network and an address, as an IPv4 origin's path does. Two kinds of
+// stream: the group just served asks again at once, as a connection does with its next request; or every task comes
+// from a group never seen, as from a stranger who holds more networks than the queue can remember. The queue itself
+// must not grow dearer with the number of groups, so the figure with a target is the ratio of the two costs.
+
+#include "server/fair_queue.hpp"
+#include "base/text.hpp"
+#include "report.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace quendari {
+namespace {
+
+using namespace std::chrono_literals;
+using Path = std::array<std::string, 3>;
+using Queue = server::FairQueue<int>;
+
+constexpr Queue::Limits Limits{64, 1, 3s, 16 << 10};
+constexpr std::int64_t Cost = (16 << 10) + 100;
+constexpr std::size_t Few = 1'000;
+constexpr std::size_t Many = 100'000;
+constexpr std::size_t MeasuredTasks = 50'000;
+constexpr int Runs = 5;
+
+std::vector<Path> Paths(std::size_t count) {
+    std::vector<Path> paths;
+    paths.reserve(count);
+    for (std::size_t group = 0; group < count; ++group)
+        paths.push_back({Cat("n", group, "/16"), Cat("n", group, "/24"), Cat("a", group)});
+    return paths;
+}
+
+/// Microseconds of CPU for a task, the median of a few runs, each in a queue of its own that `groups` groups wait in.
+double MicrosecondsATask(std::size_t groups, bool returning) {
+    const std::vector<Path> paths = Paths(returning ? groups : groups + MeasuredTasks);
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        Queue queue(Limits);
+        const server::Millis now{0};
+        for (std::size_t group = 0; group < groups; ++group) queue.Push(paths[group], int(group), Cost, now, true);
+        const double start = bench::CpuMilliseconds();
+        for (std::size_t task = 0; task < MeasuredTasks; ++task) {
+            auto taken = queue.Pop(now);
+            queue.Done(taken->group);
+            const auto next = static_cast<std::size_t>(returning ? taken->task : int(groups + task));
+            queue.Push(paths[next], int(next), Cost, now, true);
+        }
+        times.push_back((bench::CpuMilliseconds() - start) * 1e3 / double(MeasuredTasks));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void Compare(bool returning) {
+    const char* stream = returning ? "returning" : "new";
+    const double few = MicrosecondsATask(Few, returning);
+    const double many = MicrosecondsATask(Many, returning);
+    bench::Inform(Cat("fair queue: a task among 1,000 ", stream, " groups").c_str(), few, "us", "");
+    bench::Inform(Cat("fair queue: a task among 100,000 ", stream, " groups").c_str(), many, "us", "");
+    bench::Report(Cat("fair queue: a task among 100,000 ", stream, " groups, against 1,000").c_str(), many / few, 1.5,
+                  "times");
+}
+
+} // namespace
+} // namespace quendari
+
+int main() {
+    // Unmeasured, so that the first figure does not pay for the processor waking up.
+    quendari::MicrosecondsATask(quendari::Few, true);
+    quendari::Compare(true);
+    quendari::Compare(false);
+}

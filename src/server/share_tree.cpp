@@ -1,0 +1,337 @@
+#include "server/share_tree.hpp"
+
+#include <boost/intrusive/list.hpp>
+#include <boost/intrusive/set.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace quendari::server {
+namespace {
+
+namespace bi = boost::intrusive;
+/// Every link's state is kept by hand, in `Standing`, so the hooks need not keep it.
+using Plain = bi::link_mode<bi::normal_link>;
+using Uncounted = bi::constant_time_size<false>;
+
+struct Node;
+
+/// What one group has had, or what the groups below one that have not been served yet have had together.
+struct Share : bi::set_base_hook<Plain, bi::optimize_size<true>> {
+    Share(Node& node, bool newcomers) : node(node), newcomers(newcomers) {}
+
+    std::int64_t used = 0;
+    std::uint64_t order = 0; ///< When it last had a task or came back, to take turns among shares that had as much.
+    Node& node;
+    const bool newcomers; ///< The share of `node`'s newcomers, rather than the share that `node` has above it.
+
+    friend bool operator<(const Share& a, const Share& b) {
+        return std::tie(a.used, a.order) < std::tie(b.used, b.order);
+    }
+};
+using Shares = bi::set<Share, Uncounted>;
+
+struct InLeaf;
+struct InLate;
+struct Entry : bi::list_base_hook<bi::tag<InLeaf>, Plain>, bi::list_base_hook<bi::tag<InLate>, Plain> {
+    ShareTree::Ticket ticket;
+    std::int64_t cost;
+    Millis since;
+    bool mayBeRefused;
+    Node* leaf = nullptr;
+};
+using Tasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLeaf>, Plain>>, Uncounted>;
+using LateTasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLate>, Plain>>, Uncounted>;
+
+/// A group waits among newcomers or is remembered as idle, never both.
+using Queued = bi::list_base_hook<Plain>;
+
+/// Where a group stands in the group above it.
+enum class Standing : std::uint8_t {
+    Fresh,    ///< Just made: in nothing yet.
+    Ready,    ///< Its share waits in the group above.
+    Newcomer, ///< Waits among the newcomers of the group above.
+    Parked,   ///< A widest group with tasks waiting that runs all it may.
+    Running,  ///< A widest group with nothing waiting and tasks running.
+    Idle,     ///< Nothing waiting or running: remembered until it is forgotten.
+};
+
+struct Node : Queued {
+    Node(Node* above, std::string key) : above(above), key(std::move(key)) {}
+
+    Node* const above;
+    const std::string key;
+    Share own{*this, false};
+    Share newcomersShare{*this, true};
+    /// The shares below with tasks waiting, the next first. The newcomers' share is here while any newcomer waits.
+    Shares ready;
+    bi::list<Node, bi::base_hook<Queued>, Uncounted> newcomers; ///< The oldest first.
+    Tasks tasks;               ///< Its own, oldest first, which go before those of the groups below.
+    std::int64_t clock = 0;    ///< What the share served last here had had before it.
+    std::uint32_t waiting = 0; ///< Its own tasks and those below.
+    std::uint32_t below = 0;   ///< Groups below that are held, whatever their standing.
+    int running = 0;           ///< For a widest group.
+    bool served = false;
+    Standing standing = Standing::Fresh;
+};
+using IdleNodes = bi::list<Node, bi::base_hook<Queued>>;
+
+/// A group's place: the group above it and its own key, which the group holds, hashed once.
+struct Key {
+    Key(const Node* above, std::string_view key)
+        : above(above), key(key), hash(std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) {}
+
+    const Node* above;
+    std::string_view key;
+    std::size_t hash;
+
+    friend bool operator==(const Key& a, const Key& b) {
+        return a.hash == b.hash && a.above == b.above && a.key == b.key;
+    }
+};
+struct KeyHash {
+    std::size_t operator()(const Key& place) const { return place.hash; }
+};
+
+} // namespace
+
+struct ShareTree::State {
+    explicit State(Limits limits) : limits(limits) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    ~State() {
+        late.clear();
+        for (auto& [where, node] : nodes) node->tasks.clear_and_dispose(std::default_delete<Entry>());
+    }
+
+    Node* Find(const Node& above, std::string_view key) {
+        const auto found = nodes.find(Key{&above, key});
+        return found == nodes.end() ? nullptr : found->second.get();
+    }
+
+    /// A group below `above` that has none below it yet.
+    Node& Make(Node& above, const std::string& key) {
+        auto node = std::make_unique<Node>(&above, key);
+        Node& made = *node;
+        nodes.emplace(Key{&above, made.key}, std::move(node));
+        ++above.below;
+        return made;
+    }
+
+    void Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused) {
+        Node* leaf = &root;
+        bool made = false;
+        for (const std::string& key : path) {
+            Node* found = made ? nullptr : Find(*leaf, key);
+            made = found == nullptr;
+            leaf = made ? &Make(*leaf, key) : found;
+        }
+        auto* entry =
+            new Entry{.ticket = ticket, .cost = cost, .since = now, .mayBeRefused = mayBeRefused, .leaf = leaf};
+        leaf->tasks.push_back(*entry);
+        if (mayBeRefused) late.push_back(*entry);
+        for (Node* node = leaf; node != &root; node = node->above)
+            if (node->waiting++ == 0) Join(*node);
+        ++root.waiting;
+    }
+
+    std::optional<Taken> Take(Millis now) {
+        if (!late.empty() && now - late.front().since >= limits.patience) {
+            Entry& oldest = late.front();
+            std::string group = TopOf(*oldest.leaf).key;
+            const Ticket ticket = Remove(oldest);
+            for (Node* node = oldest.leaf; node != &root; node = node->above)
+                if (--node->waiting == 0) Leave(*node);
+            --root.waiting;
+            delete &oldest;
+            return Taken{ticket, std::move(group), true};
+        }
+        return Next();
+    }
+
+    void Done(const std::string& group) {
+        Node* top = Find(root, group);
+        assert(top && top->running > 0);
+        --top->running;
+        if (top->standing == Standing::Parked) {
+            Place(top->own, root);
+            top->standing = Standing::Ready;
+        } else if (top->standing == Standing::Running && top->running == 0) {
+            Forget(*top);
+        }
+    }
+
+    /// Serves the share that has had least at each depth, from the top down to a group with tasks of its own.
+    std::optional<Taken> Next() {
+        if (root.ready.empty()) return std::nullopt;
+        steps.clear();
+        Node* node = &root;
+        while (node->tasks.empty()) {
+            Share& share = *node->ready.begin();
+            node->ready.erase(node->ready.iterator_to(share));
+            Node* below = &share.node;
+            if (share.newcomers) {
+                below = &node->newcomers.front();
+                node->newcomers.pop_front();
+            }
+            steps.push_back({node, &share, below});
+            node = below;
+        }
+        Entry& entry = node->tasks.front();
+        for (const Step& step : steps) {
+            step.above->clock = std::max(step.above->clock, step.share->used);
+            step.share->used += entry.cost;
+            if (step.share->newcomers) {
+                step.below->own.used = step.share->used;
+                step.below->served = true;
+            }
+        }
+        Node& top = *steps.front().below;
+        ++top.running;
+        std::string group = top.key;
+        const Ticket ticket = Remove(entry);
+        for (Node* below = entry.leaf; below != &root; below = below->above) --below->waiting;
+        --root.waiting;
+        delete &entry;
+        // From the bottom up, so that a group is remembered after those below it.
+        for (std::size_t depth = steps.size(); depth-- > 0;) {
+            const Step& step = steps[depth];
+            if (step.share->newcomers && !step.above->newcomers.empty()) Place(*step.share, *step.above);
+            Rejoin(*step.below);
+        }
+        return Taken{ticket, std::move(group)};
+    }
+
+    std::optional<Millis> NextLate() const {
+        if (late.empty()) return std::nullopt;
+        return late.front().since + limits.patience;
+    }
+
+    struct Step {
+        Node* above;
+        Share* share;
+        Node* below;
+    };
+
+    Node& TopOf(Node& node) {
+        Node* top = &node;
+        while (top->above != &root) top = top->above;
+        return *top;
+    }
+
+    Ticket Remove(Entry& entry) {
+        entry.leaf->tasks.erase(entry.leaf->tasks.iterator_to(entry));
+        if (entry.mayBeRefused) late.erase(late.iterator_to(entry));
+        return entry.ticket;
+    }
+
+    /// A share that comes back is counted as having had at least a little less than the share served last.
+    void Place(Share& share, Node& above) {
+        share.used = std::max(share.used, above.clock - limits.lead);
+        share.order = ++orders;
+        above.ready.insert(share);
+    }
+
+    /// A group has its first task waiting.
+    void Join(Node& node) {
+        Node& above = *node.above;
+        if (node.standing == Standing::Idle) idle.erase(idle.iterator_to(node));
+        if (!node.served) {
+            if (above.newcomers.empty()) Place(above.newcomersShare, above);
+            above.newcomers.push_back(node);
+            node.standing = Standing::Newcomer;
+        } else {
+            Rejoin(node);
+        }
+    }
+
+    /// A group that was taken out of the group above to be served, or that has its first task waiting again.
+    void Rejoin(Node& node) {
+        if (node.above == &root && node.running >= limits.runningPerGroup) {
+            node.standing = node.waiting > 0 ? Standing::Parked : Standing::Running;
+        } else if (node.waiting > 0) {
+            Place(node.own, *node.above);
+            node.standing = Standing::Ready;
+        } else if (node.running > 0) {
+            node.standing = Standing::Running;
+        } else {
+            Forget(node);
+        }
+    }
+
+    /// A group has no task waiting any more, though it was not served: it was refused as late.
+    void Leave(Node& node) {
+        Node& above = *node.above;
+        if (node.standing == Standing::Ready) {
+            above.ready.erase(above.ready.iterator_to(node.own));
+        } else if (node.standing == Standing::Newcomer) {
+            above.newcomers.erase(above.newcomers.iterator_to(node));
+            if (above.newcomers.empty()) above.ready.erase(above.ready.iterator_to(above.newcomersShare));
+        }
+        if (node.running > 0) {
+            node.standing = Standing::Running;
+        } else {
+            Forget(node);
+        }
+    }
+
+    /// Remembers a group with nothing waiting or running, among the most recently busy, and forgets the oldest one
+    /// beyond them. That one has nothing below it: a group is remembered after every group below it.
+    void Forget(Node& node) {
+        node.standing = Standing::Idle;
+        idle.push_back(node);
+        if (idle.size() <= RememberedGroups) return;
+        Node& oldest = idle.front();
+        idle.pop_front();
+        assert(oldest.below == 0 && oldest.tasks.empty());
+        --oldest.above->below;
+        nodes.erase(Key{oldest.above, oldest.key});
+    }
+
+    const Limits limits;
+    Node root{nullptr, ""};
+    boost::unordered_flat_map<Key, std::unique_ptr<Node>, KeyHash> nodes;
+    IdleNodes idle;
+    LateTasks late; ///< The tasks that may be refused, the oldest first.
+    std::uint64_t orders = 0;
+    std::vector<Step> steps;
+};
+
+ShareTree::ShareTree(Limits limits) : _state(std::make_unique<State>(limits)) {}
+
+ShareTree::~ShareTree() = default;
+
+bool ShareTree::HasRoom(const std::string& group) const {
+    const Node* top = _state->Find(_state->root, group);
+    return top == nullptr || top->waiting < _state->limits.waitingPerGroup;
+}
+
+void ShareTree::Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now,
+                    bool mayBeRefused) {
+    assert(!path.empty());
+    _state->Add(path, ticket, cost, now, mayBeRefused);
+}
+
+std::optional<ShareTree::Taken> ShareTree::Take(Millis now) {
+    return _state->Take(now);
+}
+
+void ShareTree::Done(const std::string& group) {
+    _state->Done(group);
+}
+
+std::optional<Millis> ShareTree::NextLate() const {
+    return _state->NextLate();
+}
+
+std::size_t ShareTree::Groups() const {
+    return _state->nodes.size();
+}
+
+} // namespace quendari::server
