@@ -54,9 +54,8 @@ TEST_F(HandshakeTurns, AProviderWithManyNetworksCannotKeepAnotherNetworkWaitingB
     for (int network = 0; network < 200; ++network) ASSERT_TRUE(Push(Stranger(network), "stranger"));
     Push("2001:db9:1::1", "other /32");
     Push("198.51.100.7", "IPv4");
-    ASSERT_TRUE(Take());
-    ASSERT_TRUE(Take());
-    ASSERT_TRUE(Take());
+    // The two networks never seen before share one turn beside the stranger's until each has had one.
+    for (int step = 0; step < 4; ++step) ASSERT_TRUE(Take());
     EXPECT_THAT(taken, testing::IsSupersetOf({"other /32", "IPv4"}));
 
     // The stranger keeps coming from /48s it has never used, and the other network comes back now and then.
