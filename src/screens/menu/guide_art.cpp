@@ -11,6 +11,8 @@
 #include "screens/menu/menu_parts.hpp"
 #include "screens/table/festival_words.hpp"
 
+#include <algorithm>
+
 namespace quendari {
 namespace {
 
