@@ -1,4 +1,5 @@
 #include "base/text.hpp"
+#include "core/data/game_data_provider.hpp"
 #include "support/app/test_app.hpp"
 
 #include <gmock/gmock.h>
@@ -60,10 +61,15 @@ TEST_P(MenuScreens, AreLegible) {
     menus.ShowChallenges();
     Inspect("challenges");
     app.Ui().Back();
-    for (int page = 0; page < Count(menus.guide.Pages()); ++page) {
-        menus.guide.ShowGuide(page);
-        Inspect(Cat("guide", page + 1));
+    const std::string menuBoard = app.Game().menu.menuBoard;
+    for (const BoardInfo& board : GameDataProvider::Boards) {
+        app.Game().menu.menuBoard = board.id;
+        for (int page = 0; page < Count(menus.guide.Pages()); ++page) {
+            menus.guide.ShowGuide(page);
+            Inspect(Cat("guide-", board.id, "-", page + 1));
+        }
     }
+    app.Game().menu.menuBoard = menuBoard;
     app.Ui().Back();
     for (int step = 0; step < SetupSteps; ++step) {
         menus.pages.GoMenu(MenuPage::Setup, step);

@@ -1,15 +1,35 @@
 #include "screens/menu/guide_art.hpp"
 
+#include "art/kit/script_runs.hpp"
+#include "base/text.hpp"
 #include "core/data/board_words.hpp"
 #include "core/data/game_data_provider.hpp"
 #include "core/data/loc.hpp"
 #include "core/player/seats.hpp"
 #include "core/rules/game_state.hpp"
+#include "engine/gfx/text_layout.hpp"
 #include "screens/menu/menu_parts.hpp"
 #include "screens/table/festival_words.hpp"
 
+#include <algorithm>
+
 namespace quendari {
 namespace {
+
+constexpr float ChipText = 15;
+constexpr float ChipPaddingX = 14;
+
+/// The widest stretch of the text between spaces: a chip that wraps keeps each on one line.
+float WidestWord(const std::string& text, float size) {
+    const std::string shown = ScriptRuns::Fix(text);
+    gfx::TextLayout layout;
+    float widest = 0;
+    for (const std::string_view word : Split(shown, ' ')) {
+        layout.SetText(word, {size});
+        widest = std::max(widest, layout.Measure().x);
+    }
+    return widest;
+}
 
 SafeLabel& GoldChip(std::string text) {
     return GuideChip(Design::Gold, Design::Ink, std::move(text));
@@ -32,6 +52,7 @@ ui::Element& GuideTile(Colour band, std::string name, std::string detail, int ho
     return Ui::Col()
         .MinWidth(92)
         .Height(104)
+        .NoShrink()
         .MarginX(6)
         .Background(mortgaged ? Design::TileMortgaged : Design::Tile)
         .Radius(Design::RadiusSm)
@@ -45,7 +66,7 @@ ui::Element& GuideTile(Colour band, std::string name, std::string detail, int ho
 /// The pips are cells of a three by three grid, counted row by row.
 ui::Element& GuideDie(std::initializer_list<int> pips) {
     ui::Element& face =
-        ui::Make().Size(60).MarginX(6).Background(Design::Tile).Radius(10).Border(1.5f, Design::TileLine);
+        ui::Make().Size(60).NoShrink().MarginX(6).Background(Design::Tile).Radius(10).Border(1.5f, Design::TileLine);
     for (const int cell : pips) face.Add(ColourDot(Design::Ink, 10).At(10 + 14 * (cell % 3), 10 + 14 * (cell / 3)));
     return face;
 }
@@ -53,10 +74,16 @@ ui::Element& GuideDie(std::initializer_list<int> pips) {
 ui::Element& GuideArrow() {
     return ui::Make()
         .Size(16)
+        .NoShrink()
         .Border(ui::Side::Top, 3, Design::Gold)
         .Border(ui::Side::Right, 3, Design::Gold)
         .Rotate(45)
         .Margin(0, 22, 0, 14);
+}
+
+/// Chips that a narrow well cannot hold in one row go on to a second.
+void ChipRows(ui::Element& well) {
+    well.FlexWrap().AlignContent(ui::Align::Centre);
 }
 
 std::string CityName(int square) {
@@ -67,11 +94,14 @@ std::string CityName(int square) {
 } // namespace
 
 SafeLabel& GuideChip(Colour colour, Colour ink, std::string text) {
-    return MakeLabel(std::move(text), 15, ink)
+    const float narrowest = WidestWord(text, ChipText) + 2 * ChipPaddingX;
+    return MakeLabel(std::move(text), ChipText, ink)
         .Background(colour)
         .Radius(Design::RadiusMd)
-        .Padding(8, 14)
+        .Padding(8, ChipPaddingX)
         .MarginX(6)
+        .Wrap()
+        .MinWidth(narrowest)
         .Centre();
 }
 
@@ -81,6 +111,7 @@ void ArtGoal(ui::Element& well) {
     for (int seat = 0; seat < Seats; ++seat)
         well.Add(ui::Make()
                      .Size(46, Heights[seat])
+                     .NoShrink()
                      .Background(SeatColour(seat))
                      .Radius(5)
                      .Margin(0, 9, 14, 9)
@@ -90,8 +121,9 @@ void ArtGoal(ui::Element& well) {
 
 void ArtTurn(ui::Element& well) {
     well.Add(GuideDie({0, 4, 8}), GuideDie({0, 2, 6, 8}), GuideArrow());
-    well.Add(DarkChip(Design::Slate, Loc::T("၇ ကွက် ရွေ့", "Move 7")), GuideArrow());
-    well.Add(DarkChip(Design::Jade, Loc::T("ဝယ် / လခ ပေး / ကတ်", "Buy / pay rent / card")));
+    // No-break spaces keep a number with its word and a slash with the word before it, should a chip wrap.
+    well.Add(DarkChip(Design::Slate, Loc::T("၇\u00A0ကွက် ရွေ့", "Move\u00A07")), GuideArrow());
+    well.Add(DarkChip(Design::Jade, Loc::T("ဝယ်\u00A0/ လခ\u00A0ပေး\u00A0/ ကတ်", "Buy\u00A0/ pay\u00A0rent\u00A0/ card")));
 }
 
 void ArtProperty(ui::Element& well) {
@@ -103,16 +135,18 @@ void ArtProperty(ui::Element& well) {
 }
 
 void ArtSpecial(ui::Element& well) {
-    well.Add(DarkChip(Design::Jade, Loc::T("စတင်", "Start")));
-    well.Add(GoldChip(BoardSquareName(SquareType::Chance, 0)));
-    well.Add(DarkChip(Design::FundTeal, BoardSquareName(SquareType::Chest, 0)));
-    well.Add(DarkChip(Design::Slate, Loc::T("အခွန်တော်", "Tax")));
-    well.Add(DarkChip(Design::Lacquer, Loc::T(JailMm() + " သို့", "Go to jail")));
+    ChipRows(well);
+    well.Add(DarkChip(Design::Jade, Loc::T("စတင်", "Start")).MarginY(4));
+    well.Add(GoldChip(BoardSquareName(SquareType::Chance, 0)).MarginY(4));
+    well.Add(DarkChip(Design::FundTeal, BoardSquareName(SquareType::Chest, 0)).MarginY(4));
+    well.Add(DarkChip(Design::Slate, Loc::T("အခွန်တော်", "Tax")).MarginY(4));
+    well.Add(DarkChip(Design::Lacquer, Loc::T(JailMm() + " သို့", "Go to jail")).MarginY(4));
 }
 
 void ArtJail(ui::Element& well) {
     ui::Element& cell = Ui::Row(ui::Align::Stretch)
                             .Size(96)
+                            .NoShrink()
                             .MarginRight(20)
                             .JustifyContent(ui::Justify::SpaceAround)
                             .Background({0.13f, 0.16f, 0.15f})
@@ -134,7 +168,7 @@ void ArtDebt(ui::Element& well) {
 }
 
 void ArtFestivals(ui::Element& well) {
-    well.FlexWrap().AlignContent(ui::Align::Centre);
+    ChipRows(well);
     for (const Festival festival :
          {Festival::Flood, Festival::Thadingyut, Festival::Harvest, Festival::Tabaung, Festival::Thingyan}) {
         const Colour ink = festival == Festival::Thadingyut ? Design::Ink : Design::TextOnDark;

@@ -47,8 +47,14 @@ ui::Element& GuideSheet::Header(int page, int pageCount) {
 ui::Element& GuideSheet::Body(const GuidePage& page) const {
     const bool compact = _shell.Compact();
     const float gap = compact ? 8 : 12;
-    ui::Element& well =
-        Ui::Well().Row().CentreChildren().Height(compact ? 116 : 136).NoShrink().MarginBottom(compact ? 12 : 16).Clip();
+    ui::Element& well = Ui::Well()
+                            .Name("picture")
+                            .Row()
+                            .CentreChildren()
+                            .Height(compact ? 116 : 136)
+                            .NoShrink()
+                            .MarginBottom(compact ? 12 : 16)
+                            .Clip();
     if (page.art) page.art(well);
 
     ui::Element& body = Ui::Col().Padding(0, 24, 12, 24);

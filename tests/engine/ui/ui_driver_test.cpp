@@ -30,5 +30,19 @@ TEST_F(UiDriving, TheAuditFindsFaultyTextsAndNoOthers) {
                                             "'Edge' runs off the canvas", "'Far too long' runs out of its button"));
 }
 
+TEST_F(UiDriving, TheAuditWantsEveryTextOfAPictureWhole) {
+    const auto cutTile = []() -> Element& { return Make().Size(30, 20).Clip().Add(Make<Label>("Tile").At(20, 0)); };
+    Label& chip = Make<Label>("Chip").Padding(0, 8);
+    Element& picture = Make().Name("picture").Row().Size(200, 40).Clip().Add(chip).AddTo(root);
+    root.Add(cutTile());
+    EXPECT_THAT(driver.Audit(), IsEmpty());
+
+    // Short of its padding, the chip's text still lies within the chip but touches its edges.
+    chip.Width(chip.Bounds().width - 8);
+    picture.Add(Make<Label>("Beyond").At(190, 0), cutTile());
+    EXPECT_THAT(driver.Audit(), ElementsAre("'Chip' runs out of its box in a picture",
+                                            "'Beyond' is cut off in a picture", "'Tile' is cut off in a picture"));
+}
+
 } // namespace
 } // namespace quendari::ui

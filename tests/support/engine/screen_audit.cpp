@@ -12,6 +12,7 @@ namespace {
 /// The part of a line's height, above and below, that few glyphs reach.
 constexpr float LeadingEm = 0.3f;
 constexpr float Tolerance = 1;
+constexpr std::string_view PictureName = "picture";
 
 using Faults = std::vector<std::string>;
 
@@ -19,25 +20,40 @@ Rect OwnBox(const ui::Element& element) {
     return {0, 0, element.Bounds().width, element.Bounds().height};
 }
 
-/// What the clips on the way leave of a label's text, in the coordinates of the label or one of its ancestors.
-Rect TextWithin(ui::Label& label, const ui::Element& outer) {
+bool Outside(const Rect& text, const Rect& room) {
+    return text.x < room.x || text.y < room.y || text.Right() > room.Right() || text.Bottom() > room.Bottom();
+}
+
+bool Outside(const Rect& text, const ui::Element& element) {
+    return Outside(text, OwnBox(element).Inflated(Tolerance));
+}
+
+/// A label's lines, less the part of their height that few glyphs reach, in the label's coordinates.
+Rect TextBox(ui::Label& label) {
     const Rect lines = label.Lines().Bounds();
     const float leading = label.Lines().Style().size * LeadingEm;
     const Vec2 origin = label.LinesOrigin();
-    Rect text{origin.x + lines.x, origin.y + lines.y + leading, lines.width, lines.height - 2 * leading};
+    return {origin.x + lines.x, origin.y + lines.y + leading, lines.width, lines.height - 2 * leading};
+}
+
+Rect ToParent(const ui::Element& element, const Rect& rect) {
+    return (element.Parent()->WorldTransform().Inverse() * element.WorldTransform()).Bounds(rect);
+}
+
+/// What the clips on the way leave of a label's text, in the coordinates of the label or one of its ancestors.
+Rect TextWithin(ui::Label& label, const ui::Element& outer) {
+    Rect text = TextBox(label);
     for (const ui::Element* element = &label; element != &outer; element = element->Parent()) {
         if (element->GetStyle().clip) text = text.Intersection(OwnBox(*element));
         if (text.IsEmpty()) return {};
-        text = (element->Parent()->WorldTransform().Inverse() * element->WorldTransform()).Bounds(text);
+        text = ToParent(*element, text);
     }
     return text;
 }
 
 bool RunsOutOf(ui::Label& label, const ui::Element& outer) {
     const Rect text = TextWithin(label, outer);
-    const Rect room = OwnBox(outer).Inflated(Tolerance);
-    return !text.IsEmpty() &&
-           (text.x < room.x || text.y < room.y || text.Right() > room.Right() || text.Bottom() > room.Bottom());
+    return !text.IsEmpty() && Outside(text, outer);
 }
 
 void AuditGlyphs(const gfx::TextLayout& lines, const std::string& text, Faults& faults) {
@@ -51,6 +67,22 @@ void AuditLabel(ui::Label& label, Faults& faults) {
         faults.push_back(Cat("'", label.GetText(), "' runs out of its button"));
     if (RunsOutOf(label, label.GetPanel()->Root()))
         faults.push_back(Cat("'", label.GetText(), "' runs off the canvas"));
+}
+
+/// A picture shows each of its texts whole: within the room inside the text's padding, so that it spills over no
+/// fill and no neighbour, and within every clip up to the picture's own edge.
+void AuditPictureLabel(ui::Label& label, const ui::Element& picture, Faults& faults) {
+    Rect text = TextBox(label);
+    if (Outside(text, label.ContentRect().Inflated(Tolerance)))
+        faults.push_back(Cat("'", label.GetText(), "' runs out of its box in a picture"));
+    for (const ui::Element* element = &label; element != &picture;) {
+        text = ToParent(*element, text);
+        element = element->Parent();
+        if ((element->GetStyle().clip || element == &picture) && Outside(text, *element)) {
+            faults.push_back(Cat("'", label.GetText(), "' is cut off in a picture"));
+            return;
+        }
+    }
 }
 
 /// Calls `visit` on every element that shows, parents before children.
@@ -80,6 +112,11 @@ std::vector<std::string> AuditScreen(ui::ScreenPanel& screen) {
             AuditLabel(*label, faults);
         if (const auto* field = dynamic_cast<ui::TextField*>(&element))
             AuditGlyphs(field->Line(), field->GetText(), faults);
+        if (element.GetName() == PictureName)
+            VisitShown(element, [&](ui::Element& inside) {
+                if (auto* label = dynamic_cast<ui::Label*>(&inside); label && !label->GetText().empty())
+                    AuditPictureLabel(*label, element, faults);
+            });
     });
 }
 
