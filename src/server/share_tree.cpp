@@ -1,8 +1,9 @@
 #include "server/share_tree.hpp"
+#include "server/slot_pool.hpp"
 
 #include <boost/intrusive/list.hpp>
 #include <boost/intrusive/set.hpp>
-#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include <algorithm>
 #include <cassert>
@@ -24,6 +25,8 @@ struct Node;
 /// What one group has had, or what the groups below one that have not been served yet have had together.
 struct Share : bi::set_base_hook<Plain, bi::optimize_size<true>> {
     Share(Node& node, bool newcomers) : node(node), newcomers(newcomers) {}
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
 
     std::int64_t used = 0;
     std::uint64_t order = 0; ///< When it last had a task or came back, to take turns among shares that had as much.
@@ -39,10 +42,10 @@ using Shares = bi::set<Share, Uncounted>;
 struct InLeaf;
 struct InLate;
 struct Entry : bi::list_base_hook<bi::tag<InLeaf>, Plain>, bi::list_base_hook<bi::tag<InLate>, Plain> {
-    ShareTree::Ticket ticket;
-    std::int64_t cost;
-    Millis since;
-    bool mayBeRefused;
+    ShareTree::Ticket ticket = 0;
+    std::int64_t cost = 0;
+    Millis since{};
+    bool mayBeRefused = false;
     Node* leaf = nullptr;
 };
 using Tasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLeaf>, Plain>>, Uncounted>;
@@ -61,11 +64,39 @@ enum class Standing : std::uint8_t {
     Idle,     ///< Nothing waiting or running: remembered until it is forgotten.
 };
 
-struct Node : Queued {
-    Node(Node* above, std::string key) : above(above), key(std::move(key)) {}
+/// A group's spot: the group above it and its own key, hashed once.
+struct Spot {
+    Spot(const Node* above, std::string_view key)
+        : above(above), key(key), hash(std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) {}
 
-    Node* const above;
-    const std::string key;
+    const Node* above;
+    std::string_view key;
+    std::size_t hash;
+};
+
+/// A group, in a slot that serves one group after another.
+struct Node : Queued {
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    /// Becomes a group that has none below it yet, and has had nothing.
+    void Become(Node& newAbove, const Spot& spot) {
+        assert(ready.empty() && newcomers.empty() && tasks.empty());
+        above = &newAbove;
+        key.assign(spot.key);
+        hash = spot.hash;
+        own.used = newcomersShare.used = clock = 0;
+        own.order = newcomersShare.order = 0;
+        waiting = below = 0;
+        running = 0;
+        served = false;
+        standing = Standing::Fresh;
+    }
+
+    Node* above = nullptr;
+    std::string key;
+    std::size_t hash = 0; ///< Of its spot.
     Share own{*this, false};
     Share newcomersShare{*this, true};
     /// The shares below with tasks waiting, the next first. The newcomers' share is here while any newcomer waits.
@@ -81,22 +112,22 @@ struct Node : Queued {
 };
 using IdleNodes = bi::list<Node, bi::base_hook<Queued>>;
 
-/// A group's place: the group above it and its own key, which the group holds, hashed once.
-struct Key {
-    Key(const Node* above, std::string_view key)
-        : above(above), key(key), hash(std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) {}
-
-    const Node* above;
-    std::string_view key;
-    std::size_t hash;
-
-    friend bool operator==(const Key& a, const Key& b) {
-        return a.hash == b.hash && a.above == b.above && a.key == b.key;
+/// The groups held, each found by its spot without hashing its key again. The table holds only pointers, so that
+/// it stays small enough to be at hand however many groups wait; a group's key is read only when its hash matches.
+struct SpotHash {
+    using is_transparent = void;
+    std::size_t operator()(const Node* node) const { return node->hash; }
+    std::size_t operator()(const Spot& spot) const { return spot.hash; }
+};
+struct SameSpot {
+    using is_transparent = void;
+    bool operator()(const Node* a, const Node* b) const { return a == b; }
+    bool operator()(const Spot& spot, const Node* node) const {
+        return spot.hash == node->hash && spot.above == node->above && spot.key == node->key;
     }
+    bool operator()(const Node* node, const Spot& spot) const { return (*this)(spot, node); }
 };
-struct KeyHash {
-    std::size_t operator()(const Key& place) const { return place.hash; }
-};
+using Spots = boost::unordered_flat_set<Node*, SpotHash, SameSpot>;
 
 } // namespace
 
@@ -105,21 +136,20 @@ struct ShareTree::State {
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
-    ~State() {
-        late.clear();
-        for (auto& [where, node] : nodes) node->tasks.clear_and_dispose(std::default_delete<Entry>());
-    }
+    ~State() = default;
 
-    Node* Find(const Node& above, std::string_view key) {
-        const auto found = nodes.find(Key{&above, key});
-        return found == nodes.end() ? nullptr : found->second.get();
+    Node* Find(const Node& above, std::string_view key) const { return Find(Spot{&above, key}); }
+
+    Node* Find(const Spot& spot) const {
+        const auto found = nodes.find(spot);
+        return found == nodes.end() ? nullptr : *found;
     }
 
     /// A group below `above` that has none below it yet.
-    Node& Make(Node& above, const std::string& key) {
-        auto node = std::make_unique<Node>(&above, key);
-        Node& made = *node;
-        nodes.emplace(Key{&above, made.key}, std::move(node));
+    Node& Make(Node& above, const Spot& spot) {
+        Node& made = nodePool.Take();
+        made.Become(above, spot);
+        nodes.insert(&made);
         ++above.below;
         return made;
     }
@@ -128,14 +158,19 @@ struct ShareTree::State {
         Node* leaf = &root;
         bool made = false;
         for (const std::string& key : path) {
-            Node* found = made ? nullptr : Find(*leaf, key);
+            const Spot spot{leaf, key};
+            Node* found = made ? nullptr : Find(spot);
             made = found == nullptr;
-            leaf = made ? &Make(*leaf, key) : found;
+            leaf = made ? &Make(*leaf, spot) : found;
         }
-        auto* entry =
-            new Entry{.ticket = ticket, .cost = cost, .since = now, .mayBeRefused = mayBeRefused, .leaf = leaf};
-        leaf->tasks.push_back(*entry);
-        if (mayBeRefused) late.push_back(*entry);
+        Entry& entry = entryPool.Take();
+        entry.ticket = ticket;
+        entry.cost = cost;
+        entry.since = now;
+        entry.mayBeRefused = mayBeRefused;
+        entry.leaf = leaf;
+        leaf->tasks.push_back(entry);
+        if (mayBeRefused) late.push_back(entry);
         for (Node* node = leaf; node != &root; node = node->above)
             if (node->waiting++ == 0) Join(*node);
         ++root.waiting;
@@ -149,7 +184,7 @@ struct ShareTree::State {
             for (Node* node = oldest.leaf; node != &root; node = node->above)
                 if (--node->waiting == 0) Leave(*node);
             --root.waiting;
-            delete &oldest;
+            entryPool.GiveBack(oldest);
             return Taken{ticket, std::move(group), true};
         }
         return Next();
@@ -198,7 +233,7 @@ struct ShareTree::State {
         const Ticket ticket = Remove(entry);
         for (Node* below = entry.leaf; below != &root; below = below->above) --below->waiting;
         --root.waiting;
-        delete &entry;
+        entryPool.GiveBack(entry);
         // From the bottom up, so that a group is remembered after those below it.
         for (std::size_t depth = steps.size(); depth-- > 0;) {
             const Step& step = steps[depth];
@@ -291,12 +326,16 @@ struct ShareTree::State {
         idle.pop_front();
         assert(oldest.below == 0 && oldest.tasks.empty());
         --oldest.above->below;
-        nodes.erase(Key{oldest.above, oldest.key});
+        nodes.erase(&oldest);
+        nodePool.GiveBack(oldest);
     }
 
     const Limits limits;
-    Node root{nullptr, ""};
-    boost::unordered_flat_map<Key, std::unique_ptr<Node>, KeyHash> nodes;
+    /// Before anything that links to what they hold.
+    SlotPool<Node> nodePool;
+    SlotPool<Entry> entryPool;
+    Node root;
+    Spots nodes;
     IdleNodes idle;
     LateTasks late; ///< The tasks that may be refused, the oldest first.
     std::uint64_t orders = 0;
