@@ -179,20 +179,18 @@ struct ShareTree::State {
     std::optional<Taken> Take(Millis now) {
         if (!late.empty() && now - late.front().since >= limits.patience) {
             Entry& oldest = late.front();
-            std::string group = TopOf(*oldest.leaf).key;
             const Ticket ticket = Remove(oldest);
             for (Node* node = oldest.leaf; node != &root; node = node->above)
                 if (--node->waiting == 0) Leave(*node);
             --root.waiting;
             entryPool.GiveBack(oldest);
-            return Taken{ticket, std::move(group), true};
+            return Taken{ticket, {}, true};
         }
         return Next();
     }
 
-    void Done(const std::string& group) {
-        Node* top = Find(root, group);
-        assert(top && top->running > 0);
+    void Done(Node* top) {
+        assert(top && top->above == &root && top->running > 0);
         --top->running;
         if (top->standing == Standing::Parked) {
             Place(top->own, root);
@@ -229,7 +227,6 @@ struct ShareTree::State {
         }
         Node& top = *steps.front().below;
         ++top.running;
-        std::string group = top.key;
         const Ticket ticket = Remove(entry);
         for (Node* below = entry.leaf; below != &root; below = below->above) --below->waiting;
         --root.waiting;
@@ -240,7 +237,7 @@ struct ShareTree::State {
             if (step.share->newcomers && !step.above->newcomers.empty()) Place(*step.share, *step.above);
             Rejoin(*step.below);
         }
-        return Taken{ticket, std::move(group)};
+        return Taken{ticket, Group(&top)};
     }
 
     std::optional<Millis> NextLate() const {
@@ -253,12 +250,6 @@ struct ShareTree::State {
         Share* share;
         Node* below;
     };
-
-    Node& TopOf(Node& node) {
-        Node* top = &node;
-        while (top->above != &root) top = top->above;
-        return *top;
-    }
 
     Ticket Remove(Entry& entry) {
         entry.leaf->tasks.erase(entry.leaf->tasks.iterator_to(entry));
@@ -361,8 +352,8 @@ std::optional<ShareTree::Taken> ShareTree::Take(Millis now) {
     return _state->Take(now);
 }
 
-void ShareTree::Done(const std::string& group) {
-    _state->Done(group);
+void ShareTree::Done(Group group) {
+    _state->Done(static_cast<Node*>(group._node));
 }
 
 std::optional<Millis> ShareTree::NextLate() const {

@@ -34,8 +34,17 @@ public:
         const auto taken = _queue.Pop(now);
         if (!taken) return "";
         if (taken->late) return "late " + taken->task;
-        if (!held) _queue.Done(taken->group);
+        if (held)
+            _held.push_back(taken->group);
+        else
+            _queue.Done(taken->group);
         return taken->task;
+    }
+
+    /// The task held longest is done.
+    void DoneHeld() {
+        _queue.Done(_held.front());
+        _held.erase(_held.begin());
     }
 
     std::vector<std::string> TakeAll() {
@@ -48,6 +57,7 @@ public:
 
 private:
     server::FairQueue<std::string> _queue;
+    std::vector<server::FairQueue<std::string>::Group> _held;
 };
 
 TEST(FairQueue, SharesEachDepthByCostAndLetsNoGroupsEarnMoreByComingNew) {
@@ -138,7 +148,7 @@ TEST(FairQueue, AGroupRunsNoMoreThanItsLimitAndWhatMayBeRefusedIsGivenBackFullOr
     EXPECT_EQ(queue.Itself().NextLate(), 20ms + Patience);
     EXPECT_EQ(queue.Take(10ms + Patience), "b.1");
     EXPECT_EQ(queue.Take(10ms + Patience), "");
-    queue.Itself().Done("a");
+    queue.DoneHeld();
     EXPECT_EQ(queue.Take(10ms + Patience), "a.3");
     EXPECT_EQ(queue.Take(10ms + Patience), "a.4");
     EXPECT_EQ(queue.Itself().NextLate(), std::nullopt);
