@@ -1,11 +1,12 @@
 #include "server/share_tree.hpp"
+#include "server/hashed_indices.hpp"
 #include "server/slot_pool.hpp"
 
 #include <boost/intrusive/list.hpp>
 #include <boost/intrusive/set.hpp>
-#include <boost/unordered/unordered_flat_set.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <functional>
 #include <string_view>
@@ -42,6 +43,7 @@ using Shares = bi::set<Share, Uncounted>;
 struct InLeaf;
 struct InLate;
 struct Entry : bi::list_base_hook<bi::tag<InLeaf>, Plain>, bi::list_base_hook<bi::tag<InLate>, Plain> {
+    std::uint32_t slot = 0; ///< Its own, in the pool.
     ShareTree::Ticket ticket = 0;
     std::int64_t cost = 0;
     Millis since{};
@@ -66,12 +68,17 @@ enum class Standing : std::uint8_t {
 
 /// A group's spot: the group above it and its own key, hashed once.
 struct Spot {
-    Spot(const Node* above, std::string_view key)
-        : above(above), key(key), hash(std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) {}
+    Spot(const Node* above, std::string_view key) : above(above), key(key), hash(HashOf(above, key)) {}
+
+    static std::uint32_t HashOf(const Node* above, std::string_view key) {
+        const std::size_t mixed =
+            (std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) * 0x9e37'79b9'7f4a'7c15;
+        return static_cast<std::uint32_t>(mixed >> 32);
+    }
 
     const Node* above;
     std::string_view key;
-    std::size_t hash;
+    std::uint32_t hash;
 };
 
 /// A group, in a slot that serves one group after another.
@@ -90,13 +97,22 @@ struct Node : Queued {
         own.order = newcomersShare.order = 0;
         waiting = below = 0;
         running = 0;
-        served = false;
+        served = inTable = false;
         standing = Standing::Fresh;
+    }
+
+    /// Groups below that are held here rather than in the table.
+    std::uint32_t FewHeld() const {
+        return static_cast<std::uint32_t>(std::ranges::count_if(few, [](const Node* child) { return child; }));
     }
 
     Node* above = nullptr;
     std::string key;
-    std::size_t hash = 0; ///< Of its spot.
+    std::uint32_t hash = 0; ///< Of its spot.
+    std::uint32_t slot = 0; ///< Its own, in the pool.
+    /// The first groups below, found here without the table: most networks hold one or two below them, and a
+    /// stranger who comes from ever new ones then costs the table one group, not one at every depth.
+    std::array<Node*, 2> few{};
     Share own{*this, false};
     Share newcomersShare{*this, true};
     /// The shares below with tasks waiting, the next first. The newcomers' share is here while any newcomer waits.
@@ -108,26 +124,14 @@ struct Node : Queued {
     std::uint32_t below = 0;   ///< Groups below that are held, whatever their standing.
     int running = 0;           ///< For a widest group.
     bool served = false;
+    bool inTable = false; ///< Rather than among the few of the group above.
     Standing standing = Standing::Fresh;
 };
 using IdleNodes = bi::list<Node, bi::base_hook<Queued>>;
 
-/// The groups held, each found by its spot without hashing its key again. The table holds only pointers, so that
-/// it stays small enough to be at hand however many groups wait; a group's key is read only when its hash matches.
-struct SpotHash {
-    using is_transparent = void;
-    std::size_t operator()(const Node* node) const { return node->hash; }
-    std::size_t operator()(const Spot& spot) const { return spot.hash; }
-};
-struct SameSpot {
-    using is_transparent = void;
-    bool operator()(const Node* a, const Node* b) const { return a == b; }
-    bool operator()(const Spot& spot, const Node* node) const {
-        return spot.hash == node->hash && spot.above == node->above && spot.key == node->key;
-    }
-    bool operator()(const Node* node, const Spot& spot) const { return (*this)(spot, node); }
-};
-using Spots = boost::unordered_flat_set<Node*, SpotHash, SameSpot>;
+bool IsAt(const Node& node, const Spot& spot) {
+    return node.above == spot.above && node.key == spot.key;
+}
 
 } // namespace
 
@@ -141,15 +145,26 @@ struct ShareTree::State {
     Node* Find(const Node& above, std::string_view key) const { return Find(Spot{&above, key}); }
 
     Node* Find(const Spot& spot) const {
-        const auto found = nodes.find(spot);
-        return found == nodes.end() ? nullptr : *found;
+        const Node& above = *spot.above;
+        for (Node* child : above.few)
+            if (child && child->hash == spot.hash && IsAt(*child, spot)) return child;
+        if (above.below == above.FewHeld()) return nullptr;
+        const auto found = nodes.Find(spot.hash, [&](std::uint32_t slot) { return IsAt(nodePool[slot], spot); });
+        return found == HashedIndices::None ? nullptr : &nodePool[found];
     }
 
     /// A group below `above` that has none below it yet.
     Node& Make(Node& above, const Spot& spot) {
-        Node& made = nodePool.Take();
+        const std::uint32_t slot = nodePool.Take();
+        Node& made = nodePool[slot];
+        made.slot = slot;
         made.Become(above, spot);
-        nodes.insert(&made);
+        if (const auto free = std::ranges::find(above.few, nullptr); free != above.few.end()) {
+            *free = &made;
+        } else {
+            nodes.Insert(made.hash, slot);
+            made.inTable = true;
+        }
         ++above.below;
         return made;
     }
@@ -163,7 +178,9 @@ struct ShareTree::State {
             made = found == nullptr;
             leaf = made ? &Make(*leaf, spot) : found;
         }
-        Entry& entry = entryPool.Take();
+        const std::uint32_t slot = entryPool.Take();
+        Entry& entry = entryPool[slot];
+        entry.slot = slot;
         entry.ticket = ticket;
         entry.cost = cost;
         entry.since = now;
@@ -183,7 +200,7 @@ struct ShareTree::State {
             for (Node* node = oldest.leaf; node != &root; node = node->above)
                 if (--node->waiting == 0) Leave(*node);
             --root.waiting;
-            entryPool.GiveBack(oldest);
+            entryPool.GiveBack(oldest.slot);
             return Taken{ticket, {}, true};
         }
         return Next();
@@ -230,7 +247,7 @@ struct ShareTree::State {
         const Ticket ticket = Remove(entry);
         for (Node* below = entry.leaf; below != &root; below = below->above) --below->waiting;
         --root.waiting;
-        entryPool.GiveBack(entry);
+        entryPool.GiveBack(entry.slot);
         // From the bottom up, so that a group is remembered after those below it.
         for (std::size_t depth = steps.size(); depth-- > 0;) {
             const Step& step = steps[depth];
@@ -317,8 +334,11 @@ struct ShareTree::State {
         idle.pop_front();
         assert(oldest.below == 0 && oldest.tasks.empty());
         --oldest.above->below;
-        nodes.erase(&oldest);
-        nodePool.GiveBack(oldest);
+        if (oldest.inTable)
+            nodes.Erase(oldest.hash, oldest.slot);
+        else
+            *std::ranges::find(oldest.above->few, &oldest) = nullptr;
+        nodePool.GiveBack(oldest.slot);
     }
 
     const Limits limits;
@@ -326,7 +346,8 @@ struct ShareTree::State {
     SlotPool<Node> nodePool;
     SlotPool<Entry> entryPool;
     Node root;
-    Spots nodes;
+    /// The groups held beyond the few of the groups above them, by slot.
+    HashedIndices nodes;
     IdleNodes idle;
     LateTasks late; ///< The tasks that may be refused, the oldest first.
     std::uint64_t orders = 0;
@@ -361,7 +382,7 @@ std::optional<Millis> ShareTree::NextLate() const {
 }
 
 std::size_t ShareTree::Groups() const {
-    return _state->nodes.size();
+    return _state->nodePool.Taken();
 }
 
 } // namespace quendari::server
