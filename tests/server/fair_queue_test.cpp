@@ -130,6 +130,21 @@ TEST(FairQueue, RemembersABoundedNumberOfGroupsAndTakesAForgottenOneForNew) {
     EXPECT_THAT(queue.TakeAll(), ElementsAreArray({"n99-998.x.1", "new.1.1", "n99-998.x.1", "first.1.1"}));
 }
 
+TEST(FairQueue, AGroupForgottenBeneathOneStillRememberedIsMadeAgainWhenItComesBack) {
+    Queue queue;
+    queue.Push("a.1");
+    ASSERT_EQ(queue.Take(), "a.1");
+    // The address is remembered before its network, so one group more than the bound forgets the address alone.
+    for (std::size_t group = 1; group < server::ShareTree::RememberedGroups; ++group) {
+        queue.Push(Cat("g", group));
+        ASSERT_EQ(queue.Take(), Cat("g", group));
+    }
+    ASSERT_EQ(queue.Itself().Groups(), server::ShareTree::RememberedGroups);
+    for (const char* task : {"a.1", "b.1", "a.2"}) queue.Push(task);
+    EXPECT_EQ(queue.Itself().Groups(), server::ShareTree::RememberedGroups + 4);
+    EXPECT_THAT(queue.TakeAll(), ElementsAreArray({"a.1", "a.2", "b.1"}));
+}
+
 TEST(FairQueue, AGroupRunsNoMoreThanItsLimitAndWhatMayBeRefusedIsGivenBackFullOrLate) {
     Queue queue(1, 2);
     EXPECT_EQ(queue.Itself().NextLate(), std::nullopt);
