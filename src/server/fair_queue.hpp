@@ -54,7 +54,7 @@ public:
         std::optional<ShareTree::Taken> taken = _shares.Take(now);
         if (!taken) return std::nullopt;
         std::optional<Task>& slot = _tasks[taken->ticket];
-        Taken given{std::move(*slot), std::move(taken->group), taken->late};
+        Taken given{std::move(*slot), taken->group, taken->late};
         slot.reset();
         _free.push_back(taken->ticket);
         return given;

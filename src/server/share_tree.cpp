@@ -26,8 +26,6 @@ struct Node;
 /// What one group has had, or what the groups below one that have not been served yet have had together.
 struct Share : bi::set_base_hook<Plain, bi::optimize_size<true>> {
     Share(Node& node, bool newcomers) : node(node), newcomers(newcomers) {}
-    Share(const Share&) = delete;
-    Share& operator=(const Share&) = delete;
 
     std::int64_t used = 0;
     std::uint64_t order = 0; ///< When it last had a task or came back, to take turns among shares that had as much.
@@ -85,7 +83,10 @@ struct Spot {
 struct Node : Queued {
     Node() = default;
     Node(const Node&) = delete;
+    Node(Node&&) = delete;
     Node& operator=(const Node&) = delete;
+    Node& operator=(Node&&) = delete;
+    ~Node() = default;
 
     /// Becomes a group that has none below it yet, and has had nothing.
     void Become(Node& newAbove, const Spot& spot) {

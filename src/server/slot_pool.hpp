@@ -19,7 +19,10 @@ public:
 
     SlotPool() = default;
     SlotPool(const SlotPool&) = delete;
+    SlotPool(SlotPool&&) = delete;
     SlotPool& operator=(const SlotPool&) = delete;
+    SlotPool& operator=(SlotPool&&) = delete;
+    ~SlotPool() = default;
 
     Index Take() {
         if (!_free.empty()) {
