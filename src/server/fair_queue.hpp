@@ -19,11 +19,12 @@ template <class Task>
 class FairQueue {
 public:
     using Limits = ShareTree::Limits;
+    using Group = ShareTree::Group;
 
     /// Taken to be run, or to be refused as late.
     struct Taken {
         Task task;
-        std::string group; ///< The widest group, to name once the task is done.
+        Group group; ///< To name once the task is done, when not late.
         bool late = false;
     };
 
@@ -53,14 +54,14 @@ public:
         std::optional<ShareTree::Taken> taken = _shares.Take(now);
         if (!taken) return std::nullopt;
         std::optional<Task>& slot = _tasks[taken->ticket];
-        Taken given{std::move(*slot), std::move(taken->group), taken->late};
+        Taken given{std::move(*slot), taken->group, taken->late};
         slot.reset();
         _free.push_back(taken->ticket);
         return given;
     }
 
     /// A task that `Pop` gave, not as late, is done.
-    void Done(const std::string& group) { _shares.Done(group); }
+    void Done(Group group) { _shares.Done(group); }
 
     /// When `Pop` would next give a task as late if nothing else changed; none while no task that may be refused
     /// waits.

@@ -1,10 +1,12 @@
 #include "server/share_tree.hpp"
+#include "server/hashed_indices.hpp"
+#include "server/slot_pool.hpp"
 
 #include <boost/intrusive/list.hpp>
 #include <boost/intrusive/set.hpp>
-#include <boost/unordered/unordered_flat_map.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <functional>
 #include <string_view>
@@ -39,10 +41,11 @@ using Shares = bi::set<Share, Uncounted>;
 struct InLeaf;
 struct InLate;
 struct Entry : bi::list_base_hook<bi::tag<InLeaf>, Plain>, bi::list_base_hook<bi::tag<InLate>, Plain> {
-    ShareTree::Ticket ticket;
-    std::int64_t cost;
-    Millis since;
-    bool mayBeRefused;
+    std::uint32_t slot = 0; ///< Its own, in the pool.
+    ShareTree::Ticket ticket = 0;
+    std::int64_t cost = 0;
+    Millis since{};
+    bool mayBeRefused = false;
     Node* leaf = nullptr;
 };
 using Tasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLeaf>, Plain>>, Uncounted>;
@@ -61,11 +64,56 @@ enum class Standing : std::uint8_t {
     Idle,     ///< Nothing waiting or running: remembered until it is forgotten.
 };
 
-struct Node : Queued {
-    Node(Node* above, std::string key) : above(above), key(std::move(key)) {}
+/// A group's spot: the group above it and its own key, hashed once.
+struct Spot {
+    Spot(const Node* above, std::string_view key) : above(above), key(key), hash(HashOf(above, key)) {}
 
-    Node* const above;
-    const std::string key;
+    static std::uint32_t HashOf(const Node* above, std::string_view key) {
+        const std::size_t mixed =
+            (std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) * 0x9e37'79b9'7f4a'7c15;
+        return static_cast<std::uint32_t>(mixed >> 32);
+    }
+
+    const Node* above;
+    std::string_view key;
+    std::uint32_t hash;
+};
+
+/// A group, in a slot that serves one group after another.
+struct Node : Queued {
+    Node() = default;
+    Node(const Node&) = delete;
+    Node(Node&&) = delete;
+    Node& operator=(const Node&) = delete;
+    Node& operator=(Node&&) = delete;
+    ~Node() = default;
+
+    /// Becomes a group that has none below it yet, and has had nothing.
+    void Become(Node& newAbove, const Spot& spot) {
+        assert(ready.empty() && newcomers.empty() && tasks.empty());
+        above = &newAbove;
+        key.assign(spot.key);
+        hash = spot.hash;
+        own.used = newcomersShare.used = clock = 0;
+        own.order = newcomersShare.order = 0;
+        waiting = below = 0;
+        running = 0;
+        served = inTable = false;
+        standing = Standing::Fresh;
+    }
+
+    /// Groups below that are held here rather than in the table.
+    std::uint32_t FewHeld() const {
+        return static_cast<std::uint32_t>(std::ranges::count_if(few, [](const Node* child) { return child; }));
+    }
+
+    Node* above = nullptr;
+    std::string key;
+    std::uint32_t hash = 0; ///< Of its spot.
+    std::uint32_t slot = 0; ///< Its own, in the pool.
+    /// The first groups below, found here without the table: most networks hold one or two below them, and a
+    /// stranger who comes from ever new ones then costs the table one group, not one at every depth.
+    std::array<Node*, 2> few{};
     Share own{*this, false};
     Share newcomersShare{*this, true};
     /// The shares below with tasks waiting, the next first. The newcomers' share is here while any newcomer waits.
@@ -77,26 +125,14 @@ struct Node : Queued {
     std::uint32_t below = 0;   ///< Groups below that are held, whatever their standing.
     int running = 0;           ///< For a widest group.
     bool served = false;
+    bool inTable = false; ///< Rather than among the few of the group above.
     Standing standing = Standing::Fresh;
 };
 using IdleNodes = bi::list<Node, bi::base_hook<Queued>>;
 
-/// A group's place: the group above it and its own key, which the group holds, hashed once.
-struct Key {
-    Key(const Node* above, std::string_view key)
-        : above(above), key(key), hash(std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) {}
-
-    const Node* above;
-    std::string_view key;
-    std::size_t hash;
-
-    friend bool operator==(const Key& a, const Key& b) {
-        return a.hash == b.hash && a.above == b.above && a.key == b.key;
-    }
-};
-struct KeyHash {
-    std::size_t operator()(const Key& place) const { return place.hash; }
-};
+bool IsAt(const Node& node, const Spot& spot) {
+    return node.above == spot.above && node.key == spot.key;
+}
 
 } // namespace
 
@@ -105,21 +141,31 @@ struct ShareTree::State {
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
-    ~State() {
-        late.clear();
-        for (auto& [where, node] : nodes) node->tasks.clear_and_dispose(std::default_delete<Entry>());
-    }
+    ~State() = default;
 
-    Node* Find(const Node& above, std::string_view key) {
-        const auto found = nodes.find(Key{&above, key});
-        return found == nodes.end() ? nullptr : found->second.get();
+    Node* Find(const Node& above, std::string_view key) const { return Find(Spot{&above, key}); }
+
+    Node* Find(const Spot& spot) const {
+        const Node& above = *spot.above;
+        for (Node* child : above.few)
+            if (child && child->hash == spot.hash && IsAt(*child, spot)) return child;
+        if (above.below == above.FewHeld()) return nullptr;
+        const auto found = nodes.Find(spot.hash, [&](std::uint32_t slot) { return IsAt(nodePool[slot], spot); });
+        return found == HashedIndices::None ? nullptr : &nodePool[found];
     }
 
     /// A group below `above` that has none below it yet.
-    Node& Make(Node& above, const std::string& key) {
-        auto node = std::make_unique<Node>(&above, key);
-        Node& made = *node;
-        nodes.emplace(Key{&above, made.key}, std::move(node));
+    Node& Make(Node& above, const Spot& spot) {
+        const std::uint32_t slot = nodePool.Take();
+        Node& made = nodePool[slot];
+        made.slot = slot;
+        made.Become(above, spot);
+        if (const auto free = std::ranges::find(above.few, nullptr); free != above.few.end()) {
+            *free = &made;
+        } else {
+            nodes.Insert(made.hash, slot);
+            made.inTable = true;
+        }
         ++above.below;
         return made;
     }
@@ -128,14 +174,21 @@ struct ShareTree::State {
         Node* leaf = &root;
         bool made = false;
         for (const std::string& key : path) {
-            Node* found = made ? nullptr : Find(*leaf, key);
+            const Spot spot{leaf, key};
+            Node* found = made ? nullptr : Find(spot);
             made = found == nullptr;
-            leaf = made ? &Make(*leaf, key) : found;
+            leaf = made ? &Make(*leaf, spot) : found;
         }
-        auto* entry =
-            new Entry{.ticket = ticket, .cost = cost, .since = now, .mayBeRefused = mayBeRefused, .leaf = leaf};
-        leaf->tasks.push_back(*entry);
-        if (mayBeRefused) late.push_back(*entry);
+        const std::uint32_t slot = entryPool.Take();
+        Entry& entry = entryPool[slot];
+        entry.slot = slot;
+        entry.ticket = ticket;
+        entry.cost = cost;
+        entry.since = now;
+        entry.mayBeRefused = mayBeRefused;
+        entry.leaf = leaf;
+        leaf->tasks.push_back(entry);
+        if (mayBeRefused) late.push_back(entry);
         for (Node* node = leaf; node != &root; node = node->above)
             if (node->waiting++ == 0) Join(*node);
         ++root.waiting;
@@ -144,20 +197,18 @@ struct ShareTree::State {
     std::optional<Taken> Take(Millis now) {
         if (!late.empty() && now - late.front().since >= limits.patience) {
             Entry& oldest = late.front();
-            std::string group = TopOf(*oldest.leaf).key;
             const Ticket ticket = Remove(oldest);
             for (Node* node = oldest.leaf; node != &root; node = node->above)
                 if (--node->waiting == 0) Leave(*node);
             --root.waiting;
-            delete &oldest;
-            return Taken{ticket, std::move(group), true};
+            entryPool.GiveBack(oldest.slot);
+            return Taken{ticket, {}, true};
         }
         return Next();
     }
 
-    void Done(const std::string& group) {
-        Node* top = Find(root, group);
-        assert(top && top->running > 0);
+    void Done(Node* top) {
+        assert(top && top->above == &root && top->running > 0);
         --top->running;
         if (top->standing == Standing::Parked) {
             Place(top->own, root);
@@ -194,18 +245,17 @@ struct ShareTree::State {
         }
         Node& top = *steps.front().below;
         ++top.running;
-        std::string group = top.key;
         const Ticket ticket = Remove(entry);
         for (Node* below = entry.leaf; below != &root; below = below->above) --below->waiting;
         --root.waiting;
-        delete &entry;
+        entryPool.GiveBack(entry.slot);
         // From the bottom up, so that a group is remembered after those below it.
         for (std::size_t depth = steps.size(); depth-- > 0;) {
             const Step& step = steps[depth];
             if (step.share->newcomers && !step.above->newcomers.empty()) Place(*step.share, *step.above);
             Rejoin(*step.below);
         }
-        return Taken{ticket, std::move(group)};
+        return Taken{ticket, Group(&top)};
     }
 
     std::optional<Millis> NextLate() const {
@@ -218,12 +268,6 @@ struct ShareTree::State {
         Share* share;
         Node* below;
     };
-
-    Node& TopOf(Node& node) {
-        Node* top = &node;
-        while (top->above != &root) top = top->above;
-        return *top;
-    }
 
     Ticket Remove(Entry& entry) {
         entry.leaf->tasks.erase(entry.leaf->tasks.iterator_to(entry));
@@ -291,12 +335,20 @@ struct ShareTree::State {
         idle.pop_front();
         assert(oldest.below == 0 && oldest.tasks.empty());
         --oldest.above->below;
-        nodes.erase(Key{oldest.above, oldest.key});
+        if (oldest.inTable)
+            nodes.Erase(oldest.hash, oldest.slot);
+        else
+            *std::ranges::find(oldest.above->few, &oldest) = nullptr;
+        nodePool.GiveBack(oldest.slot);
     }
 
     const Limits limits;
-    Node root{nullptr, ""};
-    boost::unordered_flat_map<Key, std::unique_ptr<Node>, KeyHash> nodes;
+    /// Before anything that links to what they hold.
+    SlotPool<Node> nodePool;
+    SlotPool<Entry> entryPool;
+    Node root;
+    /// The groups held beyond the few of the groups above them, by slot.
+    HashedIndices nodes;
     IdleNodes idle;
     LateTasks late; ///< The tasks that may be refused, the oldest first.
     std::uint64_t orders = 0;
@@ -322,8 +374,8 @@ std::optional<ShareTree::Taken> ShareTree::Take(Millis now) {
     return _state->Take(now);
 }
 
-void ShareTree::Done(const std::string& group) {
-    _state->Done(group);
+void ShareTree::Done(Group group) {
+    _state->Done(static_cast<Node*>(group._node));
 }
 
 std::optional<Millis> ShareTree::NextLate() const {
@@ -331,7 +383,7 @@ std::optional<Millis> ShareTree::NextLate() const {
 }
 
 std::size_t ShareTree::Groups() const {
-    return _state->nodes.size();
+    return _state->nodePool.Taken();
 }
 
 } // namespace quendari::server

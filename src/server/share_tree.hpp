@@ -32,10 +32,21 @@ public:
         std::int64_t lead; ///< How much less than the group served last one that comes back is counted as having had.
     };
 
+    /// The widest group of a task taken and not done, to name once it is done, and only then.
+    class Group {
+    public:
+        Group() = default;
+
+    private:
+        friend class ShareTree;
+        explicit Group(void* node) : _node(node) {}
+        void* _node = nullptr;
+    };
+
     /// A task taken, to be run, or to be refused as late.
     struct Taken {
         Ticket ticket;
-        std::string group; ///< The widest group, to name once the task is done.
+        Group group; ///< Not to be named when late.
         bool late = false;
     };
 
@@ -56,7 +67,7 @@ public:
     /// may run another. None when there is neither.
     std::optional<Taken> Take(Millis now);
     /// A task that `Take` gave, not as late, is done.
-    void Done(const std::string& group);
+    void Done(Group group);
     /// When the oldest waiting task that may be refused grows late; none while no such task waits.
     std::optional<Millis> NextLate() const;
     /// The groups held, at every depth: those with tasks waiting or running, and those remembered.

@@ -131,7 +131,7 @@ std::optional<typename FairQueue<Task>::Taken> WorkerThreads::Next(Turns<Task>& 
 }
 
 template <class Task>
-void WorkerThreads::Done(Turns<Task>& turns, const std::string& group) {
+void WorkerThreads::Done(Turns<Task>& turns, ShareTree::Group group) {
     const std::scoped_lock lock(turns.mutex);
     turns.queue.Done(group);
     // Another network's task may have been waiting for this one's.

@@ -57,7 +57,7 @@ private:
     template <class Task>
     std::optional<typename FairQueue<Task>::Taken> Next(Turns<Task>& turns, const std::stop_token& stop);
     template <class Task>
-    static void Done(Turns<Task>& turns, const std::string& group);
+    static void Done(Turns<Task>& turns, ShareTree::Group group);
     /// Wakes a thread, with the lane's lock held.
     template <class Task>
     static void Changed(Turns<Task>& turns);

@@ -34,8 +34,17 @@ public:
         const auto taken = _queue.Pop(now);
         if (!taken) return "";
         if (taken->late) return "late " + taken->task;
-        if (!held) _queue.Done(taken->group);
+        if (held)
+            _held.push_back(taken->group);
+        else
+            _queue.Done(taken->group);
         return taken->task;
+    }
+
+    /// The task held longest is done.
+    void DoneHeld() {
+        _queue.Done(_held.front());
+        _held.erase(_held.begin());
     }
 
     std::vector<std::string> TakeAll() {
@@ -48,6 +57,7 @@ public:
 
 private:
     server::FairQueue<std::string> _queue;
+    std::vector<server::FairQueue<std::string>::Group> _held;
 };
 
 TEST(FairQueue, SharesEachDepthByCostAndLetsNoGroupsEarnMoreByComingNew) {
@@ -120,6 +130,21 @@ TEST(FairQueue, RemembersABoundedNumberOfGroupsAndTakesAForgottenOneForNew) {
     EXPECT_THAT(queue.TakeAll(), ElementsAreArray({"n99-998.x.1", "new.1.1", "n99-998.x.1", "first.1.1"}));
 }
 
+TEST(FairQueue, AGroupForgottenBeneathOneStillRememberedIsMadeAgainWhenItComesBack) {
+    Queue queue;
+    queue.Push("a.1");
+    ASSERT_EQ(queue.Take(), "a.1");
+    // The address is remembered before its network, so one group more than the bound forgets the address alone.
+    for (std::size_t group = 1; group < server::ShareTree::RememberedGroups; ++group) {
+        queue.Push(Cat("g", group));
+        queue.Take();
+    }
+    ASSERT_EQ(queue.Itself().Groups(), server::ShareTree::RememberedGroups);
+    for (const char* task : {"a.1", "b.1", "a.2"}) queue.Push(task);
+    EXPECT_EQ(queue.Itself().Groups(), server::ShareTree::RememberedGroups + 4);
+    EXPECT_THAT(queue.TakeAll(), ElementsAreArray({"a.1", "a.2", "b.1"}));
+}
+
 TEST(FairQueue, AGroupRunsNoMoreThanItsLimitAndWhatMayBeRefusedIsGivenBackFullOrLate) {
     Queue queue(1, 2);
     EXPECT_EQ(queue.Itself().NextLate(), std::nullopt);
@@ -138,7 +163,7 @@ TEST(FairQueue, AGroupRunsNoMoreThanItsLimitAndWhatMayBeRefusedIsGivenBackFullOr
     EXPECT_EQ(queue.Itself().NextLate(), 20ms + Patience);
     EXPECT_EQ(queue.Take(10ms + Patience), "b.1");
     EXPECT_EQ(queue.Take(10ms + Patience), "");
-    queue.Itself().Done("a");
+    queue.DoneHeld();
     EXPECT_EQ(queue.Take(10ms + Patience), "a.3");
     EXPECT_EQ(queue.Take(10ms + Patience), "a.4");
     EXPECT_EQ(queue.Itself().NextLate(), std::nullopt);

@@ -35,7 +35,7 @@ std::optional<HandshakeTurns::Taken> HandshakeTurns::Next(const std::stop_token&
     return taken;
 }
 
-void HandshakeTurns::Done(const std::string& group) {
+void HandshakeTurns::Done(FairQueue<Step>::Group group) {
     {
         const std::scoped_lock lock(_mutex);
         _queue.Done(group);

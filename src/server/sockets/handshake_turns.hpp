@@ -28,7 +28,7 @@ public:
     /// already, gives what is ready without waiting.
     std::optional<Taken> Next(const std::stop_token& stop);
     /// A step that `Next` gave, not as late, has been taken.
-    void Done(const std::string& group);
+    void Done(FairQueue<Step>::Group group);
     /// Takes steps until `stop` is asked.
     void Serve(const std::stop_token& stop);
 
