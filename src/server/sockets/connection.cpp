@@ -127,11 +127,9 @@ void DropStalest(const Switchboard& switchboard, const AddressBudget* budget, st
 
 /// Keeps the input held for all connections within the ceiling, by dropping whoever holds most.
 void DropLargestHolders(const Switchboard& switchboard) {
-    while (switchboard.heldInput > switchboard.limits.heldInputTotal) {
-        const auto largest = std::ranges::max_element(switchboard.connections, {}, &Connection::HeldInput);
-        if (largest == switchboard.connections.end() || (*largest)->HeldInput() == 0) return;
-        (*largest)->Abort();
-    }
+    // An aborted connection holds nothing, so each turn takes one out of the holders.
+    while (switchboard.heldInput > switchboard.limits.heldInputTotal && !switchboard.holders.empty())
+        switchboard.holders.begin()->second->Abort();
 }
 
 class BeastConnection final : public Connection, public Channel, public std::enable_shared_from_this<BeastConnection> {
@@ -489,7 +487,10 @@ private:
 
     void CountHeld() {
         const std::size_t held = HeldInput();
+        if (held == _heldCounted) return;
         _switchboard.heldInput = _switchboard.heldInput - _heldCounted + held;
+        if (_heldCounted != 0) _switchboard.holders.erase({_heldCounted, this});
+        if (held != 0) _switchboard.holders.emplace(held, this);
         _heldCounted = held;
     }
 

@@ -5,7 +5,10 @@
 #include "server/sockets/listener.hpp"
 #include "server/sockets/server_stream_internal.hpp"
 
+#include <functional>
+#include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace quendari::server {
@@ -33,6 +36,8 @@ struct Switchboard {
     std::size_t queued = 0;
     /// What all of them hold of unfinished input.
     std::size_t heldInput = 0;
+    /// Those that hold any, by how much, most first, so that the ceiling finds whom to drop without a look at all.
+    std::set<std::pair<std::size_t, Connection*>, std::greater<>> holders;
     /// Those whose output the kernel did not take at once, which are watched for a reader that does not read.
     std::unordered_set<Connection*> backedUp;
     /// Those that have read their budget, and wait for the next tick to read again.
