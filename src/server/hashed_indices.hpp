@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/large_pages.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +12,8 @@ namespace quendari::server {
 /// Indices of items found by a 32-bit hash of each, whatever the items are: one array of slots of hash and index,
 /// probed in a row, so that a look-up mostly reads one cache line and touches no item but those whose hash matches.
 /// The caller tells which of those is the one sought. Taking an index out moves the slots after it back, so that
-/// nothing decays with use and the array is rebuilt only to grow. Not for several threads at once.
+/// nothing decays with use and the array is rebuilt only to grow. From a large page up, the array is in large pages.
+/// Not for several threads at once.
 class HashedIndices {
 public:
     using Index = std::uint32_t;
@@ -67,13 +70,13 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> old(std::max<std::size_t>(64, _slots.size() * 2));
+        std::vector<Slot, LargePageAllocator<Slot>> old(std::max<std::size_t>(64, _slots.size() * 2));
         old.swap(_slots);
         for (const Slot& slot : old)
             if (slot.index != None) Put(slot);
     }
 
-    std::vector<Slot> _slots;
+    std::vector<Slot, LargePageAllocator<Slot>> _slots;
     std::size_t _size = 0;
 };
 

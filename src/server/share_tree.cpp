@@ -3,12 +3,14 @@
 #include "server/slot_pool.hpp"
 
 #include <boost/intrusive/list.hpp>
+#include <boost/intrusive/parent_from_member.hpp>
 #include <boost/intrusive/set.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -23,14 +25,11 @@ using Uncounted = bi::constant_time_size<false>;
 
 struct Node;
 
-/// What one group has had, or what the groups below one that have not been served yet have had together.
+/// What one group has had, or what the groups below one that have not been served yet have had together: a node's
+/// `own`, or its `newcomersShare`, which only that node's `ready` holds.
 struct Share : bi::set_base_hook<Plain, bi::optimize_size<true>> {
-    Share(Node& node, bool newcomers) : node(node), newcomers(newcomers) {}
-
     std::int64_t used = 0;
     std::uint64_t order = 0; ///< When it last had a task or came back, to take turns among shares that had as much.
-    Node& node;
-    const bool newcomers; ///< The share of `node`'s newcomers, rather than the share that `node` has above it.
 
     friend bool operator<(const Share& a, const Share& b) {
         return std::tie(a.used, a.order) < std::tie(b.used, b.order);
@@ -41,12 +40,12 @@ using Shares = bi::set<Share, Uncounted>;
 struct InLeaf;
 struct InLate;
 struct Entry : bi::list_base_hook<bi::tag<InLeaf>, Plain>, bi::list_base_hook<bi::tag<InLate>, Plain> {
-    std::uint32_t slot = 0; ///< Its own, in the pool.
     ShareTree::Ticket ticket = 0;
     std::int64_t cost = 0;
     Millis since{};
-    bool mayBeRefused = false;
     Node* leaf = nullptr;
+    std::uint32_t slot = 0; ///< Its own, in the pool.
+    bool mayBeRefused = false;
 };
 using Tasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLeaf>, Plain>>, Uncounted>;
 using LateTasks = bi::list<Entry, bi::base_hook<bi::list_base_hook<bi::tag<InLate>, Plain>>, Uncounted>;
@@ -92,7 +91,6 @@ struct Node : Queued {
     void Become(Node& newAbove, const Spot& spot) {
         assert(ready.empty() && newcomers.empty() && tasks.empty());
         above = &newAbove;
-        key.assign(spot.key);
         hash = spot.hash;
         own.used = newcomersShare.used = clock = 0;
         own.order = newcomersShare.order = 0;
@@ -108,14 +106,13 @@ struct Node : Queued {
     }
 
     Node* above = nullptr;
-    std::string key;
     std::uint32_t hash = 0; ///< Of its spot.
     std::uint32_t slot = 0; ///< Its own, in the pool.
     /// The first groups below, found here without the table: most networks hold one or two below them, and a
     /// stranger who comes from ever new ones then costs the table one group, not one at every depth.
     std::array<Node*, 2> few{};
-    Share own{*this, false};
-    Share newcomersShare{*this, true};
+    Share own;
+    Share newcomersShare;
     /// The shares below with tasks waiting, the next first. The newcomers' share is here while any newcomer waits.
     Shares ready;
     bi::list<Node, bi::base_hook<Queued>, Uncounted> newcomers; ///< The oldest first.
@@ -130,10 +127,6 @@ struct Node : Queued {
 };
 using IdleNodes = bi::list<Node, bi::base_hook<Queued>>;
 
-bool IsAt(const Node& node, const Spot& spot) {
-    return node.above == spot.above && node.key == spot.key;
-}
-
 } // namespace
 
 struct ShareTree::State {
@@ -144,6 +137,10 @@ struct ShareTree::State {
     ~State() = default;
 
     Node* Find(const Node& above, std::string_view key) const { return Find(Spot{&above, key}); }
+
+    bool IsAt(const Node& node, const Spot& spot) const {
+        return node.above == spot.above && keys[node.slot] == spot.key;
+    }
 
     Node* Find(const Spot& spot) const {
         const Node& above = *spot.above;
@@ -160,6 +157,9 @@ struct ShareTree::State {
         Node& made = nodePool[slot];
         made.slot = slot;
         made.Become(above, spot);
+        [[maybe_unused]] const std::uint32_t keySlot = keys.Take();
+        assert(keySlot == slot);
+        keys[slot].assign(spot.key);
         if (const auto free = std::ranges::find(above.few, nullptr); free != above.few.end()) {
             *free = &made;
         } else {
@@ -226,19 +226,17 @@ struct ShareTree::State {
         while (node->tasks.empty()) {
             Share& share = *node->ready.begin();
             node->ready.erase(node->ready.iterator_to(share));
-            Node* below = &share.node;
-            if (share.newcomers) {
-                below = &node->newcomers.front();
-                node->newcomers.pop_front();
-            }
-            steps.push_back({node, &share, below});
+            const bool newcomers = &share == &node->newcomersShare;
+            Node* below = newcomers ? &node->newcomers.front() : bi::get_parent_from_member(&share, &Node::own);
+            if (newcomers) node->newcomers.pop_front();
+            steps.push_back({node, &share, below, newcomers});
             node = below;
         }
         Entry& entry = node->tasks.front();
         for (const Step& step : steps) {
             step.above->clock = std::max(step.above->clock, step.share->used);
             step.share->used += entry.cost;
-            if (step.share->newcomers) {
+            if (step.newcomers) {
                 step.below->own.used = step.share->used;
                 step.below->served = true;
             }
@@ -252,7 +250,7 @@ struct ShareTree::State {
         // From the bottom up, so that a group is remembered after those below it.
         for (std::size_t depth = steps.size(); depth-- > 0;) {
             const Step& step = steps[depth];
-            if (step.share->newcomers && !step.above->newcomers.empty()) Place(*step.share, *step.above);
+            if (step.newcomers && !step.above->newcomers.empty()) Place(*step.share, *step.above);
             Rejoin(*step.below);
         }
         return Taken{ticket, Group(&top)};
@@ -267,6 +265,7 @@ struct ShareTree::State {
         Node* above;
         Share* share;
         Node* below;
+        bool newcomers; ///< Served through the newcomers' share of `above`.
     };
 
     Ticket Remove(Entry& entry) {
@@ -340,12 +339,16 @@ struct ShareTree::State {
         else
             *std::ranges::find(oldest.above->few, &oldest) = nullptr;
         nodePool.GiveBack(oldest.slot);
+        keys.GiveBack(oldest.slot);
     }
 
     const Limits limits;
     /// Before anything that links to what they hold.
     SlotPool<Node> nodePool;
     SlotPool<Entry> entryPool;
+    /// The groups' keys, apart from them since a key is read only when a hash matches: taken and given back with the
+    /// nodes, so that a group's key has its slot.
+    SlotPool<std::string> keys;
     Node root;
     /// The groups held beyond the few of the groups above them, by slot.
     HashedIndices nodes;
