@@ -10,10 +10,12 @@ namespace quendari::server {
 /// not once for every few groups.
 inline constexpr std::size_t LargePage = std::size_t{2} << 20;
 
-/// `bytes`, a whole number of large pages, aligned to one; large pages are asked for only if `large`, so that memory
-/// that may stay mostly unused is given a page at a time.
+/// `bytes`, a whole number of large pages, aligned to one. If `large`, large pages are asked for and the memory is the
+/// system's own, each page made when first touched; otherwise, for memory that may stay mostly unused, it is the
+/// allocator's, in small pages.
 void* TakePages(std::size_t bytes, bool large);
-void GiveBackPages(void* pages) noexcept;
+/// What `TakePages` gave, all of it.
+void GiveBackPages(void* pages, std::size_t bytes, bool large) noexcept;
 
 /// For a vector that may grow large: from one large page up, its room is in large pages.
 template <class T>
@@ -25,15 +27,18 @@ struct LargePageAllocator {
     explicit LargePageAllocator(const LargePageAllocator<U>& /*other*/) {}
 
     static bool IsLarge(std::size_t count) { return count * sizeof(T) >= LargePage; }
+    static std::size_t Rounded(std::size_t count) {
+        return (count * sizeof(T) + LargePage - 1) / LargePage * LargePage;
+    }
 
     T* allocate(std::size_t count) {
         if (!IsLarge(count)) return static_cast<T*>(::operator new(count * sizeof(T)));
-        return static_cast<T*>(TakePages((count * sizeof(T) + LargePage - 1) / LargePage * LargePage, true));
+        return static_cast<T*>(TakePages(Rounded(count), true));
     }
 
     void deallocate(T* at, std::size_t count) noexcept {
         if (IsLarge(count))
-            GiveBackPages(at);
+            GiveBackPages(at, Rounded(count), true);
         else
             ::operator delete(at);
     }

@@ -39,7 +39,8 @@ public:
             return slot;
         }
         if (_made == _blocks.size() * BlockSize) {
-            Block block(TakePages(LargePage, !_blocks.empty()));
+            const bool large = !_blocks.empty();
+            Block block(TakePages(LargePage, large), GiveBackBlock{large});
             _blocks.push_back(std::move(block));
         }
         const auto slot = static_cast<Index>(_made);
@@ -60,7 +61,9 @@ private:
     T* At(Index slot) const { return static_cast<T*>(_blocks[slot / BlockSize].get()) + slot % BlockSize; }
 
     struct GiveBackBlock {
-        void operator()(void* pages) const noexcept { GiveBackPages(pages); }
+        void operator()(void* pages) const noexcept { GiveBackPages(pages, LargePage, large); }
+
+        bool large = false;
     };
 
     using Block = std::unique_ptr<void, GiveBackBlock>;
