@@ -35,7 +35,6 @@ public:
     std::optional<Task> Push(std::span<const std::string> path, Task task, std::int64_t cost, Millis now,
                              bool mayBeRefused) {
         assert(!path.empty());
-        if (mayBeRefused && !_shares.HasRoom(path.front())) return task;
         ShareTree::Ticket ticket = _tasks.size();
         if (_free.empty()) {
             _tasks.emplace_back(std::move(task));
@@ -44,7 +43,7 @@ public:
             _free.pop_back();
             _tasks[ticket].emplace(std::move(task));
         }
-        _shares.Add(path, ticket, cost, now, mayBeRefused);
+        if (!_shares.Add(path, ticket, cost, now, mayBeRefused)) return Release(ticket);
         return std::nullopt;
     }
 
@@ -53,11 +52,7 @@ public:
     std::optional<Taken> Pop(Millis now) {
         std::optional<ShareTree::Taken> taken = _shares.Take(now);
         if (!taken) return std::nullopt;
-        std::optional<Task>& slot = _tasks[taken->ticket];
-        Taken given{std::move(*slot), taken->group, taken->late};
-        slot.reset();
-        _free.push_back(taken->ticket);
-        return given;
+        return Taken{Release(taken->ticket), taken->group, taken->late};
     }
 
     /// A task that `Pop` gave, not as late, is done.
@@ -71,6 +66,15 @@ public:
     std::size_t Groups() const { return _shares.Groups(); }
 
 private:
+    /// Gives back the task of `ticket`, whose slot serves the next that comes.
+    Task Release(ShareTree::Ticket ticket) {
+        std::optional<Task>& slot = _tasks[ticket];
+        Task task = std::move(*slot);
+        slot.reset();
+        _free.push_back(ticket);
+        return task;
+    }
+
     ShareTree _shares;
     /// By ticket. A slot of a task taken is given to the next that comes.
     std::vector<std::optional<Task>> _tasks;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -136,8 +137,6 @@ struct ShareTree::State {
 
     ~State() = default;
 
-    Node* Find(const Node& above, std::string_view key) const { return Find(Spot{&above, key}); }
-
     bool IsAt(const Node& node, const Spot& spot) const {
         return node.above == spot.above && keys[node.slot] == spot.key;
     }
@@ -157,8 +156,7 @@ struct ShareTree::State {
         Node& made = nodePool[slot];
         made.slot = slot;
         made.Become(above, spot);
-        [[maybe_unused]] const std::uint32_t keySlot = keys.Take();
-        assert(keySlot == slot);
+        if (slot >= keys.size()) keys.resize(slot + 1);
         keys[slot].assign(spot.key);
         if (const auto free = std::ranges::find(above.few, nullptr); free != above.few.end()) {
             *free = &made;
@@ -170,12 +168,14 @@ struct ShareTree::State {
         return made;
     }
 
-    void Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused) {
+    bool Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused) {
         Node* leaf = &root;
         bool made = false;
         for (const std::string& key : path) {
             const Spot spot{leaf, key};
             Node* found = made ? nullptr : Find(spot);
+            // Before anything is made, so that a refused task leaves nothing behind.
+            if (mayBeRefused && leaf == &root && found && found->waiting >= limits.waitingPerGroup) return false;
             made = found == nullptr;
             leaf = made ? &Make(*leaf, spot) : found;
         }
@@ -192,6 +192,7 @@ struct ShareTree::State {
         for (Node* node = leaf; node != &root; node = node->above)
             if (node->waiting++ == 0) Join(*node);
         ++root.waiting;
+        return true;
     }
 
     std::optional<Taken> Take(Millis now) {
@@ -339,16 +340,15 @@ struct ShareTree::State {
         else
             *std::ranges::find(oldest.above->few, &oldest) = nullptr;
         nodePool.GiveBack(oldest.slot);
-        keys.GiveBack(oldest.slot);
     }
 
     const Limits limits;
     /// Before anything that links to what they hold.
     SlotPool<Node> nodePool;
     SlotPool<Entry> entryPool;
-    /// The groups' keys, apart from them since a key is read only when a hash matches: taken and given back with the
-    /// nodes, so that a group's key has its slot.
-    SlotPool<std::string> keys;
+    /// The groups' keys by their slots, apart from them since a key is read only when a hash matches. A slot given
+    /// back keeps its key's room for the group that takes it next.
+    std::deque<std::string> keys;
     Node root;
     /// The groups held beyond the few of the groups above them, by slot.
     HashedIndices nodes;
@@ -362,15 +362,10 @@ ShareTree::ShareTree(Limits limits) : _state(std::make_unique<State>(limits)) {}
 
 ShareTree::~ShareTree() = default;
 
-bool ShareTree::HasRoom(const std::string& group) const {
-    const Node* top = _state->Find(_state->root, group);
-    return top == nullptr || top->waiting < _state->limits.waitingPerGroup;
-}
-
-void ShareTree::Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now,
+bool ShareTree::Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now,
                     bool mayBeRefused) {
     assert(!path.empty());
-    _state->Add(path, ticket, cost, now, mayBeRefused);
+    return _state->Add(path, ticket, cost, now, mayBeRefused);
 }
 
 std::optional<ShareTree::Taken> ShareTree::Take(Millis now) {

@@ -58,11 +58,10 @@ public:
     ShareTree& operator=(const ShareTree&) = delete;
     ~ShareTree();
 
-    /// Whether the widest group `group` may have another task that may be refused waiting.
-    bool HasRoom(const std::string& group) const;
     /// `path` runs from the widest group to the address, and is never empty. `cost` is what serving the task takes,
-    /// in any unit.
-    void Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused);
+    /// in any unit. Adds nothing, and says so, when the task `mayBeRefused` and its widest group has its fill of such
+    /// tasks waiting.
+    bool Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused);
     /// The oldest task that may be refused and has waited its patience, as late; otherwise the next of a group that
     /// may run another. None when there is neither.
     std::optional<Taken> Take(Millis now);
