@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/fetch_ahead.hpp"
 #include "server/large_pages.hpp"
 
 #include <algorithm>
@@ -28,6 +29,11 @@ public:
             if (slot.index == None) return None;
             if (slot.hash == hash && same(slot.index)) return slot.index;
         }
+    }
+
+    /// Starts reading where an index of `hash` would be found, for a look-up, an insertion or an erasure soon after.
+    void FetchAhead(std::uint32_t hash) const {
+        if (!_slots.empty()) server::FetchAhead(&_slots[hash & Mask()]);
     }
 
     /// `index` is not held yet.

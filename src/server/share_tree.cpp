@@ -1,5 +1,7 @@
 #include "server/share_tree.hpp"
+#include "server/fetch_ahead.hpp"
 #include "server/hashed_indices.hpp"
+#include "server/keyed_hash.hpp"
 #include "server/slot_pool.hpp"
 
 #include <boost/intrusive/list.hpp>
@@ -10,7 +12,6 @@
 #include <array>
 #include <cassert>
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -64,15 +65,10 @@ enum class Standing : std::uint8_t {
     Idle,     ///< Nothing waiting or running: remembered until it is forgotten.
 };
 
-/// A group's spot: the group above it and its own key, hashed once.
+/// A group's spot: the group above it and its own key, hashed below the hash of the group above, so that the hashes
+/// of a whole path are known before any of its groups is found.
 struct Spot {
-    Spot(const Node* above, std::string_view key) : above(above), key(key), hash(HashOf(above, key)) {}
-
-    static std::uint32_t HashOf(const Node* above, std::string_view key) {
-        const std::size_t mixed =
-            (std::hash<std::string_view>()(key) * 31 + std::hash<const Node*>()(above)) * 0x9e37'79b9'7f4a'7c15;
-        return static_cast<std::uint32_t>(mixed >> 32);
-    }
+    Spot(const Node* above, std::string_view key, std::uint32_t hash) : above(above), key(key), hash(hash) {}
 
     const Node* above;
     std::string_view key;
@@ -107,7 +103,7 @@ struct Node : Queued {
     }
 
     Node* above = nullptr;
-    std::uint32_t hash = 0; ///< Of its spot.
+    std::uint32_t hash = 0; ///< Of its spot; the root's is 0.
     std::uint32_t slot = 0; ///< Its own, in the pool.
     /// The first groups below, found here without the table: most networks hold one or two below them, and a
     /// stranger who comes from ever new ones then costs the table one group, not one at every depth.
@@ -169,10 +165,17 @@ struct ShareTree::State {
     }
 
     bool Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused) {
+        // The widest group is read from the table first, and mostly not found there when a stranger comes from ever
+        // new networks: the read starts now, while the rest of the path is hashed.
+        hashes.resize(path.size());
+        hashes[0] = hashOf(root.hash, path[0]);
+        nodes.FetchAhead(hashes[0]);
+        for (std::size_t depth = 1; depth < path.size(); ++depth)
+            hashes[depth] = hashOf(hashes[depth - 1], path[depth]);
         Node* leaf = &root;
         bool made = false;
-        for (const std::string& key : path) {
-            const Spot spot{leaf, key};
+        for (std::size_t depth = 0; depth < path.size(); ++depth) {
+            const Spot spot{leaf, path[depth], hashes[depth]};
             Node* found = made ? nullptr : Find(spot);
             // Before anything is made, so that a refused task leaves nothing behind.
             if (mayBeRefused && leaf == &root && found && found->waiting >= limits.waitingPerGroup) return false;
@@ -333,6 +336,7 @@ struct ShareTree::State {
         if (idle.size() <= RememberedGroups) return;
         Node& oldest = idle.front();
         idle.pop_front();
+        FetchForgettingAhead();
         assert(oldest.below == 0 && oldest.tasks.empty());
         --oldest.above->below;
         if (oldest.inTable)
@@ -342,7 +346,24 @@ struct ShareTree::State {
         nodePool.GiveBack(oldest.slot);
     }
 
+    /// Starts reading what forgetting the group a few places behind the oldest idle one will write: its slot in the
+    /// table, or the few of the group above. Those were last touched when it fell idle, and among a hundred thousand
+    /// groups the read would otherwise wait on main memory when its turn comes.
+    void FetchForgettingAhead() const {
+        assert(!idle.empty());
+        auto ahead = idle.begin();
+        for (std::size_t place = 1; place < ForgettingAhead && std::next(ahead) != idle.end(); ++place) ++ahead;
+        if (ahead->inTable)
+            nodes.FetchAhead(ahead->hash);
+        else
+            FetchAhead(&ahead->above->few);
+    }
+
+    /// How far behind the group forgotten now the one is whose table slot is fetched.
+    static constexpr std::size_t ForgettingAhead = 4;
+
     const Limits limits;
+    const KeyedHash hashOf;
     /// Before anything that links to what they hold.
     SlotPool<Node> nodePool;
     SlotPool<Entry> entryPool;
@@ -356,6 +377,7 @@ struct ShareTree::State {
     LateTasks late; ///< The tasks that may be refused, the oldest first.
     std::uint64_t orders = 0;
     std::vector<Step> steps;
+    std::vector<std::uint32_t> hashes; ///< Of the path being added, by depth.
 };
 
 ShareTree::ShareTree(Limits limits) : _state(std::make_unique<State>(limits)) {}
