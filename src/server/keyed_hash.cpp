@@ -1,15 +1,15 @@
 #include "server/keyed_hash.hpp"
+#include "server/services/secrets.hpp"
 
 #include <cstring>
 #include <sodium.h>
-#include <stdexcept>
 
 namespace quendari::server {
 
 static_assert(crypto_shorthash_KEYBYTES == sizeof(KeyedHash::Secret) && crypto_shorthash_BYTES == 8);
 
 KeyedHash::KeyedHash() : _secret{} {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
+    InitialiseSecrets();
     randombytes_buf(_secret.data(), _secret.size());
 }
 
