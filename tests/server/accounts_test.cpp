@@ -175,65 +175,82 @@ TEST_F(Guessing, ANetworkOfManyAddressesIsLetThroughWhatAFewOfThemWouldBe) {
     }
 }
 
-TEST_F(Guessing, TheRecordsOfAllGrowByNoMoreThanTheServerAllowsInAnHourCountedInBytes) {
-    server::Growth growth(Clock(), 2);
-    const auto grows = [&](std::string_view address, std::int64_t bytes, const std::string& player = "p") {
-        try {
-            growth.Charge(server::OriginOf(address), player, bytes);
-            return true;
-        } catch (const server::Refusal&) {
-            return false;
-        }
-    };
-    EXPECT_TRUE(grows("10.1.0.1", 1 << 20));
-    EXPECT_FALSE(grows("10.1.0.1", 1024)) << "what one address may store";
-    int small = 0;
-    for (int save = 0; save < 2048 + 8; ++save) small += grows(Cat("10.", 2 + save / 256, '.', save % 256, ".1"), 512);
-    EXPECT_EQ(small, 2048 + 2) << "the other MiB, in saves of 512 bytes, and what the player itself may add";
-    EXPECT_FALSE(grows("10.20.0.1", 1024)) << "what the server may store";
-    EXPECT_TRUE(grows("10.20.0.1", 0)) << "a record saved at its size";
-    EXPECT_TRUE(grows("10.20.0.1", -1000));
-
-    now += 30min;
-    EXPECT_FALSE(grows("10.21.0.1", 1 << 20)) << "what the player added beyond the hour's is owed";
-    EXPECT_TRUE(grows("10.21.0.1", (1 << 20) - 1024));
-    EXPECT_FALSE(grows("10.22.0.1", 1024));
+/// Charges `growth` as a request from `address` would, and says whether it was let through.
+bool Grows(server::Growth& growth, std::string_view address, std::int64_t bytes) {
+    try {
+        growth.Charge(server::OriginOf(address), bytes);
+        return true;
+    } catch (const server::Refusal&) {
+        return false;
+    }
 }
 
-TEST_F(Guessing, WhoeverSpendsTheHoursGrowthEachPlayerKeepsAnAllowanceOfItsOwnAndANewAccountItsFirstSave) {
-    server::Growth growth(Clock(), 1);
-    const server::Origin origin = server::OriginOf("10.1.0.1");
-    const auto grows = [&](const std::string& player, std::int64_t bytes) {
-        try {
-            growth.Charge(origin, player, bytes);
-            return true;
-        } catch (const server::Refusal&) {
-            return false;
-        }
-    };
-    const auto makes = [&] {
-        try {
-            growth.ChargeAccount(4096);
-            return true;
-        } catch (const server::Refusal&) {
-            return false;
-        }
-    };
-    int accounts = 0;
-    while (accounts < 1000 && makes()) ++accounts;
-    EXPECT_EQ(accounts, (1 << 20) / (4096 + server::FirstSaveBytes)) << "each with its first save set aside";
+bool MakesAccount(server::Growth& growth) {
+    try {
+        growth.ChargeAccount(4096);
+        return true;
+    } catch (const server::Refusal&) {
+        return false;
+    }
+}
 
+/// The nth of many addresses, each in an IPv4 /24 of its own.
+std::string OwnNetwork(int n) {
+    return Cat("10.", 2 + n / 256, '.', n % 256, ".1");
+}
+
+TEST_F(Guessing, TheStoreGrowsByNoMoreThanTheServerAllowsInAnHourHoweverManyNetworksAddToIt) {
+    // 2 MiB an hour: 768 KiB shared, 1 MiB for new accounts alone, 256 KiB for additions of less than a KiB.
+    server::Growth growth(Clock(), 2);
+    EXPECT_TRUE(Grows(growth, "10.1.0.1", 512 << 10));
+    EXPECT_FALSE(Grows(growth, "10.1.0.1", (512 << 10) + 1)) << "what the shared part holds";
+    int small = 0;
+    for (int save = 0; save < 4096; ++save) small += Grows(growth, OwnNetwork(save), 512);
+    EXPECT_EQ(small, 512 + 512) << "the shared 256 KiB left, then the 256 KiB of small additions, never more";
+    EXPECT_FALSE(Grows(growth, OwnNetwork(5000), 1)) << "nothing is owed beyond the hour";
+    EXPECT_TRUE(Grows(growth, OwnNetwork(5000), 0)) << "a record saved at its size";
+    EXPECT_TRUE(Grows(growth, OwnNetwork(5000), -1000));
+    EXPECT_EQ(growth.ChargeAccount(4096).pool, server::Pool::Accounts) << "saves cannot spend the accounts' part";
+
+    now += 30min;
+    EXPECT_FALSE(Grows(growth, OwnNetwork(5001), (384 << 10) + 1));
+    EXPECT_TRUE(Grows(growth, OwnNetwork(5001), 384 << 10)) << "half an hour's worth of the shared part";
+    small = 0;
+    for (int save = 0; save < 4096; ++save) small += Grows(growth, OwnNetwork(6000 + save), 512);
+    EXPECT_EQ(small, 256) << "and of the small additions";
+}
+
+TEST_F(Guessing, ManyAccountsOfFewNetworksAddWhatThoseNetworksWouldAndNewAccountsKeepAPartOfTheirOwn) {
+    // 1 MiB an hour: 384 KiB shared, 512 KiB for new accounts alone, 128 KiB for additions of less than a KiB.
+    server::Growth growth(Clock(), 1);
+    int accounts = 0;
+    while (accounts < 1000 && MakesAccount(growth)) ++accounts;
+    EXPECT_EQ(accounts, (7 << 17) / (4096 + server::FirstSaveBytes)) << "each with its first save set aside";
+
+    // Whatever the account, an address adds a KiB at once, a /24 four, in additions of less than a KiB.
     struct {
-        std::string player;
+        std::string_view address;
         std::int64_t bytes;
         bool kept;
     } saves[] = {
-        {"old", 1023, true},  {"old", 2, false},     {"other", 1024, false},
-        {"other", 600, true}, {"other", 600, false}, {"other", 424, true},
+        {"10.1.0.1", 1023, true},  {"10.1.0.1", 2, false},   {"10.1.0.2", 1024, false}, {"10.1.0.2", 600, true},
+        {"10.1.0.2", 600, false},  {"10.1.0.2", 424, true},  {"10.1.0.3", 1000, true},  {"10.1.0.4", 1000, true},
+        {"10.1.0.5", 1000, false}, {"10.1.1.1", 1000, true},
     };
-    for (const auto& save : saves) EXPECT_EQ(grows(save.player, save.bytes), save.kept) << save.player << save.bytes;
+    for (const auto& save : saves)
+        EXPECT_EQ(Grows(growth, save.address, save.bytes), save.kept) << save.address << " " << save.bytes;
+
+    // Those who took some lately leave what is left to those who took none.
+    ASSERT_TRUE(Grows(growth, "10.9.0.1", 500));
+    int network = 0;
+    while (network < 1000 && Grows(growth, OwnNetwork(network), 1000)) ++network;
+    EXPECT_FALSE(Grows(growth, "10.9.0.1", 500));
+    EXPECT_TRUE(Grows(growth, "10.8.0.1", 500));
+
+    EXPECT_FALSE(MakesAccount(growth));
     now += 5min;
-    EXPECT_TRUE(grows("old", 1023)) << "the allowance comes back";
+    EXPECT_TRUE(Grows(growth, "10.1.0.2", 1000)) << "what an address may add comes back";
+    EXPECT_TRUE(MakesAccount(growth)) << "and so does the accounts' part";
 }
 
 TEST_P(Services, GuestsOfOneNetworkFillingTheirRecordsStoreWhatAFewAddressesMayButKeepWhatTheyHave) {
@@ -271,7 +288,7 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
     for (int key = 0; key < 4; ++key) full.Set(Cat("key", key), Fields({{"value", std::string(64 << 10, 'x')}}));
     std::vector<Caller> strangers;
     std::string refusal;
-    while (refusal.empty() && strangers.size() < 100) {
+    while (refusal.empty() && strangers.size() < 400) {
         Caller& stranger = strangers.emplace_back(Stranger(limited));
         const Json made = stranger.Answer(op::Guest, Json::Object());
         refusal = made["error"]["kind"].IsString() ? made["error"]["kind"].AsString() : "";
@@ -279,8 +296,8 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
         if (refusal.empty()) stranger.Refusal(op::CloudSave, Fields({{"records", full}}));
     }
     EXPECT_EQ(refusal, "TooManyRequests") << "new accounts count in the hour's growth";
-    ASSERT_LT(strangers.size(), 100);
-    // What is left goes to saves of a KiB, then to what two strangers may add of their own, which the hour then owes.
+    ASSERT_LT(strangers.size(), 400);
+    // What is left goes to saves of a KiB, then to what two strangers' networks may still add of their own.
     for (int key = 0; key < 8; ++key)
         if (!strangers[1].Refusal(op::CloudSave, Record(Cat("fill", key), std::string(1 << 10, 'x'))).empty()) break;
     for (const Caller& stranger : {strangers[1], strangers[2]})
@@ -296,9 +313,11 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
     EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(600, 'x'))), "");
     EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(1200, 'x'))), "TooManyRequests")
         << "a player's own allowance is small";
+    const Caller signer = Stranger(limited);
     int signIns = 0;
-    while (signIns < 8 && Stranger(limited).Refusal(op::SignIn, Credentials("thura")).empty()) ++signIns;
-    EXPECT_THAT(signIns, testing::AllOf(testing::Gt(0), testing::Lt(8))) << "each new token counts";
+    while (signIns < 8 && signer.Refusal(op::SignIn, Credentials("thura")).empty()) ++signIns;
+    EXPECT_EQ(signIns, 3) << "each new token counts";
+    EXPECT_EQ(Stranger(limited).Refusal(op::SignIn, Credentials("thura")), "") << "from another network";
 }
 
 TEST_P(Services, AGuestWhoseTokensCanNoLongerSignInIsRemovedWithItsRecordsABatchAtATime) {

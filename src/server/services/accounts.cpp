@@ -21,9 +21,6 @@ constexpr std::int64_t Day = std::int64_t{24} * 3600 * 1000;
 constexpr std::int64_t TokenLifetime = 180 * Day;
 /// How old the last use of a token may be before a request writes a new one, so that few requests write.
 constexpr std::int64_t UseResolution = Day;
-/// An id's hexadecimal digits, and a token hash's.
-constexpr std::int64_t IdBytes = 32;
-constexpr std::int64_t HashBytes = 64;
 /// What the store spends on a guest's account (its id, in the row and its index) and on a token (its hash and player,
 /// in the row and an index each, and its last use).
 constexpr std::int64_t AccountBytes = 2 * (IdBytes + RowBytes);
@@ -186,31 +183,25 @@ Json Accounts::SignIn(const Call& call) {
     Require(PasswordMatches(account ? account->Text(2) : "", call.Text("password")), Fault::WrongCredentials);
     _guesses.Refund(call.charges.guess.value());
 
-    const Grown grown = _growth.Charge(call.origin, account->Text(0), TokenBytes);
-    try {
-        Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
-        Json answer = WithNewToken(call, account->Text(0), account->Text(1));
-        transaction.Commit();
-        return answer;
-    } catch (...) {
-        _growth.Refund(call.origin, account->Text(0), grown);
-        throw;
-    }
+    GrowthCharge charge(_growth, call.origin);
+    charge.Add(TokenBytes);
+    Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
+    Json answer = WithNewToken(call, account->Text(0), account->Text(1));
+    transaction.Commit();
+    charge.Keep();
+    return answer;
 }
 
 Json Accounts::AddCredentials(const Call& call) {
     const Credentials credentials = ChosenCredentials(call);
 
-    const Grown grown = _growth.Charge(call.origin, call.player, CredentialBytes);
-    try {
-        Transaction transaction(call.database, NamesLock, Durability::OnDisk);
-        GiveCredentials(call.database, call.player, credentials);
-        transaction.Commit();
-        return Describe(call.player, credentials.username);
-    } catch (...) {
-        _growth.Refund(call.origin, call.player, grown);
-        throw;
-    }
+    GrowthCharge charge(_growth, call.origin);
+    charge.Add(CredentialBytes);
+    Transaction transaction(call.database, NamesLock, Durability::OnDisk);
+    GiveCredentials(call.database, call.player, credentials);
+    transaction.Commit();
+    charge.Keep();
+    return Describe(call.player, credentials.username);
 }
 
 Json Accounts::Resume(const Call& call) {

@@ -2,8 +2,8 @@
 
 #include "base/json.hpp"
 #include "server/origin.hpp"
+#include "server/services/growth.hpp"
 #include "server/services/refusal.hpp"
-#include "server/services/throttle.hpp"
 #include "server/store/database.hpp"
 
 namespace quendari::server {
@@ -22,7 +22,7 @@ inline std::string Checked(std::string text, std::size_t maxBytes = MaxFieldByte
 struct Charges {
     Throttle* charged = nullptr; ///< Charged for the request's origin.
     std::optional<GuessThrottle::Attempt> guess;
-    std::int64_t stored = 0; ///< Charged to the hour's growth for a new account.
+    Grown stored; ///< Charged to the hour's growth for a new account.
 };
 
 /// One request on its way through a service.

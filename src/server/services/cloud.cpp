@@ -7,27 +7,29 @@ namespace {
 
 using wire::Fault;
 
-/// What a save would store beyond what is stored now; less when it stores less. Read before the transaction, so that
-/// a save refused for it never waits for the write lock. A save of the same player at the same moment may put it off,
-/// which can move no more than that player's own records.
-struct Addition {
-    std::int64_t bytes = 0;
-    bool first = false; ///< The player has no record yet: its account set some of this aside.
-};
-
-Addition Added(const Call& call, const Json& records) {
-    Addition added{.first = !call.database.Find("SELECT 1 FROM records WHERE player = $1 LIMIT 1", {call.player})};
+/// What a save would store beyond what is stored now, less what the player's account set aside for its first save;
+/// less than nothing when it stores less. A new record also stores its player and key, in its row and in the index.
+std::int64_t Added(const Call& call, const Json& records) {
+    std::int64_t added = 0;
     for (const std::string& key : records.Keys()) {
         const Json& value = records[key]["value"];
         if (!value.IsString()) continue;
         const auto stored = call.database.Find("SELECT value FROM records WHERE player = $1 AND name = $2",
                                                {call.player, Checked(key)});
-        // A new record also stores its player and key, in its row and in the index.
         const std::int64_t before =
             stored ? std::ssize(stored->Text(0)) : -2 * (std::ssize(key) + std::ssize(call.player) + RowBytes);
-        added.bytes += std::ssize(value.AsString()) - before;
+        added += std::ssize(value.AsString()) - before;
     }
-    return added;
+    const bool first = !call.database.Find("SELECT 1 FROM records WHERE player = $1 LIMIT 1", {call.player});
+    return added - (first ? FirstSaveBytes : 0);
+}
+
+/// What a save writes, whether or not it adds anything.
+std::int64_t Written(const Json& records) {
+    std::int64_t written = 0;
+    for (const std::string& key : records.Keys())
+        written += std::ssize(key) + std::ssize(records[key]["value"].AsString("")) + RowBytes;
+    return written;
 }
 
 /// Gives the record's new revision.
@@ -65,21 +67,21 @@ Json Load(const Call& call) {
 Json Save(Growth& growth, const Call& call) {
     const Json& records = call.request["records"];
     Require(records.Keys().size() <= wire::MaxCloudKeys, Fault::QuotaExceeded);
+    growth.ChargeWritten(call.origin, call.player, Written(records));
 
-    const Addition added = Added(call, records);
-    const Grown grown = growth.Charge(call.origin, call.player, added.bytes - (added.first ? FirstSaveBytes : 0));
-    try {
-        Transaction transaction(call.database, call.player, Durability::OnDisk);
-        Json revisions = Json::Object();
-        for (const std::string& key : records.Keys()) revisions.Set(key, Store(call, Checked(key), records[key]));
-        const auto count = call.database.Find("SELECT COUNT(*) FROM records WHERE player = $1", {call.player});
-        Require(static_cast<std::size_t>(count->Number(0)) <= wire::MaxCloudKeys, Fault::QuotaExceeded);
-        transaction.Commit();
-        return Json::Object().Set("revisions", std::move(revisions));
-    } catch (...) {
-        growth.Refund(call.origin, call.player, grown);
-        throw;
-    }
+    // Charged first as the records stand now, so that a save refused for it never waits for the write lock; then again
+    // under the player's lock, since a save of the same player at the same moment may have changed them since.
+    GrowthCharge charge(growth, call.origin);
+    charge.Add(Added(call, records));
+    Transaction transaction(call.database, call.player, Durability::OnDisk);
+    charge.Replace(Added(call, records));
+    Json revisions = Json::Object();
+    for (const std::string& key : records.Keys()) revisions.Set(key, Store(call, Checked(key), records[key]));
+    const auto count = call.database.Find("SELECT COUNT(*) FROM records WHERE player = $1", {call.player});
+    Require(static_cast<std::size_t>(count->Number(0)) <= wire::MaxCloudKeys, Fault::QuotaExceeded);
+    transaction.Commit();
+    charge.Keep();
+    return Json::Object().Set("revisions", std::move(revisions));
 }
 
 } // namespace quendari::server::Cloud

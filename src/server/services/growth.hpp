@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace quendari::server {
 
-/// MiB that the records, accounts and tokens of all players together may grow by in an hour, unless the host says
-/// otherwise.
+/// MiB that the records, accounts, tokens, rooms and games of all players together may grow by in an hour, unless the
+/// host says otherwise.
 inline constexpr std::int64_t DefaultStoredMibPerHour = 256;
 /// What a new account sets aside for its first save, so that strangers who spend the hour's growth after it was made
 /// cannot keep its player from saving.
@@ -16,16 +17,18 @@ inline constexpr std::int64_t FirstSaveBytes = 4 << 10;
 /// About what the store spends on a row, and on each of its index entries, beside the texts in it: a little more than
 /// SQLite takes once its pages are as full as random keys leave them.
 inline constexpr std::int64_t RowBytes = 24;
+/// The hexadecimal digits of an id, and of a secret's hash.
+inline constexpr std::int64_t IdBytes = 32;
+inline constexpr std::int64_t HashBytes = 64;
 
-/// Bytes for everybody together: an hour's worth at once, earned back as the hour goes. May be used from any thread.
+/// Bytes that one part of the store may grow by: an hour's worth at once, earned back as the hour goes, and never
+/// more. May be used from any thread.
 class HourlyBytes {
 public:
     HourlyBytes(const ServerClock& clock, std::int64_t perHour);
 
-    /// Takes `bytes` if they are left.
-    bool TryTake(std::int64_t bytes);
-    /// Takes `bytes` even when none are left, down to an hour's worth owed.
-    void Owe(std::int64_t bytes);
+    /// Takes `bytes` if that leaves at least `leaving`.
+    bool TryTake(std::int64_t bytes, std::int64_t leaving = 0);
     void GiveBack(std::int64_t bytes);
 
 private:
@@ -38,34 +41,73 @@ private:
     Millis _at;
 };
 
+/// Which part of the hour's growth a charge was paid from.
+enum class Pool : std::uint8_t { None, Shared, Accounts, Allowance };
+
 /// What a charge took, to be given back when what it paid for was not stored.
 struct Grown {
     std::int64_t bytes = 0;
-    bool own = false; ///< From the player's own allowance, and owed by the hour's growth.
+    Pool pool = Pool::None;
 };
 
-/// How much may be stored: for each address and network, and for the whole server in an hour, so that strangers who
-/// fill the records of one new guest after another, or make guest after guest, cannot fill the disk. Whatever they do,
-/// a player who has an account keeps a small allowance of its own, for saves that add less than a KiB and for new
-/// tokens, and a new account its first save of up to 4 KiB. A record saved again at no more than its stored size is
-/// never held back. May be used from any thread.
+/// How much may be stored and written: for each address and network, and for the whole server in an hour, so that
+/// strangers who fill the records of one new guest after another, make guest after guest, open room after room or
+/// write the same records over and over cannot fill the disk. Whatever all of them together do, the store grows by no
+/// more than the host's figure an hour. That figure is shared in parts: most of it by whoever comes first, within each
+/// address's and network's share; a part for new accounts alone, so that saves cannot keep newcomers out; and a small
+/// part for additions of less than a KiB, which each network may draw on a little at a time, so that a player who
+/// has saved before keeps saving its small changes. May be used from any thread.
 class Growth {
 public:
     Growth(const ServerClock& clock, std::int64_t storedMibPerHour);
 
     /// Counts a new account of `bytes`, with its first save set aside, or refuses with `TooManyRequests`.
-    std::int64_t ChargeAccount(std::int64_t bytes);
-    void RefundAccount(std::int64_t charged);
-    /// Counts `bytes` more stored by `player` for a request from `origin`, or refuses with `TooManyRequests`.
-    Grown Charge(const Origin& origin, const std::string& player, std::int64_t bytes);
+    Grown ChargeAccount(std::int64_t bytes);
+    void RefundAccount(const Grown& grown);
+    /// Counts `bytes` more stored for a request from `origin`, or refuses with `TooManyRequests`.
+    Grown Charge(const Origin& origin, std::int64_t bytes);
     /// Takes back what a write that failed was charged.
-    void Refund(const Origin& origin, const std::string& player, const Grown& grown);
+    void Refund(const Origin& origin, const Grown& grown);
+    /// Counts `bytes` written by `player` for a request from `origin`, whether or not they make the store larger: a
+    /// row written again leaves its old version behind until the database reclaims it. Refuses with
+    /// `TooManyRequests` beyond what the player, its address or its network may write in a minute.
+    void ChargeWritten(const Origin& origin, const std::string& player, std::int64_t bytes);
     void Prune();
 
 private:
-    HourlyBytes _all;
+    /// Bytes of the allowance that `shares` took lately, as the busiest of them counts them for one address.
+    std::int64_t AllowanceTaken(std::span<const Share> shares) const;
+
+    HourlyBytes _shared;
+    HourlyBytes _accounts;
+    HourlyBytes _allowance;
     Throttle _byOrigin;
-    Throttle _byPlayer;
+    Throttle _allowanceByOrigin;
+    Throttle _written;
+};
+
+/// Growth charged for one write, and given back unless the write is kept: whatever fails on the way, the charge cannot
+/// outlive it.
+class GrowthCharge {
+public:
+    GrowthCharge(Growth& growth, const Origin& origin) : _growth(growth), _origin(origin) {}
+    GrowthCharge(const GrowthCharge&) = delete;
+    GrowthCharge& operator=(const GrowthCharge&) = delete;
+    ~GrowthCharge() { Release(); }
+
+    /// Charges `bytes` more, or refuses with `TooManyRequests`.
+    void Add(std::int64_t bytes);
+    /// Gives back what was charged and charges `bytes` instead, unless that is what was charged.
+    void Replace(std::int64_t bytes);
+    /// What is charged stays charged.
+    void Keep() { _grown.clear(); }
+
+private:
+    void Release();
+
+    Growth& _growth;
+    const Origin& _origin;
+    std::vector<Grown> _grown;
 };
 
 } // namespace quendari::server

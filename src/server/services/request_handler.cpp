@@ -24,7 +24,7 @@ std::string Answering(Json answer, const Json& request) {
 } // namespace
 
 RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour)
-    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth), _rooms(clock, identity),
+    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth), _rooms(clock, identity, _growth),
       _operations{
           {op::Guest,
            {Access::Anyone, Lane::Storage, bind_front(&Accounts::Guest, &_accounts),
@@ -50,7 +50,7 @@ RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& i
           {op::JoinRelay, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::JoinRelay, &_rooms)}},
           {op::QueryRooms, {Access::SignedIn, Lane::Loads, Rooms::Query}},
           {op::RefreshRoom, {Access::SignedIn, Lane::Loads, Rooms::Refresh}},
-          {op::LockRoom, {Access::SignedIn, Lane::Storage, Rooms::Lock}},
+          {op::LockRoom, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::Lock, &_rooms)}},
           {op::SavePlayer, {Access::SignedIn, Lane::Storage, Rooms::SavePlayer}},
           {op::LeaveRoom, {Access::SignedIn, Lane::Storage, Rooms::Leave}},
       } {}

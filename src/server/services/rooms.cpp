@@ -13,6 +13,19 @@ constexpr int MaxQueryCount = 50;
 /// Merging and recovery need two. The rest is for places that are still kept after a crash.
 constexpr int MaxRoomsOfPlayer = 8;
 
+/// What the store spends on a room's row and its seven index entries, on a member's row and its four, on a game's
+/// row and its one, and on a seat's row and its two.
+std::int64_t RoomBytes(const wire::RoomOptions& options, const std::string& game) {
+    constexpr std::int64_t JoinCode = 6;
+    return 8 * RowBytes + 7 * IdBytes + 2 * JoinCode + 7 * 8 + std::ssize(options.name) + std::ssize(options.version) +
+           2 * std::ssize(options.successorTag) + 2 * std::ssize(game);
+}
+constexpr std::int64_t MemberBytes = 5 * RowBytes + 6 * IdBytes + 2 * HashBytes + 2 * 8;
+std::int64_t GameBytes(const std::string& game, std::size_t seats) {
+    return 2 * RowBytes + 2 * std::ssize(game) + 8 +
+           static_cast<std::int64_t>(seats) * (3 * RowBytes + 2 * std::ssize(game) + 3 * IdBytes + 8);
+}
+
 /// A member that was left out takes the defaults; one of another kind is refused.
 const Json& ObjectOrAbsent(const Json& member) {
     Require(member.IsObject() || member.IsNull(), Fault::InvalidRequest);
@@ -53,34 +66,47 @@ StoredRoom OwnRoom(RoomStore& store, const Call& call) {
 
 } // namespace
 
-Rooms::Rooms(const ServerClock& clock, const ServerIdentity& identity)
-    : _identity(identity), _wrongCodes(clock, WrongCodeBurst, 10s) {}
+Rooms::Rooms(const ServerClock& clock, const ServerIdentity& identity, Growth& growth)
+    : _identity(identity), _growth(growth), _wrongCodes(clock, WrongCodeBurst, 10s) {}
 
 Json Rooms::Create(const Call& call) const {
+    const wire::RoomOptions options = CheckedOptions(call);
+    GrowthCharge charge(_growth, call.origin);
     RoomStore store(call.database, call.now);
-    return Enter(store, call, Open(store, call, CheckedOptions(call)));
+    Json answer = Enter(store, call, Open(store, call, options, charge));
+    charge.Keep();
+    return answer;
 }
 
 Json Rooms::QuickJoin(const Call& call) const {
     const wire::RoomOptions options = CheckedOptions(call);
+    GrowthCharge charge(_growth, call.origin);
     RoomStore store(call.database, call.now);
     const std::string match = store.Match(options.version, call.player);
-    return match.empty() ? Enter(store, call, Open(store, call, options)) : Join(store, call, match);
+    Json answer =
+        match.empty() ? Enter(store, call, Open(store, call, options, charge)) : Join(store, call, match, charge);
+    charge.Keep();
+    return answer;
 }
 
 Json Rooms::JoinByCode(const Call& call) {
     std::vector<Share> guessers = SharesOf(call.origin);
     guessers.push_back({call.player});
     _wrongCodes.Charge(guessers);
+    GrowthCharge charge(_growth, call.origin);
     RoomStore store(call.database, call.now);
-    Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))));
+    Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))), charge);
     _wrongCodes.Refund(guessers);
+    charge.Keep();
     return answer;
 }
 
 Json Rooms::JoinById(const Call& call) const {
+    GrowthCharge charge(_growth, call.origin);
     RoomStore store(call.database, call.now);
-    return Join(store, call, call.Text("roomId"));
+    Json answer = Join(store, call, call.Text("roomId"), charge);
+    charge.Keep();
+    return answer;
 }
 
 Json Rooms::JoinRelay(const Call& call) const {
@@ -108,11 +134,13 @@ Json Rooms::Refresh(const Call& call) {
     return Json::Object().Set("room", Describe(OwnRoom(store, call)));
 }
 
-Json Rooms::Lock(const Call& call) {
+Json Rooms::Lock(const Call& call) const {
     const std::string game = call.Text("game");
     const std::vector<Json>& seats = call.request["seats"].Items();
     Require(!game.empty() && std::ssize(seats) <= wire::MaxRoomPlayers, Fault::InvalidRequest);
 
+    GrowthCharge charge(_growth, call.origin);
+    charge.Add(GameBytes(game, seats.size()));
     RoomStore store(call.database, call.now);
     const StoredRoom room = OwnRoom(store, call);
     Require(room.info.isHost && room.game.empty(), Fault::Forbidden);
@@ -120,6 +148,7 @@ Json Rooms::Lock(const Call& call) {
     int seat = 0;
     for (const Json& player : seats) store.GiveSeat(room.info.id, game, Checked(player.AsString()), seat++);
     store.Commit();
+    charge.Keep();
     return Json::Object();
 }
 
@@ -143,16 +172,18 @@ Json Rooms::Leave(const Call& call) {
     return Json::Object();
 }
 
-std::string Rooms::Open(RoomStore& store, const Call& call, const wire::RoomOptions& options) const {
+std::string Rooms::Open(RoomStore& store, const Call& call, const wire::RoomOptions& options,
+                        GrowthCharge& charge) const {
     const std::string game = GameOfTag(options.successorTag);
     Require(options.successorTag.empty() || store.SeatOf(game, call.player) >= 0, Fault::Forbidden);
     Require(store.RoomCountOf(call.player) < MaxRoomsOfPlayer, Fault::TooManyRooms);
+    charge.Add(RoomBytes(options, game) + MemberBytes);
     std::string room = store.Insert(options, call.player, _identity.id, game);
     Require(!room.empty(), Fault::SuccessorExists);
     return room;
 }
 
-Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id) const {
+Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id, GrowthCharge& charge) const {
     const auto room = store.Load(id, call.player);
     Require(room && (room->successorTag.empty() || store.SeatOf(room->game, call.player) >= 0), Fault::RoomNotFound);
     Require(!room->info.isHost, Fault::AlreadyMember);
@@ -160,6 +191,7 @@ Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id) cons
         Require(!room->info.isLocked, Fault::RoomLocked);
         Require(room->info.FreeSlots() > 0, Fault::RoomFull);
         Require(store.RoomCountOf(call.player) < MaxRoomsOfPlayer, Fault::TooManyRooms);
+        charge.Add(MemberBytes);
     }
     return Enter(store, call, id);
 }

@@ -2,15 +2,17 @@
 
 #include "server/server_identity.hpp"
 #include "server/services/call.hpp"
+#include "server/services/growth.hpp"
 #include "server/services/room_store.hpp"
 #include "server/services/throttle.hpp"
 
 namespace quendari::server {
 
-/// Who may open, find, enter and lock which room. A room that a player may not know of is "not found".
+/// Who may open, find, enter and lock which room. A room that a player may not know of is "not found". New rooms,
+/// members, games and seats are charged to `growth`, as records are.
 class Rooms {
 public:
-    Rooms(const ServerClock& clock, const ServerIdentity& identity);
+    Rooms(const ServerClock& clock, const ServerIdentity& identity, Growth& growth);
 
     Json Create(const Call& call) const;
     Json QuickJoin(const Call& call) const;
@@ -21,19 +23,20 @@ public:
 
     static Json Query(const Call& call);
     static Json Refresh(const Call& call);
-    static Json Lock(const Call& call);
+    Json Lock(const Call& call) const;
     static Json SavePlayer(const Call& call);
     static Json Leave(const Call& call);
 
     void PruneThrottles() { _wrongCodes.Prune(); }
 
 private:
-    std::string Open(RoomStore& store, const Call& call, const wire::RoomOptions& options) const;
-    Json Join(RoomStore& store, const Call& call, const std::string& id) const;
+    std::string Open(RoomStore& store, const Call& call, const wire::RoomOptions& options, GrowthCharge& charge) const;
+    Json Join(RoomStore& store, const Call& call, const std::string& id, GrowthCharge& charge) const;
     /// Commits, and answers with the room and a ticket to its relay.
     Json Enter(RoomStore& store, const Call& call, const std::string& id) const;
 
     const ServerIdentity& _identity;
+    Growth& _growth;
     Throttle _wrongCodes;
 };
 

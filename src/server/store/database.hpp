@@ -47,6 +47,8 @@ public:
     virtual ~Database() = default;
 
     virtual std::vector<Row> Run(Sql sql, SqlValues values = {}) = 0;
+    /// PostgreSQL keeps a row's old versions until a vacuum, and so has settings of its own for that.
+    virtual bool IsPostgres() const = 0;
     /// The first row of the answer, if it has one.
     std::optional<Row> Find(Sql sql, SqlValues values = {});
 

@@ -55,6 +55,8 @@ public:
         return ReadRows(result.get());
     }
 
+    bool IsPostgres() const override { return true; }
+
 private:
     void Begin(std::string_view lockName, Durability durability) override {
         Run("BEGIN");

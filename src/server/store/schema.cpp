@@ -82,9 +82,26 @@ constexpr Sql LapsedTokens[] = {
     "DELETE FROM accounts WHERE username = '' AND NOT EXISTS (SELECT 1 FROM tokens WHERE tokens.player = accounts.id)",
 };
 
+/// PostgreSQL only. Every save writes its records' rows anew and leaves the old versions behind, most of them in the
+/// records' TOAST table, until a vacuum reclaims them; by default one comes once a fifth of a table is dead, and then
+/// slowly, which rewrites outrun. The records are vacuumed once a few hundred of their rows are dead, at full speed, so
+/// that their old versions are reused about as fast as the write limits let them be made.
+constexpr Sql ReclaimedRecords[] = {
+    R"(ALTER TABLE records SET (autovacuum_vacuum_scale_factor = 0, autovacuum_vacuum_threshold = 256,
+        autovacuum_vacuum_cost_delay = 0, toast.autovacuum_vacuum_scale_factor = 0,
+        toast.autovacuum_vacuum_threshold = 256, toast.autovacuum_vacuum_cost_delay = 0))",
+};
+
+struct Migration {
+    std::span<const Sql> statements;
+    bool postgresOnly = false;
+};
+
 /// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
 /// may name the time of the migration as $1.
-constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse, LapsedTokens};
+constexpr Migration Migrations[] = {
+    {AccountsAndCloud}, {RoomsAndGames}, {TokenUse}, {LapsedTokens}, {ReclaimedRecords, true},
+};
 
 bool NamesTheTime(Sql statement) {
     return std::string_view(statement.text).find("$1") != std::string_view::npos;
@@ -98,7 +115,9 @@ void Migrate(Database& database, Millis now) {
     std::int64_t version = database.Find("SELECT COUNT(*) FROM migrations")->Number(0);
     if (version > std::ssize(Migrations)) throw DatabaseError("the database was written by a newer server");
     while (version < std::ssize(Migrations)) {
-        for (const Sql statement : Migrations[version]) {
+        const Migration& migration = Migrations[version];
+        const bool applies = !migration.postgresOnly || database.IsPostgres();
+        for (const Sql statement : applies ? migration.statements : std::span<const Sql>()) {
             if (NamesTheTime(statement))
                 database.Run(statement, {now.count()});
             else

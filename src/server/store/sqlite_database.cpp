@@ -105,6 +105,8 @@ public:
         return rows;
     }
 
+    bool IsPostgres() const override { return false; }
+
 private:
     /// SQLite has one write lock, which stands in for every name. Its busy timeout still serves for other processes.
     void Begin(std::string_view, Durability durability) override {
