@@ -30,7 +30,7 @@ constexpr std::int64_t AllowanceLeftForOthers = 8;
 /// Each address and each player may write 2 MiB at once, every record of a player twice over, and 1 MiB a minute
 /// after that; a network by its share. An honest player writes a few KB after each move.
 constexpr int WrittenBurst = 2 << 20;
-constexpr std::chrono::microseconds WrittenInterval = 1min / (1 << 20);
+constexpr std::chrono::microseconds WrittenInterval = std::chrono::microseconds(1min) / (1 << 20);
 
 int Units(std::int64_t bytes) {
     return static_cast<int>(std::min<std::int64_t>(bytes, BytesPerAddress + 1));
