@@ -74,8 +74,9 @@ void Declare(CLI::App& command, Options& options) {
     command
         .add_option(
             "--stored-per-hour", options.storedMibPerHour,
-            "MiB that the players' records, accounts and tokens together may grow by in an hour; beyond it, a new "
-            "account, or a save that grows them by more than a player's own small allowance, is refused as busy")
+            "MiB that the players' records, accounts, tokens, rooms and games together may grow by in an hour; beyond "
+            "it, a new account, room or save that grows them by more than a network's own small allowance is refused "
+            "as busy")
         ->envname("QUENDARI_STORED_PER_HOUR")
         ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 20))
         ->capture_default_str();
