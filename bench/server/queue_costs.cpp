@@ -4,9 +4,9 @@
 // from a group never seen, as from a stranger who holds more networks than the queue can remember. The queue itself
 // must not grow dearer with the number of groups, so the figure with a target is the ratio of the two costs.
 
-#include "server/fair_queue.hpp"
 #include "base/text.hpp"
 #include "report.hpp"
+#include "server/queue/fair_queue.hpp"
 
 #include <algorithm>
 #include <array>
