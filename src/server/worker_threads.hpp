@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/fair_queue.hpp"
+#include "server/queue/fair_queue.hpp"
 #include "server/workers.hpp"
 
 #include <condition_variable>

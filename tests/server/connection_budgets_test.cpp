@@ -19,18 +19,25 @@ struct Party {
     std::vector<Connection*> seats;
 };
 
+/// Whether over its own limits, its networks' or those of all connections together, a refused newcomer leaves no
+/// budget behind; and nobody is asked to make room for one whom his own limits refuse.
 TEST(AddressBudgets, ARefusedNewcomerLeavesNoBudgetBehind) {
     // An address holds 2, an IPv4 /24 and an IPv6 /56 as much, a /48 twice that.
     const ConnectionLimits limits{.perAddress = 2, .prefixShare = 1};
     const struct {
         std::vector<std::string_view> held;
         std::string_view newcomer;
+        bool roomInAll;
     } cases[] = {
-        {{"10.0.0.1", "10.0.0.1"}, "10.0.0.1"},
-        {{"10.0.0.1", "10.0.0.2"}, "10.0.0.3"},
-        {{"2001:db8:0:100::1", "2001:db8:0:101::1", "2001:db8:0:200::1", "2001:db8:0:201::1"}, "2001:db8:0:300::1"},
+        {{"10.0.0.1", "10.0.0.1"}, "10.0.0.1", true},
+        {{"10.0.0.1", "10.0.0.2"}, "10.0.0.3", true},
+        {{"2001:db8:0:100::1", "2001:db8:0:101::1", "2001:db8:0:200::1", "2001:db8:0:201::1"},
+         "2001:db8:0:300::1",
+         true},
+        {{"10.0.0.1"}, "10.0.1.1", false},
+        {{"10.0.0.1"}, "2001:db8::1", false},
     };
-    for (const auto& [held, newcomer] : cases) {
+    for (const auto& [held, newcomer, roomInAll] : cases) {
         AddressBudgets budgets(limits);
         std::uintptr_t seat = 0;
         for (const std::string_view address : held) {
@@ -40,9 +47,12 @@ TEST(AddressBudgets, ARefusedNewcomerLeavesNoBudgetBehind) {
         }
         const std::size_t before = budgets.Size();
 
-        EXPECT_FALSE(budgets.RoomAt(OriginOf(newcomer), 1s)) << newcomer;
+        int asked = 0;
+        const auto all = [&] { return ++asked, roomInAll; };
+        EXPECT_FALSE(budgets.RoomAt(OriginOf(newcomer), 1s, all)) << newcomer;
         EXPECT_EQ(budgets.Size(), before) << newcomer;
-        ASSERT_TRUE(budgets.RoomAt(OriginOf("192.0.2.1"), 1s));
+        EXPECT_EQ(asked, roomInAll ? 0 : 1) << newcomer;
+        ASSERT_TRUE(budgets.RoomAt(OriginOf("192.0.2.1"), 1s, [] { return true; }));
         EXPECT_EQ(budgets.Size(), before + 2) << "an address and its /24 from elsewhere";
     }
 }

@@ -136,7 +136,8 @@ TEST_F(Turns, ThreadsWithNothingToDoSleepUntilATaskComes) {
         std::this_thread::sleep_for(100ms);
         if (std::exchange(readings, Readings()) == readings) break;
     }
-    std::this_thread::sleep_for(500ms);
+    // Longer than any poll of a thread that only seemed asleep: each would have looked at least once.
+    std::this_thread::sleep_for(3s);
     EXPECT_EQ(Readings(), readings) << "a thread woke with nothing to do";
     Submit(Lane::Storage, "127.0.1.1", "woken");
     EXPECT_THAT(Happened(1), testing::ElementsAre("woken"));

@@ -59,8 +59,9 @@ Budgets AddressBudgets::Enter(const Origin& origin, Millis now) {
     return budgets;
 }
 
-std::optional<Budgets> AddressBudgets::RoomAt(const Origin& origin, Millis now) {
-    if (!HasRoom(origin)) return std::nullopt;
+std::optional<Budgets> AddressBudgets::RoomAt(const Origin& origin, Millis now,
+                                              const std::function<bool()>& roomInAll) {
+    if (!HasRoom(origin) || (roomInAll && !roomInAll())) return std::nullopt;
     return Enter(origin, now);
 }
 

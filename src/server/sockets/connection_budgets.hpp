@@ -57,8 +57,10 @@ public:
     bool HasRoom(const Origin& origin) const;
     /// The budgets of the address and its networks, made where there are none yet.
     Budgets Enter(const Origin& origin, Millis now);
-    /// `Enter`, or none when there is no room: a refused newcomer leaves no budget behind.
-    std::optional<Budgets> RoomAt(const Origin& origin, Millis now);
+    /// `Enter`, or none when there is no room: a refused newcomer leaves no budget behind. `roomInAll` is asked only
+    /// once the address and its networks have room, so that nobody is dropped to make room for a newcomer who would be
+    /// refused anyway, and says whether all the connections together have room for one more.
+    std::optional<Budgets> RoomAt(const Origin& origin, Millis now, const std::function<bool()>& roomInAll = {});
 
     void Join(const Budgets& budgets, Connection* connection, bool quiet);
     void Leave(const Budgets& budgets, Connection* connection);

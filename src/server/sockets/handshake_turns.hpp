@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/fair_queue.hpp"
 #include "server/origin.hpp"
+#include "server/queue/fair_queue.hpp"
 
 #include <condition_variable>
 #include <functional>

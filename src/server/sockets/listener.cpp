@@ -109,17 +109,18 @@ private:
     /// Making room only closes connections, so it leaves room where there was.
     void Admit(ServerStream::Socket socket) {
         Switchboard& switchboard = *_switchboard;
-        std::optional<Origin> origin;
-        if (!switchboard.behindProxy) {
-            Error error;
-            const auto peer = socket.remote_endpoint(error);
-            if (error) return;
-            origin = OriginOf(peer.address().to_string());
-            if (!switchboard.addresses.HasRoom(*origin)) return Refuse();
+        const auto roomInAll = [&] { return !Full(switchboard) || MakeRoom(switchboard); };
+        if (switchboard.behindProxy) {
+            if (!roomInAll()) return Refuse();
+            return Connection::Start(switchboard, std::move(socket), Budgets());
         }
-        if (Full(switchboard) && !MakeRoom(switchboard)) return Refuse();
-        Connection::Start(switchboard, std::move(socket),
-                          origin ? switchboard.addresses.Enter(*origin, switchboard.now) : Budgets());
+        Error error;
+        const auto peer = socket.remote_endpoint(error);
+        if (error) return;
+        std::optional<Budgets> budgets =
+            switchboard.addresses.RoomAt(OriginOf(peer.address().to_string()), switchboard.now, roomInAll);
+        if (!budgets) return Refuse();
+        Connection::Start(switchboard, std::move(socket), std::move(*budgets));
     }
 
     void Refuse() { ++_switchboard->refused; }

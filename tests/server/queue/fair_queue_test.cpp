@@ -1,5 +1,5 @@
 #include "base/text.hpp"
-#include "server/fair_queue.hpp"
+#include "server/queue/fair_queue.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "server/keyed_hash.hpp"
+#include "server/queue/keyed_hash.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +15,23 @@ std::string Network(int number) {
     return "2001:db8:" + std::to_string(number) + "::/48";
 }
 
-/// Keys that a stranger picked because their hashes fall together under one secret are spread out under another, so
-/// that a table of networks whose secret he does not know cannot be filled with one long run.
-TEST(KeyedHash, KeysPickedToFallTogetherUnderOneSecretAreSpreadUnderAnother) {
-    const KeyedHash known(KeyedHash::Secret{1, 2, 3});
+/// Keys that a stranger found to fall together under one table's secret are spread out under the next table's, so
+/// that what he learns of one queue's hashes tells him nothing of another's: every table draws a secret of its own,
+/// whatever secret any one of them holds. A given secret still hashes as it did.
+TEST(KeyedHash, KeysFoundToFallTogetherUnderOneDrawnSecretAreSpreadUnderTheNext) {
+    const KeyedHash first;
     constexpr std::uint32_t Slots = 1U << 10;
     std::vector<std::string> picked;
     for (int number = 0; picked.size() < 64; ++number)
-        if (known(0, Network(number)) % Slots == 0) picked.push_back(Network(number));
+        if (first(0, Network(number)) % Slots == 0) picked.push_back(Network(number));
 
-    EXPECT_EQ(KeyedHash(KeyedHash::Secret{1, 2, 3})(0, picked.front()), known(0, picked.front()));
     std::set<std::uint32_t> slots;
-    const KeyedHash drawn;
-    for (const std::string& key : picked) slots.insert(drawn(0, key) % Slots);
+    const KeyedHash next;
+    for (const std::string& key : picked) slots.insert(next(0, key) % Slots);
     EXPECT_GE(slots.size(), 56U) << "64 keys in as many slots of 1,024 as chance gives";
+
+    const KeyedHash::Secret given{1, 2, 3};
+    EXPECT_EQ(KeyedHash(given)(5, picked.front()), KeyedHash(given)(5, picked.front()));
 }
 
 /// The same key below two different groups hashes apart, and each hash holds the whole 32 bits.

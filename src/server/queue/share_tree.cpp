@@ -1,8 +1,8 @@
-#include "server/share_tree.hpp"
-#include "server/fetch_ahead.hpp"
-#include "server/hashed_indices.hpp"
-#include "server/keyed_hash.hpp"
-#include "server/slot_pool.hpp"
+#include "server/queue/share_tree.hpp"
+#include "server/queue/fetch_ahead.hpp"
+#include "server/queue/hashed_indices.hpp"
+#include "server/queue/keyed_hash.hpp"
+#include "server/queue/slot_pool.hpp"
 
 #include <boost/intrusive/list.hpp>
 #include <boost/intrusive/parent_from_member.hpp>

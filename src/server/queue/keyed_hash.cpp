@@ -1,4 +1,4 @@
-#include "server/keyed_hash.hpp"
+#include "server/queue/keyed_hash.hpp"
 #include "server/services/secrets.hpp"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "server/hashed_indices.hpp"
+#include "server/queue/hashed_indices.hpp"
 
 #include <gtest/gtest.h>
 

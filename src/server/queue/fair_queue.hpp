@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/share_tree.hpp"
+#include "server/queue/share_tree.hpp"
 
 #include <cassert>
 #include <optional>

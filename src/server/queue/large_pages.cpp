@@ -1,4 +1,4 @@
-#include "server/large_pages.hpp"
+#include "server/queue/large_pages.hpp"
 
 #include <sys/mman.h>
 

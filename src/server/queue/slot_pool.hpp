@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/large_pages.hpp"
+#include "server/queue/large_pages.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/fetch_ahead.hpp"
-#include "server/large_pages.hpp"
+#include "server/queue/fetch_ahead.hpp"
+#include "server/queue/large_pages.hpp"
 
 #include <algorithm>
 #include <cstddef>
