@@ -714,11 +714,15 @@ void Run(const std::vector<std::string_view>& names) {
         {"accounts2", "guests from 1,024 /24s for 20 s, the server run with --stored-per-hour 2", AccountsGrowth},
         {"guests32tls", "guests over TLS, one request from each of the 65,536 /48s of a /32",
          GuestsFromProviderOverTls},
+        {"rewrites", "16 guests save their own 1 MiB again and again at the same size, × 2 connections, for 60 s",
+         RewritesOnSqlite},
         {"racing",
          "24 guests send pairs of saves at once, each emptying one 64 KiB record and filling another, once "
          "the hour's growth is spent",
          RacingOnSqlite},
         {"racingpg", "the same racing pairs on PostgreSQL", RacingOnPostgres},
+        {"churn", "with --stored-per-hour 2, rooms made, locked and left from 4,096 /24s × 128 connections, for 30 s",
+         Churn},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -738,7 +742,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|racing|racingpg...]
+///               guests32tls|rewrites|racing|racingpg|churn...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

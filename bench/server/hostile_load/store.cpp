@@ -365,6 +365,8 @@ constexpr int ChurnNetworks = 4096;
 constexpr int ChurnConnections = 128;
 constexpr int ChurnThreads = 16;
 constexpr auto ChurnTime = 30s;
+/// The longest a game's id may be, as a stranger would have them, to store the most.
+constexpr std::size_t GameIdBytes = 128;
 
 struct Churned {
     std::atomic<int> games{0}, refused{0};
@@ -390,10 +392,9 @@ public:
         case Step::Create:
             if (Refused(*answer)) return std::nullopt;
             _room = (*answer)["result"]["room"]["id"].AsString();
-            return Request(Step::Lock, Json(token)
-                                           .Set("roomId", _room)
-                                           .Set("game", Cat("churn", _index, "-", _turn++))
-                                           .Set("seats", Json::Array().Add(_guest->player)));
+            return Request(
+                Step::Lock,
+                Json(token).Set("roomId", _room).Set("game", GameId()).Set("seats", Json::Array().Add(_guest->player)));
         case Step::Lock:
             if (Refused(*answer)) return std::nullopt;
             return Request(Step::Leave, Json(token).Set("roomId", _room));
@@ -411,6 +412,12 @@ private:
         const std::string_view operations[] = {{}, wire::op::CreateRoom, wire::op::LockRoom, wire::op::LeaveRoom};
         return RawSocket::Frame(RawSocket::Text,
                                 request.Set("id", static_cast<int>(step)).Set("op", operations[step]).Dump());
+    }
+
+    std::string GameId() {
+        std::string id = Cat("churn", _index, "-", _turn++, "-");
+        id.resize(GameIdBytes, 'g');
+        return id;
     }
 
     bool Refused(const Json& answer) const {
