@@ -716,6 +716,7 @@ void Run(const std::vector<std::string_view>& names) {
          GuestsFromProviderOverTls},
         {"rewrites", "16 guests save their own 1 MiB again and again at the same size, × 2 connections, for 60 s",
          RewritesOnSqlite},
+        {"rewritespg", "the same rewrites on PostgreSQL", RewritesOnPostgres},
         {"racing",
          "24 guests send pairs of saves at once, each emptying one 64 KiB record and filling another, once "
          "the hour's growth is spent",
@@ -742,7 +743,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|rewrites|racing|racingpg|churn...]
+///               guests32tls|rewrites|rewritespg|racing|racingpg|churn...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <random>
 #include <span>
 
 namespace quendari::hostile {
@@ -84,14 +85,19 @@ std::string Key(int index) {
     return Cat("r", index);
 }
 
-Json Value(std::size_t bytes, char fill) {
-    return Json::Object().Set("value", std::string(bytes, fill));
+/// Letters and digits at random, which no store can compress: a stranger's records cost it all they hold.
+Json Value(std::size_t bytes) {
+    static constexpr std::string_view Symbols = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::minstd_rand random(std::random_device{}());
+    std::string value(bytes, ' ');
+    for (char& symbol : value) symbol = Symbols[random() % Symbols.size()];
+    return Json::Object().Set("value", std::move(value));
 }
 
 /// Records `first` to `first + count - 1`, of `bytes` each.
-Json Records(int first, int count, std::size_t bytes, char fill) {
+Json Records(int first, int count, std::size_t bytes) {
     Json records = Json::Object();
-    for (int key = first; key < first + count; ++key) records.Set(Key(key), Value(bytes, fill));
+    for (int key = first; key < first + count; ++key) records.Set(Key(key), Value(bytes));
     return records;
 }
 
@@ -161,7 +167,7 @@ void Rewrites(const ServerLaunch& launch, bool postgres, std::string_view run) {
         const Guest& guest = guests.emplace_back(NewGuest(stage.target, from));
         std::vector<std::string>& own = saves.emplace_back();
         for (int first = 0; first < MostKeys; first += RecordsEachSave) {
-            const Json records = Records(first, RecordsEachSave, Whole, 'w');
+            const Json records = Records(first, RecordsEachSave, Whole);
             Require(Save(stage.target, guest, records), "cloud.save");
             own.push_back(RequestFrame(wire::op::CloudSave, WithToken(guest.token).Set("records", records)));
         }
@@ -215,7 +221,7 @@ int SpendTheHour(const Target& target, std::span<const Address> from) {
         const std::optional<Guest> guest = TryGuest(target, address);
         if (!guest) return stored;
         for (int key = 0; key < SpenderRecords; ++key, ++stored)
-            if (!Save(target, *guest, Records(key, 1, Whole, 's')).fault.empty()) return stored;
+            if (!Save(target, *guest, Records(key, 1, Whole)).fault.empty()) return stored;
     }
     return stored;
 }
@@ -244,7 +250,7 @@ void RacePairs(const Target& target, const Guest& guest, const Address& partner,
         const auto emptied = static_cast<int>(std::ranges::find(full, true) - full.begin());
         if (empty.size() < 2 || emptied == MostKeys) return;
         for (std::size_t side = 0; side < 2; ++side) {
-            Json records = Json::Object().Set(Key(emptied), Value(0, ' ')).Set(Key(empty[side]), Value(Whole, 'x'));
+            Json records = Json::Object().Set(Key(emptied), Value(0)).Set(Key(empty[side]), Value(Whole));
             lines[side]->Write(RequestFrame(wire::op::CloudSave, WithToken(guest.token).Set("records", records)));
         }
         std::array<bool, 2> accepted{};
@@ -267,8 +273,8 @@ void Racing(const ServerLaunch& launch, bool postgres, std::string_view run) {
     Stage stage(launch, {.postgres = postgres, .options = {"--stored-per-hour", std::string(RaceHourMib)}});
     const std::vector<Address> from = SpreadOverNetworks(2 * Racers + MostSpenders);
     // Each racer's sixteen records: one whole, the rest empty, so that no save of the race makes a new one.
-    Json first = Records(1, MostKeys - 1, 0, ' ');
-    first.Set(Key(0), Value(Whole, 'f'));
+    Json first = Records(1, MostKeys - 1, 0);
+    first.Set(Key(0), Value(Whole));
     std::vector<Guest> guests;
     for (int racer = 0; racer < Racers; ++racer) {
         guests.push_back(NewGuest(stage.target, from[static_cast<std::size_t>(racer)]));
@@ -350,7 +356,7 @@ private:
             if (!Pause(stop, start + Clock::duration(DripEvery) * step / guests.size())) return;
             const std::size_t round = step / guests.size() + 1;
             const Answer saved =
-                Save(target, guests[step % guests.size()], Records(0, 1, FirstSaveBytes + round * DripBytes, 'd'));
+                Save(target, guests[step % guests.size()], Records(0, 1, FirstSaveBytes + round * DripBytes));
             ++(saved.fault.empty() ? _stored : _refused);
         }
     }
@@ -463,7 +469,7 @@ void Drip(const ServerLaunch& launch) {
     for (const Address& from : SpreadOverNetworks(MostDrippers)) {
         std::optional<Guest> guest = TryGuest(stage.target, from);
         if (!guest) break;
-        firstRefused += Save(stage.target, *guest, Records(0, 1, FirstSaveBytes, 'd')).fault.empty() ? 0 : 1;
+        firstRefused += Save(stage.target, *guest, Records(0, 1, FirstSaveBytes)).fault.empty() ? 0 : 1;
         guests.push_back(std::move(*guest));
     }
     const double before = RecordBytes(stage.target, guests);
