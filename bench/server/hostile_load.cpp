@@ -1,10 +1,11 @@
 // Attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round trips
 // through a room's relay and signs in and up beside the attack: first six from one address, then a stranger's with
 // many addresses or with TLS (hostile_load/strangers.hpp), then crowds of thousands of networks or of a provider's
-// /32 (hostile_load/crowds.hpp). The program first moves into a network namespace of its own, so that the server and
-// every client, on any address of 127.0.0.0/8 or of 2001:db8::/32, are alone on its loopback device. Every loop ends by
-// itself, in count and in time. QUENDARI_SERVER names another server program to attack, and the names of attacks on the
-// command line pick some of them.
+// /32 (hostile_load/crowds.hpp), and then attacks on the store, on SQLite and on PostgreSQL (hostile_load/store.hpp).
+// The program first moves into a network namespace of its own, so that the server and every client, on any address of
+// 127.0.0.0/8 or of 2001:db8::/32, are alone on its loopback device. Every loop ends by itself, in count and in time.
+// QUENDARI_SERVER names another server program to attack, and the names of attacks on the command line pick some of
+// them.
 
 #include "base/json.hpp"
 #include "base/text.hpp"
@@ -14,6 +15,7 @@
 #include "report.hpp"
 #include "server/hostile_load/crowds.hpp"
 #include "server/hostile_load/play.hpp"
+#include "server/hostile_load/store.hpp"
 #include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
 #include "support/server/running_server.hpp"
@@ -57,7 +59,7 @@ constexpr std::uint32_t AttackAddresses(int attack) {
 constexpr std::string_view HonestPassword = "Honest#pass1";
 constexpr auto RoundTripInterval = 20ms;
 /// The whole program, whatever happens to the server.
-constexpr unsigned WholeRunSeconds = 1800;
+constexpr unsigned WholeRunSeconds = 3000;
 /// For any one attacking thread's connections, even against a server that drops every one of them at once.
 constexpr int MaxConnectionsOfAttacker = 20'000;
 
@@ -712,6 +714,16 @@ void Run(const std::vector<std::string_view>& names) {
         {"accounts2", "guests from 1,024 /24s for 20 s, the server run with --stored-per-hour 2", AccountsGrowth},
         {"guests32tls", "guests over TLS, one request from each of the 65,536 /48s of a /32",
          GuestsFromProviderOverTls},
+        {"rewrites", "16 guests save their own 1 MiB again and again at the same size, × 2 connections, for 60 s",
+         RewritesOnSqlite},
+        {"rewritespg", "the same rewrites on PostgreSQL", RewritesOnPostgres},
+        {"racing",
+         "24 guests send pairs of saves at once, each emptying one 64 KiB record and filling another, once "
+         "the hour's growth is spent",
+         RacingOnSqlite},
+        {"racingpg", "the same racing pairs on PostgreSQL", RacingOnPostgres},
+        {"churn", "with --stored-per-hour 2, rooms made, locked and left from 4,096 /24s × 128 connections, for 30 s",
+         Churn},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -731,7 +743,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls...]
+///               guests32tls|rewrites|rewritespg|racing|racingpg|churn...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

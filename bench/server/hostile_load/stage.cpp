@@ -54,6 +54,7 @@ std::vector<Address> SpreadOverNetworks(int count) {
 
 Stage::Stage(const ServerLaunch& launch, const Setting& setting)
     : _certificate(setting.tls ? std::make_unique<Certificate>() : nullptr),
+      _postgres(setting.postgres ? std::make_unique<TestDatabase>(DatabaseKind::Postgres) : nullptr),
       server(Options(setting), Launch(launch, setting)), target{server.port,
                                                                 _certificate ? _certificate->Client() : nullptr,
                                                                 setting.proxied} {
@@ -70,14 +71,21 @@ Stage::Stage(const ServerLaunch& launch, const Setting& setting)
     quietGrowth = DatabaseMegabytes() - databaseBefore;
 }
 
-double Stage::DatabaseMegabytes() const {
+double Stage::DatabaseBytes() const {
+    if (_postgres) {
+        ChildProcess size({PostgresProgram("psql"), "--no-psqlrc", "--tuples-only", "--no-align", "--dbname",
+                           _postgres->Location(), "--command", "SELECT pg_database_size(current_database())"},
+                          {.logFile = _data.Path() + "size.log"});
+        if (size.Wait() != 0) throw std::runtime_error("psql could not tell the database's size: " + size.Output());
+        return std::stod(size.Output());
+    }
     double bytes = 0;
     for (const char* suffix : {"", "-wal"}) {
         std::error_code error;
         const auto size = std::filesystem::file_size(_data.Path() + "bench.db" + suffix, error);
         if (!error) bytes += static_cast<double>(size);
     }
-    return bytes / 1e6;
+    return bytes;
 }
 
 std::pair<Neighbour::Figures, Neighbour::Figures> Stage::Finish(const Span& attack) {
@@ -92,7 +100,7 @@ void Stage::StopServer() {
 
 std::vector<std::string> Stage::Options(const Setting& setting) const {
     std::vector<std::string> options = setting.options;
-    options.insert(options.end(), {"--database", _data.Path() + "bench.db"});
+    options.insert(options.end(), {"--database", _postgres ? _postgres->Location() : _data.Path() + "bench.db"});
     if (setting.proxied) options.emplace_back("--behind-proxy");
     if (_certificate) std::ranges::copy(_certificate->Options(), std::back_inserter(options));
     return options;

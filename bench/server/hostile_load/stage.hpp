@@ -3,6 +3,7 @@
 #include "server/hostile_load/certificate.hpp"
 #include "server/hostile_load/neighbour.hpp"
 #include "support/server/running_server.hpp"
+#include "support/server/test_database.hpp"
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ struct Setting {
     bool player = true;
     bool proxied = false; ///< Behind a proxy that does the encrypting, so that IPv6 clients need no TLS.
     bool signsUp = false; ///< The player makes new accounts too.
+    /// The server keeps its store in a PostgreSQL server of its own, which PostgresInstalled() must allow.
+    bool postgres = false;
     std::vector<std::string> options;
 };
 
@@ -40,8 +43,10 @@ public:
     Stage(const ServerLaunch& launch, const Setting& setting);
 
     double Resident() const { return ResidentMegabytes(server.process); }
-    /// The database file with its log.
-    double DatabaseMegabytes() const;
+    /// SQLite's database file with its log, or PostgreSQL's pg_database_size: the database's own files, without the
+    /// log that the whole PostgreSQL server shares. PostgreSQL's may be read after StopServer too.
+    double DatabaseBytes() const;
+    double DatabaseMegabytes() const { return DatabaseBytes() / 1e6; }
     /// The player's figures without the attack, and during `attack`.
     std::pair<Neighbour::Figures, Neighbour::Figures> Finish(const Span& attack);
     /// Asks the server to end as its host would, and waits until it has.
@@ -53,6 +58,7 @@ private:
 
     TemporaryFolder _data;
     std::unique_ptr<Certificate> _certificate;
+    std::unique_ptr<TestDatabase> _postgres;
 
 public:
     RunningServer server;

@@ -1,9 +1,12 @@
 #include "support/server/test_database.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <unistd.h>
 
 namespace quendari {
-namespace {
 
 /// Debian keeps the server's programs off the path.
 std::string PostgresProgram(const std::string& name) {
@@ -13,7 +16,17 @@ std::string PostgresProgram(const std::string& name) {
     return name;
 }
 
-} // namespace
+bool PostgresInstalled() {
+    const std::string program = PostgresProgram("initdb");
+    if (program.find('/') != std::string::npos) return true;
+    const char* path = std::getenv("PATH");
+    for (std::string_view rest = path ? path : ""; !rest.empty();) {
+        const std::string_view folder = rest.substr(0, rest.find(':'));
+        rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
+        if (!folder.empty() && access((std::string(folder) + "/" + program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
 
 TestDatabase::TestDatabase(DatabaseKind kind) {
     const std::string& folder = _folder.Path();

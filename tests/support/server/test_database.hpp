@@ -9,6 +9,11 @@ namespace quendari {
 
 enum class DatabaseKind { Sqlite, Postgres };
 
+/// Where one of PostgreSQL's programs is, or its bare name for the path to find.
+std::string PostgresProgram(const std::string& name);
+/// Whether a PostgreSQL server can be started here.
+bool PostgresInstalled();
+
 /// An empty database that vanishes with the object. PostgreSQL is a real server of its own, on a private socket.
 class TestDatabase {
 public:
