@@ -200,10 +200,11 @@ std::string OwnNetwork(int n) {
 }
 
 TEST_F(Guessing, TheStoreGrowsByNoMoreThanTheServerAllowsInAnHourHoweverManyNetworksAddToIt) {
-    // 2 MiB an hour: 768 KiB shared, 1 MiB for new accounts alone, 256 KiB for additions of less than a KiB.
+    // 2 MiB an hour: 512 KiB shared, 1 MiB for new accounts alone, 256 KiB for rooms and games first, 256 KiB for
+    // additions of less than a KiB.
     server::Growth growth(Clock(), 2);
-    EXPECT_TRUE(Grows(growth, "10.1.0.1", 512 << 10));
-    EXPECT_FALSE(Grows(growth, "10.1.0.1", (512 << 10) + 1)) << "what the shared part holds";
+    EXPECT_TRUE(Grows(growth, "10.1.0.1", 256 << 10));
+    EXPECT_FALSE(Grows(growth, "10.1.0.1", (256 << 10) + 1)) << "what the shared part holds";
     int small = 0;
     for (int save = 0; save < 4096; ++save) small += Grows(growth, OwnNetwork(save), 512);
     EXPECT_EQ(small, 512 + 512) << "the shared 256 KiB left, then the 256 KiB of small additions, never more";
@@ -211,21 +212,23 @@ TEST_F(Guessing, TheStoreGrowsByNoMoreThanTheServerAllowsInAnHourHoweverManyNetw
     EXPECT_TRUE(Grows(growth, OwnNetwork(5000), 0)) << "a record saved at its size";
     EXPECT_TRUE(Grows(growth, OwnNetwork(5000), -1000));
     EXPECT_EQ(growth.ChargeAccount(4096).pool, server::Pool::Accounts) << "saves cannot spend the accounts' part";
+    EXPECT_EQ(growth.Charge(server::OriginOf(OwnNetwork(5000)), 2000, server::Stored::Rooms).pool, server::Pool::Rooms)
+        << "nor the rooms'";
 
     now += 30min;
-    EXPECT_FALSE(Grows(growth, OwnNetwork(5001), (384 << 10) + 1));
-    EXPECT_TRUE(Grows(growth, OwnNetwork(5001), 384 << 10)) << "half an hour's worth of the shared part";
+    EXPECT_FALSE(Grows(growth, OwnNetwork(5001), (256 << 10) + 1));
+    EXPECT_TRUE(Grows(growth, OwnNetwork(5001), 256 << 10)) << "half an hour's worth of the shared part";
     small = 0;
     for (int save = 0; save < 4096; ++save) small += Grows(growth, OwnNetwork(6000 + save), 512);
     EXPECT_EQ(small, 256) << "and of the small additions";
 }
 
 TEST_F(Guessing, ManyAccountsOfFewNetworksAddWhatThoseNetworksWouldAndNewAccountsKeepAPartOfTheirOwn) {
-    // 1 MiB an hour: 384 KiB shared, 512 KiB for new accounts alone, 128 KiB for additions of less than a KiB.
+    // 1 MiB an hour: 256 KiB shared, 512 KiB for new accounts alone, 128 KiB for additions of less than a KiB.
     server::Growth growth(Clock(), 1);
     int accounts = 0;
     while (accounts < 1000 && MakesAccount(growth)) ++accounts;
-    EXPECT_EQ(accounts, (7 << 17) / (4096 + server::FirstSaveBytes)) << "each with its first save set aside";
+    EXPECT_EQ(accounts, (3 << 18) / (4096 + server::FirstSaveBytes)) << "each with its first save set aside";
 
     // Whatever the account, an address adds a KiB at once, a /24 four, in additions of less than a KiB.
     struct {
@@ -285,7 +288,7 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
 
     // Each stranger in a /24 of its own, filling a new guest's records.
     Json full = Json::Object();
-    for (int key = 0; key < 4; ++key) full.Set(Cat("key", key), Fields({{"value", std::string(64 << 10, 'x')}}));
+    for (int key = 0; key < 3; ++key) full.Set(Cat("key", key), Fields({{"value", std::string(64 << 10, 'x')}}));
     std::vector<Caller> strangers;
     std::string refusal;
     while (refusal.empty() && strangers.size() < 400) {
@@ -297,10 +300,13 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
     }
     EXPECT_EQ(refusal, "TooManyRequests") << "new accounts count in the hour's growth";
     ASSERT_LT(strangers.size(), 400);
-    // What is left goes to saves of a KiB, then to what two strangers' networks may still add of their own.
-    for (int key = 0; key < 8; ++key)
-        if (!strangers[1].Refusal(op::CloudSave, Record(Cat("fill", key), std::string(1 << 10, 'x'))).empty()) break;
-    for (const Caller& stranger : {strangers[1], strangers[2]})
+    // What is left goes to saves of a KiB, then of a few bytes, and then to what two other strangers' networks may
+    // still add of their own.
+    for (const std::size_t bytes : {1 << 10, 16})
+        for (int key = 0; key < 64; ++key)
+            if (!strangers[1].Refusal(op::CloudSave, Record(Cat("fill", bytes, key), std::string(bytes, 'x'))).empty())
+                break;
+    for (const Caller& stranger : {strangers[2], strangers[3]})
         EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("small", std::string(700, 'x'))), "");
 
     EXPECT_EQ(player.Refusal(op::CloudSave, Record("profile", "v10")), "");
@@ -309,7 +315,7 @@ TEST_P(Services, StrangersWhoSpendTheHoursGrowthKeepNoPlayerWithAnAccountFromSav
     EXPECT_EQ(newcomer.Refusal(op::CloudSave, Record("profile", std::string(4 << 10, 'n'))), "")
         << "a new account's first save";
     const Caller& stranger = strangers.front();
-    EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(1 << 10, 'x'))), "TooManyRequests");
+    EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(2 << 10, 'x'))), "TooManyRequests");
     EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(600, 'x'))), "");
     EXPECT_EQ(stranger.Refusal(op::CloudSave, Record("more", std::string(1200, 'x'))), "TooManyRequests")
         << "a player's own allowance is small";

@@ -75,8 +75,8 @@ TEST(CloudSaves, TwoOfOnePlayerAtOnceAreChargedWhatTheyAddTogether) {
 }
 
 TEST_P(Services, ASaveThatFailsGivesBackWhatItWasCharged) {
-    // 384 KiB shared: room for one save of 320 KiB, not two.
-    TestServer limited{clock, database.Location(), "ws://limited", 1};
+    // 512 KiB shared: room for one save of 320 KiB, not two.
+    TestServer limited{clock, database.Location(), "ws://limited", 2};
     const Caller guest = Guest(limited);
     guest.Do(op::CloudSave, Records({{"first", "x"}}));
     const std::string full(wire::MaxCloudValueBytes, 'x');
@@ -87,7 +87,7 @@ TEST_P(Services, ASaveThatFailsGivesBackWhatItWasCharged) {
         EXPECT_EQ(guest.Refusal(op::CloudSave, stale), "StaleRevision");
     }
     EXPECT_EQ(guest.Refusal(op::CloudSave, save), "");
-    EXPECT_EQ(guest.Refusal(op::CloudSave, Records({{"f", full}})), "TooManyRequests");
+    EXPECT_EQ(guest.Refusal(op::CloudSave, Records({{"f", full}, {"g", full}, {"h", full}})), "TooManyRequests");
 }
 
 TEST_P(Services, WhatAPlayerAndItsNetworkWriteIsLimitedByTheMinuteWhetherOrNotItAdds) {

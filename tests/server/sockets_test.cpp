@@ -163,7 +163,7 @@ TEST(RealServer, TakesTheHoursGrowthFromItsCommandLine) {
     const struct {
         std::vector<std::string> options;
         int saved;
-    } table[] = {{{}, 5}, {{"--stored-per-hour", "2"}, 2}};
+    } table[] = {{{}, 5}, {{"--stored-per-hour", "4"}, 3}};
     for (const auto& row : table) {
         const RunningServer server(row.options);
         int saved = 0;

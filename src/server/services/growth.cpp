@@ -11,12 +11,13 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::microseconds Hour = 1h;
-/// Eighths of the hour's growth: whoever comes first shares the most of it, new accounts alone have half, and
-/// additions of less than a KiB an eighth.
-constexpr std::int64_t SharedEighths = 3;
+/// Eighths of the hour's growth: whoever comes first shares a quarter of it, new accounts alone have half, rooms and
+/// games an eighth first, and additions of less than a KiB an eighth.
+constexpr std::int64_t SharedEighths = 2;
 constexpr std::int64_t AccountsEighths = 4;
+constexpr std::int64_t RoomsEighths = 1;
 constexpr std::int64_t AllowanceEighths = 1;
-static_assert(SharedEighths + AccountsEighths + AllowanceEighths == 8);
+static_assert(SharedEighths + AccountsEighths + RoomsEighths + AllowanceEighths == 8);
 /// One address may fill every record of one player at once, and again each hour.
 constexpr int BytesPerAddress = 1 << 20;
 /// Once the shared growth or an address's share of it is spent, each address may still add this at once, and as much
@@ -64,6 +65,7 @@ void HourlyBytes::Earn() {
 Growth::Growth(const ServerClock& clock, std::int64_t storedMibPerHour)
     : _shared(clock, (storedMibPerHour << 20) * SharedEighths / 8),
       _accounts(clock, (storedMibPerHour << 20) * AccountsEighths / 8),
+      _rooms(clock, (storedMibPerHour << 20) * RoomsEighths / 8),
       _allowance(clock, (storedMibPerHour << 20) * AllowanceEighths / 8),
       _byOrigin(clock, BytesPerAddress, Hour / BytesPerAddress),
       _allowanceByOrigin(clock, AllowanceBytes, AllowanceInterval / AllowanceBytes),
@@ -81,8 +83,9 @@ void Growth::RefundAccount(const Grown& grown) {
     if (grown.pool == Pool::Accounts) _accounts.GiveBack(grown.bytes);
 }
 
-Grown Growth::Charge(const Origin& origin, std::int64_t bytes) {
+Grown Growth::Charge(const Origin& origin, std::int64_t bytes, Stored stored) {
     if (bytes <= 0) return {};
+    if (stored == Stored::Rooms && _rooms.TryTake(bytes)) return {bytes, Pool::Rooms};
     const std::vector<Share> shares = SharesOf(origin);
     const int units = Units(bytes);
     if (_byOrigin.TryCharge(shares, units)) {
@@ -105,6 +108,8 @@ void Growth::Refund(const Origin& origin, const Grown& grown) {
     if (grown.pool == Pool::Shared) {
         _byOrigin.Refund(shares, Units(grown.bytes));
         _shared.GiveBack(grown.bytes);
+    } else if (grown.pool == Pool::Rooms) {
+        _rooms.GiveBack(grown.bytes);
     } else if (grown.pool == Pool::Allowance) {
         _allowanceByOrigin.Refund(shares, Units(grown.bytes));
         _allowance.GiveBack(grown.bytes);
@@ -131,7 +136,7 @@ std::int64_t Growth::AllowanceTaken(std::span<const Share> shares) const {
 }
 
 void GrowthCharge::Add(std::int64_t bytes) {
-    const Grown grown = _growth.Charge(_origin, bytes);
+    const Grown grown = _growth.Charge(_origin, bytes, _stored);
     if (grown.bytes > 0) _grown.push_back(grown);
 }
 

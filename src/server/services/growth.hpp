@@ -42,7 +42,11 @@ private:
 };
 
 /// Which part of the hour's growth a charge was paid from.
-enum class Pool : std::uint8_t { None, Shared, Accounts, Allowance };
+enum class Pool : std::uint8_t { None, Shared, Accounts, Rooms, Allowance };
+
+/// What is stored: rooms, their members, games and seats have a part of the hour of their own, so that strangers who
+/// spend the rest on records cannot keep players from starting games.
+enum class Stored : std::uint8_t { Records, Rooms };
 
 /// What a charge took, to be given back when what it paid for was not stored.
 struct Grown {
@@ -53,10 +57,10 @@ struct Grown {
 /// How much may be stored and written: for each address and network, and for the whole server in an hour, so that
 /// strangers who fill the records of one new guest after another, make guest after guest, open room after room or
 /// write the same records over and over cannot fill the disk. Whatever all of them together do, the store grows by no
-/// more than the host's figure an hour. That figure is shared in parts: most of it by whoever comes first, within each
-/// address's and network's share; a part for new accounts alone, so that saves cannot keep newcomers out; and a small
-/// part for additions of less than a KiB, which each network may draw on a little at a time, so that a player who
-/// has saved before keeps saving its small changes. May be used from any thread.
+/// more than the host's figure an hour. That figure is shared in parts: a quarter by whoever comes first, within each
+/// address's and network's share; half for new accounts alone, so that saves cannot keep newcomers out; an eighth for
+/// rooms and games first; and an eighth for additions of less than a KiB, which each network may draw on a little at
+/// a time, so that a player who has saved before keeps saving its small changes. May be used from any thread.
 class Growth {
 public:
     Growth(const ServerClock& clock, std::int64_t storedMibPerHour);
@@ -65,7 +69,7 @@ public:
     Grown ChargeAccount(std::int64_t bytes);
     void RefundAccount(const Grown& grown);
     /// Counts `bytes` more stored for a request from `origin`, or refuses with `TooManyRequests`.
-    Grown Charge(const Origin& origin, std::int64_t bytes);
+    Grown Charge(const Origin& origin, std::int64_t bytes, Stored stored = Stored::Records);
     /// Takes back what a write that failed was charged.
     void Refund(const Origin& origin, const Grown& grown);
     /// Counts `bytes` written by `player` for a request from `origin`, whether or not they make the store larger: a
@@ -80,6 +84,7 @@ private:
 
     HourlyBytes _shared;
     HourlyBytes _accounts;
+    HourlyBytes _rooms;
     HourlyBytes _allowance;
     Throttle _byOrigin;
     Throttle _allowanceByOrigin;
@@ -90,7 +95,8 @@ private:
 /// outlive it.
 class GrowthCharge {
 public:
-    GrowthCharge(Growth& growth, const Origin& origin) : _growth(growth), _origin(origin) {}
+    GrowthCharge(Growth& growth, const Origin& origin, Stored stored = Stored::Records)
+        : _growth(growth), _origin(origin), _stored(stored) {}
     GrowthCharge(const GrowthCharge&) = delete;
     GrowthCharge& operator=(const GrowthCharge&) = delete;
     ~GrowthCharge() { Release(); }
@@ -107,6 +113,7 @@ private:
 
     Growth& _growth;
     const Origin& _origin;
+    const Stored _stored;
     std::vector<Grown> _grown;
 };
 

@@ -71,7 +71,7 @@ Rooms::Rooms(const ServerClock& clock, const ServerIdentity& identity, Growth& g
 
 Json Rooms::Create(const Call& call) const {
     const wire::RoomOptions options = CheckedOptions(call);
-    GrowthCharge charge(_growth, call.origin);
+    GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
     Json answer = Enter(store, call, Open(store, call, options, charge));
     charge.Keep();
@@ -80,7 +80,7 @@ Json Rooms::Create(const Call& call) const {
 
 Json Rooms::QuickJoin(const Call& call) const {
     const wire::RoomOptions options = CheckedOptions(call);
-    GrowthCharge charge(_growth, call.origin);
+    GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
     const std::string match = store.Match(options.version, call.player);
     Json answer =
@@ -93,7 +93,7 @@ Json Rooms::JoinByCode(const Call& call) {
     std::vector<Share> guessers = SharesOf(call.origin);
     guessers.push_back({call.player});
     _wrongCodes.Charge(guessers);
-    GrowthCharge charge(_growth, call.origin);
+    GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
     Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))), charge);
     _wrongCodes.Refund(guessers);
@@ -102,7 +102,7 @@ Json Rooms::JoinByCode(const Call& call) {
 }
 
 Json Rooms::JoinById(const Call& call) const {
-    GrowthCharge charge(_growth, call.origin);
+    GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
     Json answer = Join(store, call, call.Text("roomId"), charge);
     charge.Keep();
@@ -139,7 +139,7 @@ Json Rooms::Lock(const Call& call) const {
     const std::vector<Json>& seats = call.request["seats"].Items();
     Require(!game.empty() && std::ssize(seats) <= wire::MaxRoomPlayers, Fault::InvalidRequest);
 
-    GrowthCharge charge(_growth, call.origin);
+    GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     charge.Add(GameBytes(game, seats.size()));
     RoomStore store(call.database, call.now);
     const StoredRoom room = OwnRoom(store, call);
