@@ -65,7 +65,7 @@ Json Rooms::QuickJoin(const Call& call) const {
     const wire::RoomOptions options = CheckedOptions(call);
     RoomStore store(call.database, call.now);
     const std::string match = store.Match(options.version, call.player);
-    return match.empty() ? Enter(store, call, Open(store, call, options)) : Join(store, call, match);
+    return match.empty() ? Enter(store, call, Open(store, call, options)) : Join(store, call, match, Found::Offered);
 }
 
 Json Rooms::JoinByCode(const Call& call) {
@@ -73,14 +73,14 @@ Json Rooms::JoinByCode(const Call& call) {
     guessers.push_back({call.player});
     _wrongCodes.Charge(guessers);
     RoomStore store(call.database, call.now);
-    Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))));
+    Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))), Found::ByCode);
     _wrongCodes.Refund(guessers);
     return answer;
 }
 
 Json Rooms::JoinById(const Call& call) const {
     RoomStore store(call.database, call.now);
-    return Join(store, call, call.Text("roomId"));
+    return Join(store, call, call.Text("roomId"), Found::Offered);
 }
 
 Json Rooms::JoinRelay(const Call& call) const {
@@ -152,7 +152,7 @@ std::string Rooms::Open(RoomStore& store, const Call& call, const wire::RoomOpti
     return room;
 }
 
-Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id) const {
+Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id, Found found) const {
     const auto room = store.Load(id, call.player);
     Require(room && (room->successorTag.empty() || store.SeatOf(room->game, call.player) >= 0), Fault::RoomNotFound);
     Require(!room->info.isHost, Fault::AlreadyMember);
@@ -161,11 +161,14 @@ Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id) cons
         Require(room->info.FreeSlots() > 0, Fault::RoomFull);
         Require(store.RoomCountOf(call.player) < MaxRoomsOfPlayer, Fault::TooManyRooms);
     }
-    return Enter(store, call, id);
+    // A successor's players come by its game's seats, not by its being offered.
+    const bool offered =
+        found == Found::Offered && !room->info.isMember && !room->info.isPrivate && room->successorTag.empty();
+    return Enter(store, call, id, offered);
 }
 
-Json Rooms::Enter(RoomStore& store, const Call& call, const std::string& id) const {
-    wire::RelayServerData relay = store.IssueTicket(id, call.player);
+Json Rooms::Enter(RoomStore& store, const Call& call, const std::string& id, bool offered) const {
+    wire::RelayServerData relay = store.IssueTicket(id, call.player, offered);
     const StoredRoom room = store.Load(id, call.player).value();
     store.Commit();
     if (room.server != _identity.id || _identity.urlIsPublic) relay.url = room.serverUrl;

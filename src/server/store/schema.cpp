@@ -82,9 +82,22 @@ constexpr Sql LapsedTokens[] = {
     "DELETE FROM accounts WHERE username = '' AND NOT EXISTS (SELECT 1 FROM tokens WHERE tokens.player = accounts.id)",
 };
 
+/// A member is `offered` who came into a public room that quick match or the list offered them, rather than by its
+/// code or as a player of its game. The players whom a room's host sent away are kept with the room, and whether they
+/// had been offered it: a room that sent away one it had been offered is offered to nobody more, and no room is offered
+/// again to a player it sent away.
+constexpr Sql SentAway[] = {
+    "ALTER TABLE members ADD COLUMN offered BIGINT NOT NULL DEFAULT 0",
+    R"(CREATE TABLE sent_away (
+        room TEXT NOT NULL REFERENCES rooms ON DELETE CASCADE,
+        player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        offered BIGINT NOT NULL,
+        PRIMARY KEY (room, player)))",
+};
+
 /// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
 /// may name the time of the migration as $1.
-constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse, LapsedTokens};
+constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse, LapsedTokens, SentAway};
 
 bool NamesTheTime(Sql statement) {
     return std::string_view(statement.text).find("$1") != std::string_view::npos;
