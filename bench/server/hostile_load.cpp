@@ -1,11 +1,11 @@
 // Attacks on a real quendari-server, each against a server of its own, while a well-behaved player makes round trips
 // through a room's relay and signs in and up beside the attack: first six from one address, then a stranger's with
 // many addresses or with TLS (hostile_load/strangers.hpp), then crowds of thousands of networks or of a provider's
-// /32 (hostile_load/crowds.hpp), and then attacks on the store, on SQLite and on PostgreSQL (hostile_load/store.hpp).
-// The program first moves into a network namespace of its own, so that the server and every client, on any address of
-// 127.0.0.0/8 or of 2001:db8::/32, are alone on its loopback device. Every loop ends by itself, in count and in time.
-// QUENDARI_SERVER names another server program to attack, and the names of attacks on the command line pick some of
-// them.
+// /32 (hostile_load/crowds.hpp), then attacks on the store, on SQLite and on PostgreSQL (hostile_load/store.hpp), and
+// a stranger's rooms that send away whoever quick match gives them (hostile_load/matches.hpp). The program first moves
+// into a network namespace of its own, so that the server and every client, on any address of 127.0.0.0/8 or of
+// 2001:db8::/32, are alone on its loopback device. Every loop ends by itself, in count and in time. QUENDARI_SERVER
+// names another server program to attack, and the names of attacks on the command line pick some of them.
 
 #include "base/json.hpp"
 #include "base/text.hpp"
@@ -14,6 +14,7 @@
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
 #include "server/hostile_load/crowds.hpp"
+#include "server/hostile_load/matches.hpp"
 #include "server/hostile_load/play.hpp"
 #include "server/hostile_load/store.hpp"
 #include "server/hostile_load/strangers.hpp"
@@ -724,6 +725,8 @@ void Run(const std::vector<std::string_view>& names) {
         {"racingpg", "the same racing pairs on PostgreSQL", RacingOnPostgres},
         {"churn", "with --stored-per-hour 2, rooms made, locked and left from 4,096 /24s × 128 connections, for 30 s",
          Churn},
+        {"captured", "a stranger's public rooms, 1 and then 4, that send away every player who joins, for 20 s each",
+         CapturedQuickMatch},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -743,7 +746,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|rewrites|rewritespg|racing|racingpg|churn...]
+///               guests32tls|rewrites|rewritespg|racing|racingpg|churn|captured...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -392,6 +392,8 @@ TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigratedAn
     constexpr double Day = 24 * 3600;
     const Caller player = Guest();
     // As it was before tokens recorded their use, with a guest who signed out and so can never sign in again.
+    server.Storage().Run("DROP TABLE sent_away");
+    server.Storage().Run("ALTER TABLE members DROP COLUMN offered");
     server.Storage().Run("DROP INDEX tokens_by_use");
     server.Storage().Run("ALTER TABLE tokens DROP COLUMN used");
     server.Storage().Run("DELETE FROM migrations WHERE version >= 3");

@@ -94,6 +94,51 @@ TEST_P(Services, TheRelayDropsWhoeverFloodsARoomNotTheReaderWhoCannotKeepUp) {
     EXPECT_THAT(other.Heard(), Contains("Ended HostGone"));
 }
 
+TEST_P(Services, QuickMatchLeavesAloneARoomThatSendsAwayThePlayersItIsOffered) {
+    enum class Way { QuickMatch, List, Code };
+    enum class End { Kicked, HungUp, Left, KickedAfterLeaving };
+    const struct {
+        Way way;
+        End end;
+        bool offeredToOthers, offeredToThem;
+    } table[] = {
+        {Way::QuickMatch, End::Kicked, false, false},
+        {Way::List, End::Kicked, false, false},
+        {Way::Code, End::Kicked, true, false},
+        {Way::QuickMatch, End::HungUp, true, true},
+        {Way::QuickMatch, End::Left, true, true},
+        // As the game's own host answers a player's farewell, once their connection has gone.
+        {Way::QuickMatch, End::KickedAfterLeaving, true, true},
+    };
+    int row = 0;
+    for (const auto& [way, end, offeredToOthers, offeredToThem] : table) {
+        const std::string version = Cat("v", ++row);
+        const Caller hostPlayer = Guest(), player = Guest();
+        const Entered room = hostPlayer.Create({.version = version});
+        const RelayEnd& host = Attach(room.relay);
+        const Entered entered = way == Way::QuickMatch ? player.QuickJoin(version)
+                                : way == Way::List     ? player.Enter(op::JoinById, room.ById())
+                                                       : player.Enter(op::JoinByCode, room.ByCode());
+        ASSERT_EQ(entered.room.id, room.room.id);
+        const RelayEnd& client = Attach(entered.relay);
+        if (end == End::Kicked) host.Send({FrameKind::Kick, 1});
+        if (end == End::Left) player.Do(op::LeaveRoom, room.ById());
+        if (end != End::Kicked) client.HangUp();
+        server.Settle();
+        if (end == End::KickedAfterLeaving) host.Send({FrameKind::Kick, 1});
+        server.Settle();
+
+        const auto listed = [&](const Caller& caller) {
+            return std::ranges::count(caller.Query({.version = version}), room.room.id) == 1;
+        };
+        EXPECT_TRUE(listed(hostPlayer)) << row;
+        EXPECT_EQ(listed(Guest()), offeredToOthers) << row;
+        EXPECT_EQ(listed(player), offeredToThem) << row;
+        EXPECT_EQ(Guest().QuickJoin(version).room.id == room.room.id, offeredToOthers) << row;
+        EXPECT_EQ(player.QuickJoin(version).room.id == room.room.id, offeredToThem) << row;
+    }
+}
+
 TEST_P(Services, AMemberOfALockedRoomCanRejoinForTwoMinutes) {
     const Caller hostPlayer = Guest(), player = Guest();
     const Entered room = hostPlayer.Create();

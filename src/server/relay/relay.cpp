@@ -130,7 +130,7 @@ void Relay::Attach(Member& member, std::string_view ticket) {
                                          ticketHash = member.ticketHash](std::optional<Admission> admission) {
         const auto waiting = weak.lock();
         if (!waiting || waiting->dropped) {
-            if (admission) Strike(*admission, ticketHash);
+            if (admission) Strike(*admission, ticketHash, EndReason::Closed);
         } else if (admission) {
             Seat(*waiting, std::move(*admission));
         } else {
@@ -201,7 +201,7 @@ void Relay::Drop(Member& member, EndReason reason) {
 void Relay::Unseat(Member& member, EndReason reason) {
     Allocation* allocation = std::exchange(member.allocation, nullptr);
     if (!allocation) return;
-    Strike(member.admission, member.ticketHash);
+    Strike(member.admission, member.ticketHash, reason);
     if (member.admission.isHost) {
         allocation->host = nullptr;
         for (Member* client : std::exchange(allocation->clients, {})) {
@@ -215,9 +215,11 @@ void Relay::Unseat(Member& member, EndReason reason) {
     if (!allocation->host && allocation->clients.empty()) _allocations.erase(member.admission.room);
 }
 
-void Relay::Strike(const Admission& admission, const std::string& ticketHash) {
+void Relay::Strike(const Admission& admission, const std::string& ticketHash, EndReason reason) {
     if (admission.isHost)
         _directory.HostGone(admission.room);
+    else if (reason == EndReason::Kicked)
+        _directory.MemberSentAway(ticketHash);
     else
         _directory.MemberGone(ticketHash);
 }

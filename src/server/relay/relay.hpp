@@ -53,7 +53,8 @@ private:
     void Send(Member& member, const wire::RelayFrame& frame);
     void Drop(Member& member, wire::EndReason reason);
     void Unseat(Member& member, wire::EndReason reason);
-    void Strike(const Admission& admission, const std::string& ticketHash);
+    /// Takes the member off the room list; one whom the host kicked is kept there as sent away.
+    void Strike(const Admission& admission, const std::string& ticketHash, wire::EndReason reason);
 
     RelayDirectory& _directory;
     const ServerClock& _clock;

@@ -25,6 +25,13 @@ void RelayDirectory::MemberGone(std::string ticketHash) {
     ApplyEventually([ticketHash = std::move(ticketHash)](RoomStore& store) { store.Detach(ticketHash); });
 }
 
+void RelayDirectory::MemberSentAway(std::string ticketHash) {
+    ApplyEventually([ticketHash = std::move(ticketHash)](RoomStore& store) {
+        store.SendAway(ticketHash);
+        store.Detach(ticketHash);
+    });
+}
+
 void RelayDirectory::HostGone(std::string room) {
     ApplyEventually([room = std::move(room)](RoomStore& store) { store.Delete(room); });
 }

@@ -62,6 +62,7 @@ std::string RoomStore::Match(const std::string& version, const std::string& play
         WHERE is_private = 0 AND is_locked = 0 AND successor_tag = '' AND version = $1 AND seen > $3
           AND (SELECT COUNT(*) FROM members WHERE room = rooms.id) < max_players
           AND NOT EXISTS (SELECT 1 FROM members WHERE room = rooms.id AND player = $2)
+          AND NOT EXISTS (SELECT 1 FROM sent_away WHERE room = rooms.id AND (offered = 1 OR player = $2))
         ORDER BY created, rooms.id LIMIT 1)",
                      {version, player, _now - ServerSuspectTime});
 }
@@ -73,6 +74,8 @@ std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const
         LEFT JOIN members own ON own.room = rooms.id AND own.player = $1
         WHERE is_private = 0 AND ($2 = '' OR version = $2) AND ($3 = '' OR successor_tag = $3) AND seen > $6
           AND (is_locked = 0 OR own.player IS NOT NULL)
+          AND (own.player IS NOT NULL OR NOT EXISTS (SELECT 1 FROM sent_away gone WHERE gone.room = rooms.id
+                                                     AND (gone.offered = 1 OR gone.player = $1)))
           AND (successor_tag = '' OR EXISTS (SELECT 1 FROM seats WHERE seats.game = rooms.game AND seats.player = $1))
           AND max_players - (SELECT COUNT(*) FROM members WHERE members.room = rooms.id) >= $4
         ORDER BY own.player IS NULL, created, rooms.id LIMIT $5)",
@@ -104,13 +107,14 @@ int RoomStore::RoomCountOf(const std::string& player) {
     return static_cast<int>(_database.Find("SELECT COUNT(*) FROM members WHERE player = $1", {player})->Number(0));
 }
 
-wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std::string& player) {
+wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std::string& player, bool offered) {
     wire::RelayServerData relay{.ticket = NewSecret(), .allocationId = NewId()};
     _database.Run(R"(
-        INSERT INTO members (room, player, ticket_hash, allocation_id, expires) VALUES ($1, $2, $3, $4, $5)
+        INSERT INTO members (room, player, ticket_hash, allocation_id, expires, offered) VALUES ($1, $2, $3, $4, $5, $6)
         ON CONFLICT (room, player) DO UPDATE
-        SET ticket_hash = $3, expires = CASE WHEN members.expires > $5 THEN members.expires ELSE $5 END)",
-                  {room, player, Fingerprint(relay.ticket), relay.allocationId, _now + AttachTime});
+        SET ticket_hash = $3, expires = CASE WHEN members.expires > $5 THEN members.expires ELSE $5 END,
+            offered = CASE WHEN excluded.offered = 1 THEN 1 ELSE members.offered END)",
+                  {room, player, Fingerprint(relay.ticket), relay.allocationId, _now + AttachTime, offered ? 1 : 0});
     return relay;
 }
 
@@ -156,6 +160,14 @@ void RoomStore::Detach(const std::string& ticketHash) {
     // No ticket has the new hash, so the spent one cannot be used again.
     _database.Run("UPDATE members SET expires = $2, ticket_hash = $3 WHERE ticket_hash = $1",
                   {ticketHash, _now + RejoinTime, NewId()});
+}
+
+void RoomStore::SendAway(const std::string& ticketHash) {
+    _database.Run(R"(
+        INSERT INTO sent_away (room, player, offered) SELECT room, player, offered FROM members WHERE ticket_hash = $1
+        ON CONFLICT (room, player) DO UPDATE
+        SET offered = CASE WHEN excluded.offered = 1 THEN 1 ELSE sent_away.offered END)",
+                  {ticketHash});
 }
 
 std::vector<Row> RoomStore::AttachedTickets(const std::string& server) {

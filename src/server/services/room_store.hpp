@@ -36,9 +36,11 @@ public:
     /// These two give an empty id when there is no such room.
     std::string WithCode(const std::string& code);
     std::string WithRelayCode(const std::string& code);
-    /// The oldest public room that takes `player`, or an empty id.
+    /// The oldest public room that takes `player`, or an empty id. A room that sent away a player it had been offered
+    /// is offered to nobody, and no room to a player it sent away.
     std::string Match(const std::string& version, const std::string& player);
-    /// The player's own rooms first, then the oldest. Successors are shown only to those with a seat in the game.
+    /// The player's own rooms first, then the oldest. Successors are shown only to those with a seat in the game, and
+    /// the rooms that `Match` would not offer only to their members.
     std::vector<std::string> Search(const wire::RoomFilter& filter, const std::string& player);
 
     /// Gives the new room's id; an empty one when its successor tag is taken.
@@ -47,8 +49,9 @@ public:
     void Delete(const std::string& room);
 
     int RoomCountOf(const std::string& player);
-    /// Makes the player a member, or keeps them one, until they have had time to attach with the new ticket.
-    wire::RelayServerData IssueTicket(const std::string& room, const std::string& player);
+    /// Makes the player a member, or keeps them one, until they have had time to attach with the new ticket. A member
+    /// who was `offered` the room, by quick match or the list, stays so.
+    wire::RelayServerData IssueTicket(const std::string& room, const std::string& player, bool offered = false);
     void SetAllocationId(const std::string& room, const std::string& player, const std::string& allocationId);
     void RemoveMember(const std::string& room, const std::string& player);
 
@@ -63,6 +66,8 @@ public:
     std::optional<Admission> Attach(const std::string& ticketHash, const std::string& server);
     /// A member of a running game may come back for a while; any other is removed.
     void Detach(const std::string& ticketHash);
+    /// Keeps the ticket's holder as sent away from its room by the host, before `Detach`.
+    void SendAway(const std::string& ticketHash);
     std::vector<Row> AttachedTickets(const std::string& server);
 
     void MarkAlive(const std::string& server, const std::string& url);

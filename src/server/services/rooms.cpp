@@ -83,8 +83,8 @@ Json Rooms::QuickJoin(const Call& call) const {
     GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
     const std::string match = store.Match(options.version, call.player);
-    Json answer =
-        match.empty() ? Enter(store, call, Open(store, call, options, charge)) : Join(store, call, match, charge);
+    Json answer = match.empty() ? Enter(store, call, Open(store, call, options, charge))
+                                : Join(store, call, match, Found::Offered, charge);
     charge.Keep();
     return answer;
 }
@@ -95,7 +95,7 @@ Json Rooms::JoinByCode(const Call& call) {
     _wrongCodes.Charge(guessers);
     GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
-    Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))), charge);
+    Json answer = Join(store, call, store.WithCode(ToUpperAscii(call.Text("code"))), Found::ByCode, charge);
     _wrongCodes.Refund(guessers);
     charge.Keep();
     return answer;
@@ -104,7 +104,7 @@ Json Rooms::JoinByCode(const Call& call) {
 Json Rooms::JoinById(const Call& call) const {
     GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
-    Json answer = Join(store, call, call.Text("roomId"), charge);
+    Json answer = Join(store, call, call.Text("roomId"), Found::Offered, charge);
     charge.Keep();
     return answer;
 }
@@ -183,7 +183,7 @@ std::string Rooms::Open(RoomStore& store, const Call& call, const wire::RoomOpti
     return room;
 }
 
-Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id, GrowthCharge& charge) const {
+Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id, Found found, GrowthCharge& charge) const {
     const auto room = store.Load(id, call.player);
     Require(room && (room->successorTag.empty() || store.SeatOf(room->game, call.player) >= 0), Fault::RoomNotFound);
     Require(!room->info.isHost, Fault::AlreadyMember);
@@ -193,11 +193,14 @@ Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id, Grow
         Require(store.RoomCountOf(call.player) < MaxRoomsOfPlayer, Fault::TooManyRooms);
         charge.Add(MemberBytes);
     }
-    return Enter(store, call, id);
+    // A successor's players come by its game's seats, not by its being offered.
+    const bool offered =
+        found == Found::Offered && !room->info.isMember && !room->info.isPrivate && room->successorTag.empty();
+    return Enter(store, call, id, offered);
 }
 
-Json Rooms::Enter(RoomStore& store, const Call& call, const std::string& id) const {
-    wire::RelayServerData relay = store.IssueTicket(id, call.player);
+Json Rooms::Enter(RoomStore& store, const Call& call, const std::string& id, bool offered) const {
+    wire::RelayServerData relay = store.IssueTicket(id, call.player, offered);
     const StoredRoom room = store.Load(id, call.player).value();
     store.Commit();
     if (room.server != _identity.id || _identity.urlIsPublic) relay.url = room.serverUrl;

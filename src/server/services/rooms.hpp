@@ -30,10 +30,14 @@ public:
     void PruneThrottles() { _wrongCodes.Prune(); }
 
 private:
+    /// How a player found the room they join: a public one that quick match or the list offered them is the host's to
+    /// keep only while it sends none of them away.
+    enum class Found { ByCode, Offered };
+
     std::string Open(RoomStore& store, const Call& call, const wire::RoomOptions& options, GrowthCharge& charge) const;
-    Json Join(RoomStore& store, const Call& call, const std::string& id, GrowthCharge& charge) const;
+    Json Join(RoomStore& store, const Call& call, const std::string& id, Found found, GrowthCharge& charge) const;
     /// Commits, and answers with the room and a ticket to its relay.
-    Json Enter(RoomStore& store, const Call& call, const std::string& id) const;
+    Json Enter(RoomStore& store, const Call& call, const std::string& id, bool offered = false) const;
 
     const ServerIdentity& _identity;
     Growth& _growth;

@@ -92,6 +92,19 @@ constexpr Sql ReclaimedRecords[] = {
         toast.autovacuum_vacuum_threshold = 256, toast.autovacuum_vacuum_cost_delay = 0))",
 };
 
+/// A member is `offered` who came into a public room that quick match or the list offered them, rather than by its
+/// code or as a player of its game. The players whom a room's host sent away are kept with the room, and whether they
+/// had been offered it: a room that sent away one it had been offered is offered to nobody more, and no room is offered
+/// again to a player it sent away.
+constexpr Sql SentAway[] = {
+    "ALTER TABLE members ADD COLUMN offered BIGINT NOT NULL DEFAULT 0",
+    R"(CREATE TABLE sent_away (
+        room TEXT NOT NULL REFERENCES rooms ON DELETE CASCADE,
+        player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        offered BIGINT NOT NULL,
+        PRIMARY KEY (room, player)))",
+};
+
 struct Migration {
     std::span<const Sql> statements;
     bool postgresOnly = false;
@@ -100,7 +113,7 @@ struct Migration {
 /// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
 /// may name the time of the migration as $1.
 constexpr Migration Migrations[] = {
-    {AccountsAndCloud}, {RoomsAndGames}, {TokenUse}, {LapsedTokens}, {ReclaimedRecords, true},
+    {AccountsAndCloud}, {RoomsAndGames}, {TokenUse}, {LapsedTokens}, {ReclaimedRecords, true}, {SentAway},
 };
 
 bool NamesTheTime(Sql statement) {
