@@ -256,6 +256,19 @@ TEST_F(Guessing, ManyAccountsOfFewNetworksAddWhatThoseNetworksWouldAndNewAccount
     EXPECT_TRUE(MakesAccount(growth)) << "and so does the accounts' part";
 }
 
+TEST_F(Guessing, WhoeverOpensMostRoomsLeavesTheRoomsPartToOthersFirst) {
+    // 1 MiB an hour: 128 KiB for rooms and games first.
+    server::Growth growth(Clock(), 1);
+    const auto opens = [&](std::string_view address) {
+        return growth.Charge(server::OriginOf(address), 1000, server::Stored::Rooms).pool == server::Pool::Rooms;
+    };
+    int rooms = 0;
+    while (rooms < 200 && opens("10.1.0.1")) ++rooms;
+    EXPECT_EQ(rooms, 15) << "while eight times what it took is left for others";
+    EXPECT_TRUE(opens("10.2.0.1"));
+    EXPECT_FALSE(opens("10.1.0.1")) << "then from the rest of the hour";
+}
+
 TEST_P(Services, GuestsOfOneNetworkFillingTheirRecordsStoreWhatAFewAddressesMayButKeepWhatTheyHave) {
     const auto records = [](int first) {
         Json records = Json::Object();

@@ -25,9 +25,13 @@ constexpr int BytesPerAddress = 1 << 20;
 /// a few bytes, never for a stranger's hundreds of guests to fill the disk.
 constexpr int AllowanceBytes = 1 << 10;
 constexpr std::chrono::microseconds AllowanceInterval = 5min;
-/// An address that took some of the allowance lately may take more only while this many times what it took is left
-/// for the others, so that those who take the most are refused first, and one who has taken none may take the rest.
-constexpr std::int64_t AllowanceLeftForOthers = 8;
+/// An address that took some of the allowance, or of the rooms' part, lately may take more only while this many times
+/// what it took is left for the others, so that those who take the most are refused first, and one who has taken none
+/// may take the rest.
+constexpr std::int64_t LeftForOthers = 8;
+/// What each address took of the rooms' part is remembered as the allowance is, a KiB for five minutes, but never
+/// refuses: it only tells who took most.
+constexpr int RoomsRemembered = 1 << 20;
 /// Each address and each player may write 2 MiB at once, every record of a player twice over, and 1 MiB a minute
 /// after that; a network by its share. An honest player writes a few KB after each move.
 constexpr int WrittenBurst = 2 << 20;
@@ -35,6 +39,13 @@ constexpr std::chrono::microseconds WrittenInterval = std::chrono::microseconds(
 
 int Units(std::int64_t bytes) {
     return static_cast<int>(std::min<std::int64_t>(bytes, BytesPerAddress + 1));
+}
+
+/// Bytes that `shares` took of what `throttle` counts lately, as the busiest of them counts them for one address.
+std::int64_t Taken(const Throttle& throttle, std::span<const Share> shares) {
+    return std::transform_reduce(
+        shares.begin(), shares.end(), std::int64_t{0}, [](std::int64_t a, std::int64_t b) { return std::max(a, b); },
+        [&](const Share& share) { return throttle.Outstanding(share) / share.of; });
 }
 
 } // namespace
@@ -69,6 +80,7 @@ Growth::Growth(const ServerClock& clock, std::int64_t storedMibPerHour)
       _allowance(clock, (storedMibPerHour << 20) * AllowanceEighths / 8),
       _byOrigin(clock, BytesPerAddress, Hour / BytesPerAddress),
       _allowanceByOrigin(clock, AllowanceBytes, AllowanceInterval / AllowanceBytes),
+      _roomsByOrigin(clock, RoomsRemembered, AllowanceInterval / AllowanceBytes),
       _written(clock, WrittenBurst, WrittenInterval) {}
 
 Grown Growth::ChargeAccount(std::int64_t bytes) {
@@ -85,18 +97,24 @@ void Growth::RefundAccount(const Grown& grown) {
 
 Grown Growth::Charge(const Origin& origin, std::int64_t bytes, Stored stored) {
     if (bytes <= 0) return {};
-    if (stored == Stored::Rooms && _rooms.TryTake(bytes)) return {bytes, Pool::Rooms};
     const std::vector<Share> shares = SharesOf(origin);
     const int units = Units(bytes);
+    if (stored == Stored::Rooms) {
+        const std::int64_t taken = Taken(_roomsByOrigin, shares);
+        if (_rooms.TryTake(bytes, taken * LeftForOthers)) {
+            _roomsByOrigin.TryCharge(shares, units);
+            return {bytes, Pool::Rooms};
+        }
+    }
     if (_byOrigin.TryCharge(shares, units)) {
         if (_shared.TryTake(bytes)) return {bytes, Pool::Shared};
         _byOrigin.Refund(shares, units);
     }
     // Whoever spent the shared growth, each network still has a little of its own.
     Require(bytes < AllowanceBytes, wire::Fault::TooManyRequests);
-    const std::int64_t taken = AllowanceTaken(shares);
+    const std::int64_t taken = Taken(_allowanceByOrigin, shares);
     Require(_allowanceByOrigin.TryCharge(shares, units), wire::Fault::TooManyRequests);
-    if (!_allowance.TryTake(bytes, taken * AllowanceLeftForOthers)) {
+    if (!_allowance.TryTake(bytes, taken * LeftForOthers)) {
         _allowanceByOrigin.Refund(shares, units);
         throw Refusal{wire::Fault::TooManyRequests};
     }
@@ -109,6 +127,7 @@ void Growth::Refund(const Origin& origin, const Grown& grown) {
         _byOrigin.Refund(shares, Units(grown.bytes));
         _shared.GiveBack(grown.bytes);
     } else if (grown.pool == Pool::Rooms) {
+        _roomsByOrigin.Refund(shares, Units(grown.bytes));
         _rooms.GiveBack(grown.bytes);
     } else if (grown.pool == Pool::Allowance) {
         _allowanceByOrigin.Refund(shares, Units(grown.bytes));
@@ -126,13 +145,8 @@ void Growth::ChargeWritten(const Origin& origin, const std::string& player, std:
 void Growth::Prune() {
     _byOrigin.Prune();
     _allowanceByOrigin.Prune();
+    _roomsByOrigin.Prune();
     _written.Prune();
-}
-
-std::int64_t Growth::AllowanceTaken(std::span<const Share> shares) const {
-    return std::transform_reduce(
-        shares.begin(), shares.end(), std::int64_t{0}, [](std::int64_t a, std::int64_t b) { return std::max(a, b); },
-        [&](const Share& share) { return _allowanceByOrigin.Outstanding(share) / share.of; });
 }
 
 void GrowthCharge::Add(std::int64_t bytes) {

@@ -60,7 +60,8 @@ struct Grown {
 /// more than the host's figure an hour. That figure is shared in parts: a quarter by whoever comes first, within each
 /// address's and network's share; half for new accounts alone, so that saves cannot keep newcomers out; an eighth for
 /// rooms and games first; and an eighth for additions of less than a KiB, which each network may draw on a little at
-/// a time, so that a player who has saved before keeps saving its small changes. May be used from any thread.
+/// a time, so that a player who has saved before keeps saving its small changes. Of the last two, whoever took most
+/// lately is refused first. May be used from any thread.
 class Growth {
 public:
     Growth(const ServerClock& clock, std::int64_t storedMibPerHour);
@@ -79,15 +80,13 @@ public:
     void Prune();
 
 private:
-    /// Bytes of the allowance that `shares` took lately, as the busiest of them counts them for one address.
-    std::int64_t AllowanceTaken(std::span<const Share> shares) const;
-
     HourlyBytes _shared;
     HourlyBytes _accounts;
     HourlyBytes _rooms;
     HourlyBytes _allowance;
     Throttle _byOrigin;
     Throttle _allowanceByOrigin;
+    Throttle _roomsByOrigin;
     Throttle _written;
 };
 
