@@ -15,15 +15,16 @@ constexpr int MaxRoomsOfPlayer = 8;
 
 /// What the store spends on a room's row and its seven index entries, on a member's row and its four, on a game's
 /// row and its one, and on a seat's row and its two.
+constexpr std::int64_t NumberBytes = 8;
 std::int64_t RoomBytes(const wire::RoomOptions& options, const std::string& game) {
     constexpr std::int64_t JoinCode = 6;
-    return 8 * RowBytes + 7 * IdBytes + 2 * JoinCode + 7 * 8 + std::ssize(options.name) + std::ssize(options.version) +
-           2 * std::ssize(options.successorTag) + 2 * std::ssize(game);
+    return 8 * RowBytes + 7 * IdBytes + 2 * JoinCode + 7 * NumberBytes + std::ssize(options.name) +
+           std::ssize(options.version) + 2 * std::ssize(options.successorTag) + 2 * std::ssize(game);
 }
-constexpr std::int64_t MemberBytes = 5 * RowBytes + 6 * IdBytes + 2 * HashBytes + 2 * 8;
+constexpr std::int64_t MemberBytes = 5 * RowBytes + 6 * IdBytes + 2 * HashBytes + 2 * NumberBytes;
 std::int64_t GameBytes(const std::string& game, std::size_t seats) {
-    return 2 * RowBytes + 2 * std::ssize(game) + 8 +
-           static_cast<std::int64_t>(seats) * (3 * RowBytes + 2 * std::ssize(game) + 3 * IdBytes + 8);
+    return 2 * RowBytes + 2 * std::ssize(game) + NumberBytes +
+           static_cast<std::int64_t>(seats) * (3 * RowBytes + 2 * std::ssize(game) + 3 * IdBytes + NumberBytes);
 }
 
 /// A member that was left out takes the defaults; one of another kind is refused.
