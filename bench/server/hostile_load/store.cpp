@@ -9,11 +9,17 @@
 #include "support/server/raw_socket.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <span>
+#include <thread>
+#include <vector>
 
 namespace quendari::hostile {
 namespace {
@@ -26,6 +32,7 @@ std::string Figure(std::string_view run, std::string_view what) {
     return Cat("hostile, ", run, ": ", what);
 }
 
+/// Says so when a run on PostgreSQL cannot be made here.
 bool Skipped(bool postgres) {
     if (!postgres || PostgresInstalled()) return false;
     std::printf("  (skipped: PostgreSQL is not installed here)\n");
