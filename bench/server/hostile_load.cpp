@@ -723,6 +723,10 @@ void Run(const std::vector<std::string_view>& names) {
          "the hour's growth is spent",
          RacingOnSqlite},
         {"racingpg", "the same racing pairs on PostgreSQL", RacingOnPostgres},
+        {"drip",
+         "with --stored-per-hour 2, as many guests as the hour allows, each record growing by 200 B a minute, "
+         "for 5 minutes beside a new guest every 20 s",
+         Drip},
         {"churn", "with --stored-per-hour 2, rooms made, locked and left from 4,096 /24s × 128 connections, for 30 s",
          Churn},
         {"captured", "a stranger's public rooms, 1 and then 4, that send away every player who joins, for 20 s each",
@@ -746,7 +750,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|rewrites|rewritespg|racing|racingpg|churn|captured...]
+///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -9,11 +9,17 @@
 #include "support/server/raw_socket.hpp"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <span>
+#include <thread>
+#include <vector>
 
 namespace quendari::hostile {
 namespace {
@@ -26,6 +32,7 @@ std::string Figure(std::string_view run, std::string_view what) {
     return Cat("hostile, ", run, ": ", what);
 }
 
+/// Says so when a run on PostgreSQL cannot be made here.
 bool Skipped(bool postgres) {
     if (!postgres || PostgresInstalled()) return false;
     std::printf("  (skipped: PostgreSQL is not installed here)\n");
@@ -480,15 +487,13 @@ void Drip(const ServerLaunch& launch) {
         [&](int turn) { return Newcomer(stage.target, NewcomersBefore + turn); }, span.from);
     std::this_thread::sleep_until(span.from + DripTime);
     const auto [dripped, dripRefused] = dripper.Finish();
-    std::vector<Attempt> beside = newcomers.Finish();
+    std::vector<Attempt> early, beside;
+    for (Attempt& attempt : newcomers.Finish())
+        (attempt.started < span.from + NewcomersFrom ? early : beside).push_back(std::move(attempt));
     span.End();
     const double after = RecordBytes(stage.target, guests);
     const double hours = std::chrono::duration<double>(Clock::now() - started) / 1h;
     const auto figures = stage.Finish(span);
-    const auto early = std::ranges::count_if(
-        beside, [&](const Attempt& attempt) { return attempt.started < span.from + NewcomersFrom; });
-    const int refusedEarly = Refused(std::vector<Attempt>(beside.begin(), beside.begin() + early));
-    std::erase_if(beside, [&](const Attempt& attempt) { return attempt.started < span.from + NewcomersFrom; });
 
     constexpr std::string_view Run = "drip";
     bench::Report(Figure(Run, Cat("new guests refused after 2 min, of ", beside.size())).c_str(), Refused(beside), 2,
@@ -497,11 +502,11 @@ void Drip(const ServerLaunch& launch) {
     bench::Report(Figure(Run, "the strangers' records").c_str(), after / Mebibyte, 2 * (1 + hours) * 1.25, "MiB",
                   before / Mebibyte);
     std::printf("  (%zu strangers, as many as the hour allowed, %d first saves of 5 KiB refused; %d of their steps "
-                "stored, %d refused, in %d min; new guests refused in the first 2 min: %d of %td; without: "
+                "stored, %d refused, in %d min; new guests refused in the first 2 min: %d of %zu; without: "
                 "newcomers before the strangers, and the records as the drip began; the records' values counted by "
                 "cloud.load of each stranger, %.2f h after the server started)\n",
-                guests.size(), firstRefused, dripped, dripRefused, static_cast<int>(DripTime / 1min), refusedEarly,
-                early, hours);
+                guests.size(), firstRefused, dripped, dripRefused, static_cast<int>(DripTime / 1min), Refused(early),
+                early.size(), hours);
     PrintBoth(figures);
 }
 
