@@ -213,7 +213,7 @@ void Rewrites(const ServerLaunch& launch, bool postgres, std::string_view run) {
 constexpr int Racers = 24;
 constexpr int PairsEach = 15;
 /// The hour's growth while they race: small, so that a few dozen saves spend it.
-constexpr std::string_view RaceHourMib = "4";
+constexpr std::string_view RaceHourMib = "8";
 constexpr int MostSpenders = 64;
 /// Of a spender's records, within what one address may store in an hour, so that only the hour's growth refuses them.
 constexpr int SpenderRecords = 8;
@@ -324,6 +324,9 @@ constexpr std::string_view SmallHourMib = "2";
 constexpr auto DripTime = 5min;
 constexpr auto DripEvery = 1min;
 constexpr std::size_t FirstSaveBytes = 5 << 10;
+/// A first save that the account's own 4 KiB pays for whole, its key and row included, for when the hour has none
+/// left for the rest of 5 KiB.
+constexpr std::size_t SetAsideBytes = 3'900;
 /// Each minute's step of a record: within the kilobyte that each player may add every five minutes.
 constexpr std::size_t DripBytes = 200;
 constexpr int MostDrippers = 2'000;
@@ -343,11 +346,12 @@ int Refused(const std::vector<Attempt>& attempts) {
     return static_cast<int>(std::ranges::count_if(attempts, [](const Attempt& a) { return !a.answer.fault.empty(); }));
 }
 
-/// Each guest's one record grows by DripBytes every DripEvery, the guests taking their turns over the minute.
+/// Each guest's one record grows by DripBytes every DripEvery from the size of its first save, the guests taking their
+/// turns over the minute.
 class Dripper {
 public:
-    Dripper(const Target& target, const std::vector<Guest>& guests)
-        : _thread([this, target, &guests](const std::stop_token& stop) { Run(stop, target, guests); }) {}
+    Dripper(const Target& target, const std::vector<Guest>& guests, const std::vector<std::size_t>& first)
+        : _thread([this, target, &guests, &first](const std::stop_token& stop) { Run(stop, target, guests, first); }) {}
 
     std::pair<int, int> Finish() {
         _thread.request_stop();
@@ -356,14 +360,15 @@ public:
     }
 
 private:
-    void Run(const std::stop_token& stop, const Target& target, const std::vector<Guest>& guests) {
+    void Run(const std::stop_token& stop, const Target& target, const std::vector<Guest>& guests,
+             const std::vector<std::size_t>& first) {
         const auto steps = static_cast<std::size_t>(DripTime / DripEvery) * guests.size();
         const Clock::time_point start = Clock::now();
         for (std::size_t step = 0; step < steps; ++step) {
             if (!Pause(stop, start + Clock::duration(DripEvery) * step / guests.size())) return;
             const std::size_t round = step / guests.size() + 1;
-            const Answer saved =
-                Save(target, guests[step % guests.size()], Records(0, 1, FirstSaveBytes + round * DripBytes));
+            const std::size_t guest = step % guests.size();
+            const Answer saved = Save(target, guests[guest], Records(0, 1, first[guest] + round * DripBytes));
             ++(saved.fault.empty() ? _stored : _refused);
         }
     }
@@ -472,16 +477,20 @@ void Drip(const ServerLaunch& launch) {
     for (int turn = 0; turn < NewcomersBefore; ++turn)
         newcomersBefore.push_back({Clock::now(), Newcomer(stage.target, turn)});
     std::vector<Guest> guests;
+    std::vector<std::size_t> first;
     int firstRefused = 0;
     for (const Address& from : SpreadOverNetworks(MostDrippers)) {
         std::optional<Guest> guest = TryGuest(stage.target, from);
         if (!guest) break;
-        firstRefused += Save(stage.target, *guest, Records(0, 1, FirstSaveBytes)).fault.empty() ? 0 : 1;
+        const bool whole = Save(stage.target, *guest, Records(0, 1, FirstSaveBytes)).fault.empty();
+        firstRefused += whole ? 0 : 1;
+        first.push_back(whole ? FirstSaveBytes : SetAsideBytes);
+        if (!whole) Require(Save(stage.target, *guest, Records(0, 1, SetAsideBytes)), "cloud.save");
         guests.push_back(std::move(*guest));
     }
     const double before = RecordBytes(stage.target, guests);
     Span span;
-    Dripper dripper(stage.target, guests);
+    Dripper dripper(stage.target, guests, first);
     Repeater newcomers(
         NewcomerEvery, static_cast<int>(DripTime / NewcomerEvery),
         [&](int turn) { return Newcomer(stage.target, NewcomersBefore + turn); }, span.from);
@@ -501,12 +510,13 @@ void Drip(const ServerLaunch& launch) {
     ReportSaves(Run, figures);
     bench::Report(Figure(Run, "the strangers' records").c_str(), after / Mebibyte, 2 * (1 + hours) * 1.25, "MiB",
                   before / Mebibyte);
-    std::printf("  (%zu strangers, as many as the hour allowed, %d first saves of 5 KiB refused; %d of their steps "
-                "stored, %d refused, in %d min; new guests refused in the first 2 min: %d of %zu; without: "
-                "newcomers before the strangers, and the records as the drip began; the records' values counted by "
-                "cloud.load of each stranger, %.2f h after the server started)\n",
-                guests.size(), firstRefused, dripped, dripRefused, static_cast<int>(DripTime / 1min), Refused(early),
-                early.size(), hours);
+    std::printf(
+        "  (%zu strangers, as many as the hour allowed, %d first saves of 5 KiB refused and made 3,900 B; %d of their steps "
+        "stored, %d refused, in %d min; new guests refused in the first 2 min: %d of %zu; without: "
+        "newcomers before the strangers, and the records as the drip began; the records' values counted by "
+        "cloud.load of each stranger, %.2f h after the server started)\n",
+        guests.size(), firstRefused, dripped, dripRefused, static_cast<int>(DripTime / 1min), Refused(early),
+        early.size(), hours);
     PrintBoth(figures);
 }
 
