@@ -89,8 +89,9 @@ void RemoveIfUnreachable(Database& database, const std::string& player) {
 
 } // namespace
 
-Accounts::Accounts(const ServerClock& clock, Growth& growth)
-    : _growth(growth), _creations(clock, CreationBurst, 20s), _hashes(clock, HashBurst, 3s), _guesses(clock) {}
+Accounts::Accounts(const ServerClock& clock, Growth& growth, DeviceCookies devices)
+    : _clock(clock), _growth(growth), _devices(devices), _creations(clock, CreationBurst, 20s),
+      _hashes(clock, HashBurst, 3s), _guesses(clock) {}
 
 Charges Accounts::AdmitGuest(const Origin& origin, const Json&) {
     return AdmitAccount(origin, AccountBytes + TokenBytes);
@@ -113,9 +114,13 @@ Charges Accounts::AdmitAccount(const Origin& origin, std::int64_t bytes) {
 
 Charges Accounts::AdmitSignIn(const Origin& origin, const Json& request) {
     const std::string folded = ToLowerAscii(Checked(request["username"].AsString()));
+    const Json& cookie = request["device"];
+    // One that does not hold is no cookie: the attempt counts as any stranger's.
+    const std::string device =
+        cookie.IsString() ? _devices.Check(cookie.AsString(), folded, _clock.Wall().count()) : std::string();
     Charges charges = Charged(_hashes, origin);
     try {
-        charges.guess = _guesses.Charge(folded, origin);
+        charges.guess = _guesses.Charge(folded, origin, device);
     } catch (const Refusal&) {
         GiveBack(origin, charges);
         throw;
@@ -146,6 +151,10 @@ std::string Accounts::Authenticate(const Call& call) {
     return row->Text(0);
 }
 
+Json Accounts::WithDevice(Json answer, const std::string& username, std::int64_t now) const {
+    return answer.Set("device", _devices.Issue(ToLowerAscii(username), now));
+}
+
 template <class Make>
 Json Accounts::Refunding(const Call& call, Make make) {
     try {
@@ -174,7 +183,7 @@ Json Accounts::SignUp(const Call& call) {
         GiveCredentials(call.database, player, credentials);
         Json answer = WithNewToken(call, player, credentials.username);
         transaction.Commit();
-        return answer;
+        return WithDevice(std::move(answer), credentials.username, call.now);
     });
 }
 
@@ -191,7 +200,7 @@ Json Accounts::SignIn(const Call& call) {
         Transaction transaction(call.database, account->Text(0), Durability::OnDisk);
         Json answer = WithNewToken(call, account->Text(0), account->Text(1));
         transaction.Commit();
-        return answer;
+        return WithDevice(std::move(answer), account->Text(1), call.now);
     } catch (...) {
         _growth.Refund(call.origin, account->Text(0), grown);
         throw;
@@ -206,7 +215,7 @@ Json Accounts::AddCredentials(const Call& call) {
         Transaction transaction(call.database, NamesLock, Durability::OnDisk);
         GiveCredentials(call.database, call.player, credentials);
         transaction.Commit();
-        return Describe(call.player, credentials.username);
+        return WithDevice(Describe(call.player, credentials.username), credentials.username, call.now);
     } catch (...) {
         _growth.Refund(call.origin, call.player, grown);
         throw;

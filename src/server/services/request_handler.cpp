@@ -23,8 +23,9 @@ std::string Answering(Json answer, const Json& request) {
 
 } // namespace
 
-RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour)
-    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth), _rooms(clock, identity),
+RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour,
+                               DeviceCookies devices)
+    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth, devices), _rooms(clock, identity),
       _operations{
           {op::Guest,
            {Access::Anyone, Lane::Storage, bind_front(&Accounts::Guest, &_accounts),

@@ -82,9 +82,14 @@ constexpr Sql LapsedTokens[] = {
     "DELETE FROM accounts WHERE username = '' AND NOT EXISTS (SELECT 1 FROM tokens WHERE tokens.player = accounts.id)",
 };
 
+/// Keys that every server on the database shares, made by the first that needs each.
+constexpr Sql ServerKeys[] = {
+    "CREATE TABLE server_keys (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+};
+
 /// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
 /// may name the time of the migration as $1.
-constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse, LapsedTokens};
+constexpr std::span<const Sql> Migrations[] = {AccountsAndCloud, RoomsAndGames, TokenUse, LapsedTokens, ServerKeys};
 
 bool NamesTheTime(Sql statement) {
     return std::string_view(statement.text).find("$1") != std::string_view::npos;
