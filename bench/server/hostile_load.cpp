@@ -13,6 +13,7 @@
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
 #include "server/hostile_load/crowds.hpp"
+#include "server/hostile_load/one_name.hpp"
 #include "server/hostile_load/play.hpp"
 #include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
@@ -448,7 +449,10 @@ void UnreadOutput(const ServerLaunch& launch) {
 
 void Guessing(const ServerLaunch& launch) {
     const RunningServer server({}, launch);
-    Require(Ask(server.port, Owner, wire::op::SignUp, Credentials("owner", HonestPassword)), "sign-up");
+    // The owner signs in again from the device that signed up, showing the cookie it was given, as the game does.
+    const Json account =
+        Require(Ask(server.port, Owner, wire::op::SignUp, Credentials("owner", HonestPassword)), "sign-up");
+    std::string device = account["device"].IsString() ? account["device"].AsString() : "";
     Honest honest(server.port);
     std::this_thread::sleep_for(1s);
     Span span;
@@ -475,7 +479,10 @@ void Guessing(const ServerLaunch& launch) {
     std::string faults;
     for (int signIn = 0; signIn < SignIns; ++signIn) {
         const Clock::time_point next = Clock::now() + 1500ms;
-        const Answer answer = Ask(server.port, Owner, wire::op::SignIn, Credentials("owner", HonestPassword));
+        Json request = Credentials("owner", HonestPassword);
+        if (!device.empty()) request.Set("device", device);
+        const Answer answer = Ask(server.port, Owner, wire::op::SignIn, std::move(request));
+        if (answer.result["device"].IsString()) device = answer.result["device"].AsString();
         if (!answer.fault.empty()) {
             ++failed;
             if (!Contains(faults, answer.fault)) faults += Cat(faults.empty() ? "" : ", ", answer.fault);
@@ -712,6 +719,9 @@ void Run(const std::vector<std::string_view>& names) {
         {"accounts2", "guests from 1,024 /24s for 20 s, the server run with --stored-per-hour 2", AccountsGrowth},
         {"guests32tls", "guests over TLS, one request from each of the 65,536 /48s of a /32",
          GuestsFromProviderOverTls},
+        {"guessing4k",
+         "wrong passwords for one real name from 4,096 IPv4 /24s, two from each, for 20 s, beside its owner",
+         GuessingOneName},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -731,7 +741,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls...]
+///               guests32tls|guessing4k...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});
