@@ -140,6 +140,7 @@ TEST_P(Services, EveryServerOnADatabaseTakesTheDeviceCookiesOfTheOthersOnlyForTh
         {"another database", stranger, cookie, "thura", now},
         {"cut short", other, cookie.substr(0, cookie.size() - 2), "thura", now},
         {"no time", other, cookie.substr(cookie.find('.')), "thura", now},
+        {"before any time", other, Cat("-9223372036854775808", cookie.substr(cookie.find('.'))), "thura", now},
         {"nothing", other, "", "thura", now},
     };
     for (const auto& row : refused) EXPECT_EQ(row.by.Check(row.cookie, row.name, row.at), "") << row.what;

@@ -18,7 +18,7 @@ public:
     const std::string& Token() const { return _token; }
     void Keep(std::string token);
     void Clear() { Keep(""); }
-    /// Of the name as the server folds it, to upper and lower case; empty when there is none. Signing out keeps them.
+    /// The cookie for a name, in whatever case it is written; empty when there is none. Signing out keeps the cookies.
     std::string Device(std::string_view username) const;
     void KeepDevice(std::string_view username, std::string cookie);
 

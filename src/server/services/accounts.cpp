@@ -152,7 +152,7 @@ std::string Accounts::Authenticate(const Call& call) {
 }
 
 Json Accounts::WithDevice(Json answer, const std::string& username, std::int64_t now) const {
-    return answer.Set("device", _devices.Issue(ToLowerAscii(username), now));
+    return std::move(answer).Set("device", _devices.Issue(ToLowerAscii(username), now));
 }
 
 template <class Make>

@@ -45,7 +45,7 @@ std::string DeviceCookies::Check(std::string_view cookie, std::string_view name,
     const std::string_view issued = cookie.substr(0, separator);
     std::int64_t time = 0;
     const auto [end, error] = std::from_chars(issued.data(), issued.data() + issued.size(), time);
-    if (error != std::errc{} || end != issued.data() + issued.size() || now - time >= Lifetime) return {};
+    if (error != std::errc{} || end != issued.data() + issued.size() || time < 0 || now - time >= Lifetime) return {};
     Mac given{};
     std::size_t length = 0;
     const std::string_view digits = cookie.substr(separator + 1);
