@@ -15,6 +15,7 @@
 #include "report.hpp"
 #include "server/hostile_load/crowds.hpp"
 #include "server/hostile_load/matches.hpp"
+#include "server/hostile_load/one_name.hpp"
 #include "server/hostile_load/play.hpp"
 #include "server/hostile_load/store.hpp"
 #include "server/hostile_load/strangers.hpp"
@@ -451,7 +452,10 @@ void UnreadOutput(const ServerLaunch& launch) {
 
 void Guessing(const ServerLaunch& launch) {
     const RunningServer server({}, launch);
-    Require(Ask(server.port, Owner, wire::op::SignUp, Credentials("owner", HonestPassword)), "sign-up");
+    // The owner signs in again from the device that signed up, showing the cookie it was given, as the game does.
+    const Json account =
+        Require(Ask(server.port, Owner, wire::op::SignUp, Credentials("owner", HonestPassword)), "sign-up");
+    std::string device = account["device"].IsString() ? account["device"].AsString() : "";
     Honest honest(server.port);
     std::this_thread::sleep_for(1s);
     Span span;
@@ -478,7 +482,10 @@ void Guessing(const ServerLaunch& launch) {
     std::string faults;
     for (int signIn = 0; signIn < SignIns; ++signIn) {
         const Clock::time_point next = Clock::now() + 1500ms;
-        const Answer answer = Ask(server.port, Owner, wire::op::SignIn, Credentials("owner", HonestPassword));
+        Json request = Credentials("owner", HonestPassword);
+        if (!device.empty()) request.Set("device", device);
+        const Answer answer = Ask(server.port, Owner, wire::op::SignIn, std::move(request));
+        if (answer.result["device"].IsString()) device = answer.result["device"].AsString();
         if (!answer.fault.empty()) {
             ++failed;
             if (!Contains(faults, answer.fault)) faults += Cat(faults.empty() ? "" : ", ", answer.fault);
@@ -731,6 +738,9 @@ void Run(const std::vector<std::string_view>& names) {
          Churn},
         {"captured", "a stranger's public rooms, 1 and then 4, that send away every player who joins, for 20 s each",
          CapturedQuickMatch},
+        {"guessing4k",
+         "wrong passwords for one real name from 4,096 IPv4 /24s, two from each, for 20 s, beside its owner",
+         GuessingOneName},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -750,7 +760,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured...]
+///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|guessing4k...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -20,8 +20,8 @@ ServerIdentity NewIdentity(std::string url, bool urlIsPublic) {
 Server::Server(Database& database, Workers& workers, const ServerClock& clock, std::string url, bool urlIsPublic,
                std::int64_t storedMibPerHour)
     : _workers(workers), _clock(clock), _identity(NewIdentity(std::move(url), urlIsPublic)),
-      _handler(clock, _identity, storedMibPerHour), _directory(workers, clock, _identity), _relay(_directory, clock),
-      _lastSweep(clock.Steady()) {
+      _handler(clock, _identity, storedMibPerHour, DeviceCookies(database)), _directory(workers, clock, _identity),
+      _relay(_directory, clock), _lastSweep(clock.Steady()) {
     RoomStore store(database, clock.Wall().count());
     store.MarkAlive(_identity.id, _identity.url);
     store.Expire();

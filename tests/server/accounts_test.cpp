@@ -1,6 +1,7 @@
 #include "service_fixture.hpp"
 
 #include "server/services/accounts.hpp"
+#include "server/services/device_cookies.hpp"
 #include "server/services/growth.hpp"
 #include "server/store/schema.hpp"
 
@@ -95,13 +96,64 @@ TEST_P(Services, GuessingIsThrottledAndRecoversWithTime) {
     EXPECT_EQ(one.Refusal(op::SignIn, Credentials("Thura")), "") << "a right password is not held against the name";
 }
 
+TEST_P(Services, ADeviceThatSignedInBeforeSignsInWithItsCookieOnceStrangersHaveSpentTheNamesCeiling) {
+    const std::string made = Stranger().Do(op::SignUp, Credentials("Thura"))["device"].AsString();
+    for (int address = 0; address < 10; ++address) {
+        const Caller guesser = Stranger();
+        for (int guess = 0; guess < 10; ++guess) guesser.Refusal(op::SignIn, Credentials("thura", "Wrong#2024pw"));
+    }
+    const auto showing = [](std::string device) { return Credentials("Thura").Set("device", std::move(device)); };
+    std::string altered = made;
+    altered.back() = altered.back() == '0' ? '1' : '0';
+
+    const Caller owner = Stranger();
+    EXPECT_EQ(owner.Refusal(op::SignIn, Credentials("Thura")), "TooManyRequests") << "a device never seen";
+    EXPECT_EQ(owner.Refusal(op::SignIn, showing(altered)), "TooManyRequests");
+    const std::string renewed = owner.Do(op::SignIn, showing(made))["device"].AsString();
+    EXPECT_EQ(owner.Refusal(op::SignIn, showing(renewed)), "");
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, showing(made)), "") << "from any address";
+}
+
+TEST_P(Services, EveryServerOnADatabaseTakesTheDeviceCookiesOfTheOthersOnlyForTheirNameAndTime) {
+    const server::DeviceCookies issuer(server.Storage()), other(second.Storage());
+    const std::int64_t now = 1'800'000'000'000;
+    const std::string cookie = issuer.Issue("thura", now);
+    const std::string counted = issuer.Check(cookie, "thura", now);
+    EXPECT_FALSE(counted.empty());
+    EXPECT_THAT(counted, Not(HasSubstr(cookie.substr(cookie.find('.') + 1))));
+    EXPECT_EQ(other.Check(cookie, "thura", now + server::DeviceCookies::Lifetime - 1), counted);
+
+    const std::unique_ptr<server::Database> elsewhere = server::OpenSqlite(":memory:");
+    server::Migrate(*elsewhere);
+    const server::DeviceCookies stranger(*elsewhere);
+    std::string altered = cookie;
+    altered.front() = altered.front() == '1' ? '2' : '1';
+    const struct {
+        std::string_view what;
+        const server::DeviceCookies& by;
+        std::string cookie, name;
+        std::int64_t at;
+    } refused[] = {
+        {"another name", other, cookie, "thurax", now},
+        {"lapsed", other, cookie, "thura", now + server::DeviceCookies::Lifetime},
+        {"another time", other, altered, "thura", now},
+        {"another database", stranger, cookie, "thura", now},
+        {"cut short", other, cookie.substr(0, cookie.size() - 2), "thura", now},
+        {"no time", other, cookie.substr(cookie.find('.')), "thura", now},
+        {"before any time", other, Cat("-9223372036854775808", cookie.substr(cookie.find('.'))), "thura", now},
+        {"nothing", other, "", "thura", now},
+    };
+    for (const auto& row : refused) EXPECT_EQ(row.by.Check(row.cookie, row.name, row.at), "") << row.what;
+}
+
 /// Only what a throttle reads, and no password to hash: minutes of guessing take a moment.
 class Guessing : public testing::Test, private server::ServerClock {
 protected:
     /// Whether the attempt was let through.
-    bool Try(const std::string& address, bool rightPassword, const std::string& name = "thura") {
+    bool Try(const std::string& address, bool rightPassword, const std::string& name = "thura",
+             const std::string& device = {}) {
         try {
-            const server::GuessThrottle::Attempt attempt = throttle.Charge(name, server::OriginOf(address));
+            const server::GuessThrottle::Attempt attempt = throttle.Charge(name, server::OriginOf(address), device);
             if (rightPassword) throttle.Refund(attempt);
             return true;
         } catch (const server::Refusal&) {
@@ -124,32 +176,45 @@ private:
     server::Millis Steady() const override { return now; }
 };
 
-TEST_F(Guessing, EightAddressesGuessingANameForTenMinutesNeverKeepItsOwnerOut) {
+TEST_F(Guessing, EightAddressesGuessingANameForTenMinutesNeverKeepItsOwnerOutOfADeviceHeHasUsed) {
     int owner = 0;
     int guesses = 0;
     for (int second = 0; second < 600; ++second, now += 1s) {
         for (int address = 0; address < 8; ++address) guesses += Try(Cat("10.", address, ".0.1"), false);
-        if (second % 30 == 0) owner += Try("10.9.9.9", true);
+        if (second % 30 == 0) owner += Try("10.9.9.9", true, "thura", "the owner's");
     }
     EXPECT_EQ(owner, 20);
     // Each address alone would have had 10 and then one in 30 s, 240 in all.
-    EXPECT_LE(guesses, 8 * 5 + 100 + 20);
+    EXPECT_LE(guesses, 100 + 20);
     EXPECT_GE(guesses, 100);
 }
 
-TEST_F(Guessing, AnOwnerWhoMistypesIsTakenForAGuesserOnlyAfterThreeWrongPasswords) {
-    for (int address = 0; address < 20; ++address) TriesLetThrough(Cat("10.", address, ".0.1"), 10);
-    EXPECT_EQ(TriesLetThrough("10.99.0.1", 10), 3) << "the name's burst is spent";
-    EXPECT_TRUE(Try("10.1.0.1", true, "other")) << "other names are not held back";
+TEST_F(Guessing, AddressesThatEachGetANameWrongTwiceShareItsCeiling) {
+    int guesses = 0;
+    for (int address = 0; address < 4096; ++address)
+        guesses += TriesLetThrough(Cat("10.", address / 256, '.', address % 256, ".1"), 2);
+    EXPECT_EQ(guesses, 100);
+    EXPECT_FALSE(Try("10.99.0.1", true)) << "a device never seen waits as the strangers do";
+    EXPECT_TRUE(Try("10.99.0.1", true, "thura", "the owner's"));
+    EXPECT_TRUE(Try("10.99.0.1", false, "other")) << "other names are not held back";
+    now += 30s;
+    EXPECT_EQ(TriesLetThrough("10.99.0.1", 2), 1) << "then one in 30 s, for them all";
+}
 
-    EXPECT_EQ(TriesLetThrough("10.9.9.9", 2), 2);
-    EXPECT_TRUE(Try("10.9.9.9", true));
-    EXPECT_TRUE(Try("10.9.9.9", true)) << "a right password is not held against the address";
-    EXPECT_TRUE(Try("10.9.9.9", false));
-    EXPECT_FALSE(Try("10.9.9.9", true)) << "three wrong ones lately: a guesser";
+TEST_F(Guessing, ADeviceThatSignedInBeforeHasAFewTriesOfItsOwnBesideTheNamesCeiling) {
+    for (int address = 0; address < 10; ++address) TriesLetThrough(Cat("10.", address, ".0.1"), 10);
+    EXPECT_EQ(TriesLetThrough("10.99.0.1", 10), 0) << "the name's burst is spent";
 
-    now += 10min;
-    EXPECT_TRUE(Try("10.9.9.9", true));
+    for (int wrong = 0; wrong < 4; ++wrong) EXPECT_TRUE(Try("10.9.9.9", false, "thura", "mine"));
+    EXPECT_TRUE(Try("10.9.9.9", true, "thura", "mine"));
+    EXPECT_TRUE(Try("10.9.9.9", true, "thura", "mine")) << "a right password is not held against the device";
+    EXPECT_TRUE(Try("10.9.9.9", false, "thura", "mine"));
+    EXPECT_FALSE(Try("10.9.9.9", true, "thura", "mine")) << "its tries are spent: it waits as the strangers do";
+    EXPECT_TRUE(Try("10.9.9.9", true, "thura", "another")) << "each device has tries of its own";
+
+    now += 5min;
+    EXPECT_TRUE(Try("10.9.9.9", true, "thura", "mine"));
+    now += 45min;
     EXPECT_EQ(TriesLetThrough("10.1.0.1", 10), 10) << "the name's burst was paid off meanwhile";
 }
 
@@ -409,6 +474,7 @@ TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigratedAn
     server.Storage().Run("ALTER TABLE members DROP COLUMN offered");
     server.Storage().Run("DROP INDEX tokens_by_use");
     server.Storage().Run("ALTER TABLE tokens DROP COLUMN used");
+    server.Storage().Run("DROP TABLE server_keys");
     server.Storage().Run("DELETE FROM migrations WHERE version >= 3");
     server.Storage().Run("INSERT INTO accounts (id) VALUES ('unreachable')");
 

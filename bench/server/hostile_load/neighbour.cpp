@@ -154,7 +154,9 @@ void Neighbour::Figures::Print(const char* when) const {
 
 Neighbour::Neighbour(const Target& target, bool signsUp) : _target(target) {
     const Address saver = Address::Loopback(Saver);
-    _token = Require(Ask(target, saver, wire::op::SignUp, Credentials(Name, Password)), "sign-up")["token"].AsString();
+    const Json account = Require(Ask(target, saver, wire::op::SignUp, Credentials(Name, Password)), "sign-up");
+    _token = account["token"].AsString();
+    if (account["device"].IsString()) _device = account["device"].AsString();
     const std::vector<Member> room = FillRoom(target, {Address::Loopback(GameHost), Address::Loopback(GameHost + 1)});
     auto host = Attach(target, room[0]);
     _game.emplace(std::move(host), Attach(target, room[1]), 200ms);

@@ -74,12 +74,15 @@ public:
     explicit Neighbour(const Target& target, bool signsUp = false);
 
     const std::string& Token() const { return _token; }
+    /// The cookie that the device which signed up was given for the name; empty from a server that gives none.
+    const std::string& Device() const { return _device; }
     /// Stops playing once the requests under way have ended, and gives the figures of each span.
     std::vector<Figures> Finish(const std::vector<Span>& spans);
 
 private:
     Target _target;
     std::string _token;
+    std::string _device;
     std::optional<Game> _game;
     std::optional<Repeater> _signer, _saver, _newcomer;
 };

@@ -86,7 +86,10 @@ TaskOf<ErrorText> Online::LogIn(std::string username, std::string password) {
     if (Utf8::Trim(username).empty() || password.empty())
         co_return Loc::T("အသုံးပြုသူအမည် နှင့် စကားဝှက် ထည့်ပါ", "Enter your username and password");
     _playerId.clear();
-    co_return co_await Try(op::SignIn, Credentials(Utf8::Trim(username), password));
+    Init();
+    Json request = Credentials(Utf8::Trim(username), password);
+    if (std::string device = _cache->Device(Utf8::Trim(username)); !device.empty()) request.Set("device", device);
+    co_return co_await Try(op::SignIn, std::move(request));
 }
 
 void Online::SignOut() {
@@ -165,6 +168,8 @@ TaskOf<ErrorText> Online::Try(std::string_view operation, Json request) {
     try {
         const Json account = co_await Call(operation, std::move(request));
         if (account.Has("token")) _cache->Keep(account["token"].AsString());
+        if (account["device"].IsString())
+            _cache->KeepDevice(account["username"].AsString(), account["device"].AsString());
         _guest = account["guest"].AsBool();
         _playerId = account["player"].AsString();
         Remember(account["username"].AsString());

@@ -86,8 +86,9 @@ void RemoveIfUnreachable(Database& database, const std::string& player) {
 
 } // namespace
 
-Accounts::Accounts(const ServerClock& clock, Growth& growth)
-    : _growth(growth), _creations(clock, CreationBurst, 20s), _hashes(clock, HashBurst, 3s), _guesses(clock) {}
+Accounts::Accounts(const ServerClock& clock, Growth& growth, DeviceCookies devices)
+    : _clock(clock), _growth(growth), _devices(devices), _creations(clock, CreationBurst, 20s),
+      _hashes(clock, HashBurst, 3s), _guesses(clock) {}
 
 Charges Accounts::AdmitGuest(const Origin& origin, const Json&) {
     return AdmitAccount(origin, AccountBytes + TokenBytes);
@@ -110,9 +111,13 @@ Charges Accounts::AdmitAccount(const Origin& origin, std::int64_t bytes) {
 
 Charges Accounts::AdmitSignIn(const Origin& origin, const Json& request) {
     const std::string folded = ToLowerAscii(Checked(request["username"].AsString()));
+    const Json& cookie = request["device"];
+    // One that does not hold is no cookie: the attempt counts as any stranger's.
+    const std::string device =
+        cookie.IsString() ? _devices.Check(cookie.AsString(), folded, _clock.Wall().count()) : std::string();
     Charges charges = Charged(_hashes, origin);
     try {
-        charges.guess = _guesses.Charge(folded, origin);
+        charges.guess = _guesses.Charge(folded, origin, device);
     } catch (const Refusal&) {
         GiveBack(origin, charges);
         throw;
@@ -143,6 +148,10 @@ std::string Accounts::Authenticate(const Call& call) {
     return row->Text(0);
 }
 
+Json Accounts::WithDevice(Json answer, const std::string& username, std::int64_t now) const {
+    return std::move(answer).Set("device", _devices.Issue(ToLowerAscii(username), now));
+}
+
 template <class Make>
 Json Accounts::Refunding(const Call& call, Make make) {
     try {
@@ -171,7 +180,7 @@ Json Accounts::SignUp(const Call& call) {
         GiveCredentials(call.database, player, credentials);
         Json answer = WithNewToken(call, player, credentials.username);
         transaction.Commit();
-        return answer;
+        return WithDevice(std::move(answer), credentials.username, call.now);
     });
 }
 
@@ -189,7 +198,7 @@ Json Accounts::SignIn(const Call& call) {
     Json answer = WithNewToken(call, account->Text(0), account->Text(1));
     transaction.Commit();
     charge.Keep();
-    return answer;
+    return WithDevice(std::move(answer), account->Text(1), call.now);
 }
 
 Json Accounts::AddCredentials(const Call& call) {
@@ -201,7 +210,7 @@ Json Accounts::AddCredentials(const Call& call) {
     GiveCredentials(call.database, call.player, credentials);
     transaction.Commit();
     charge.Keep();
-    return Describe(call.player, credentials.username);
+    return WithDevice(Describe(call.player, credentials.username), credentials.username, call.now);
 }
 
 Json Accounts::Resume(const Call& call) {

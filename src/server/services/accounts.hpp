@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/services/call.hpp"
+#include "server/services/device_cookies.hpp"
 #include "server/services/growth.hpp"
 #include "server/services/throttle.hpp"
 
@@ -9,7 +10,7 @@ namespace quendari::server {
 /// Players, their credentials and their tokens. What they store is charged to `growth`.
 class Accounts {
 public:
-    Accounts(const ServerClock& clock, Growth& growth);
+    Accounts(const ServerClock& clock, Growth& growth, DeviceCookies devices);
 
     /// The player whose token the request carries. Looked up every time, so that a sign-out holds on all servers. A
     /// token unused for 180 days is refused; its use is recorded about once a day.
@@ -19,12 +20,14 @@ public:
     /// A new account is also charged to the hour's growth.
     Charges AdmitGuest(const Origin& origin, const Json& request);
     Charges AdmitSignUp(const Origin& origin, const Json& request);
+    /// A sign-in that shows a device's cookie for its name is counted against that cookie.
     Charges AdmitSignIn(const Origin& origin, const Json& request);
     Charges AdmitHash(const Origin& origin, const Json& request);
     /// Takes back what a request refused as busy was charged.
     void GiveBack(const Origin& origin, const Charges& charges);
 
     Json Guest(const Call& call);
+    /// These three give the device a new cookie for the name.
     Json SignUp(const Call& call);
     Json SignIn(const Call& call);
     Json AddCredentials(const Call& call);
@@ -45,7 +48,11 @@ private:
     template <class Make>
     Json Refunding(const Call& call, Make make);
 
+    Json WithDevice(Json answer, const std::string& username, std::int64_t now) const;
+
+    const ServerClock& _clock;
     Growth& _growth;
+    const DeviceCookies _devices;
     Throttle _creations;
     Throttle _hashes;
     GuessThrottle _guesses;

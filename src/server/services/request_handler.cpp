@@ -23,8 +23,10 @@ std::string Answering(Json answer, const Json& request) {
 
 } // namespace
 
-RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour)
-    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth), _rooms(clock, identity, _growth),
+RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour,
+                               DeviceCookies devices)
+    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth, devices),
+      _rooms(clock, identity, _growth),
       _operations{
           {op::Guest,
            {Access::Anyone, Lane::Storage, bind_front(&Accounts::Guest, &_accounts),

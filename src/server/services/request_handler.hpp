@@ -12,7 +12,8 @@ namespace quendari::server {
 /// Turns one request into its answer. Any number of threads may use it, each with its own database connection.
 class RequestHandler {
 public:
-    RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour);
+    RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour,
+                   DeviceCookies devices);
 
     /// The first message on a connection. Devices wait for it, so that they send no secret where it would be refused.
     static std::string Greeting(const Origin& origin);

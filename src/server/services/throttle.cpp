@@ -13,13 +13,12 @@ using namespace std::chrono_literals;
 /// A forgetful owner gets ten tries at once; a guesser gets ten, then two a minute from each address.
 constexpr int GuessBurst = 10;
 constexpr Millis GuessInterval = 30s;
-/// An owner who mistypes twice in a row is not taken for a guesser. Each wrong password is held against the address
-/// for about the time of `LatelyInterval`.
-constexpr int GuessingAfter = 3;
-constexpr Millis LatelyInterval = 10min;
-/// All the guessing addresses together get no more than one address alone once the burst is spent.
+/// All who try a name together get no more than one address alone once the burst is spent.
 constexpr int NameBurst = 100;
 constexpr Millis NameInterval = 30s;
+/// A device that has signed in before: enough for an owner who mistypes, and little to whoever steals its cookie.
+constexpr int DeviceBurst = 5;
+constexpr Millis DeviceInterval = 5min;
 
 } // namespace
 
@@ -92,34 +91,37 @@ void Throttle::Prune() {
 }
 
 GuessThrottle::GuessThrottle(const ServerClock& clock)
-    : _byGuesser(clock, GuessBurst, GuessInterval), _lately(clock, GuessBurst, LatelyInterval),
-      _byName(clock, NameBurst, NameInterval) {}
+    : _byGuesser(clock, GuessBurst, GuessInterval), _byName(clock, NameBurst, NameInterval),
+      _byDevice(clock, DeviceBurst, DeviceInterval) {}
 
-GuessThrottle::Attempt GuessThrottle::Charge(const std::string& name, const Origin& origin) {
+GuessThrottle::Attempt GuessThrottle::Charge(const std::string& name, const Origin& origin, const std::string& device) {
     // An address or a prefix has no spaces, so no two pairs share a key.
     Attempt attempt{SharesOf(origin, Cat(' ', name)), name};
+    if (!device.empty() && _byDevice.TryCharge(device)) {
+        attempt.device = device;
+        return attempt;
+    }
     _byGuesser.Charge(attempt.guesser);
-    attempt.guessing = std::ranges::any_of(
-        attempt.guesser, [&](const Share& share) { return _lately.Outstanding(share) >= GuessingAfter * share.of; });
-    if (attempt.guessing && !_byName.TryCharge(name)) {
+    if (!_byName.TryCharge(name)) {
         _byGuesser.Refund(attempt.guesser);
         throw Refusal{wire::Fault::TooManyRequests};
     }
-    // A full count is guessing all the same.
-    attempt.counted = _lately.TryCharge(attempt.guesser);
     return attempt;
 }
 
 void GuessThrottle::Refund(const Attempt& attempt) {
+    if (!attempt.device.empty()) {
+        _byDevice.Refund(attempt.device);
+        return;
+    }
     _byGuesser.Refund(attempt.guesser);
-    if (attempt.counted) _lately.Refund(attempt.guesser);
-    if (attempt.guessing) _byName.Refund(attempt.name);
+    _byName.Refund(attempt.name);
 }
 
 void GuessThrottle::Prune() {
     _byGuesser.Prune();
-    _lately.Prune();
     _byName.Prune();
+    _byDevice.Prune();
 }
 
 } // namespace quendari::server

@@ -54,32 +54,32 @@ private:
     std::unordered_map<std::string, Micros> _paidOffAt;
 };
 
-/// Counts wrong passwords so that strangers who guess a name cannot keep its owner out. Each address, and each network
-/// by its share, has a burst of guesses at each name. An address or network that has got a name wrong a few times
-/// lately is guessing it, and whoever is guessing a name shares one more, larger, burst for it; an address that is
-/// not, such as the owner's own, never waits for that one.
+/// Counts wrong passwords so that strangers who guess a name cannot keep its owner out of a device he has used. Each
+/// address, and each network by its share, has a burst of guesses at each name, and all who try a name share one larger
+/// burst for it, however few each of them sends. A device that has signed in to the name before, and so shows a cookie
+/// for it, has a few tries of its own in place of those, so that the owner signs in from it however hard the name is
+/// guessed elsewhere; once they are spent, it counts as any other.
 class GuessThrottle {
 public:
     /// One attempt at a name, to be refunded when the password was right.
     struct Attempt {
         std::vector<Share> guesser;
         std::string name;
-        bool guessing = false;
-        bool counted = false;
+        std::string device; ///< What was charged in place of the guesser and the name, when not empty.
     };
 
     explicit GuessThrottle(const ServerClock& clock);
 
-    /// Counts one attempt, or refuses with `TooManyRequests`.
-    Attempt Charge(const std::string& name, const Origin& origin);
+    /// Counts one attempt, or refuses with `TooManyRequests`. `device` names a valid cookie for `name` that came with
+    /// it, if one did.
+    Attempt Charge(const std::string& name, const Origin& origin, const std::string& device = {});
     void Refund(const Attempt& attempt);
     void Prune();
 
 private:
     Throttle _byGuesser;
-    /// Counts the same, over a longer time, only to tell who is guessing.
-    Throttle _lately;
     Throttle _byName;
+    Throttle _byDevice;
 };
 
 } // namespace quendari::server

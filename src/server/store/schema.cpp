@@ -105,6 +105,11 @@ constexpr Sql SentAway[] = {
         PRIMARY KEY (room, player)))",
 };
 
+/// Keys that every server on the database shares, made by the first that needs each.
+constexpr Sql ServerKeys[] = {
+    "CREATE TABLE server_keys (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+};
+
 struct Migration {
     std::span<const Sql> statements;
     bool postgresOnly = false;
@@ -113,7 +118,7 @@ struct Migration {
 /// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
 /// may name the time of the migration as $1.
 constexpr Migration Migrations[] = {
-    {AccountsAndCloud}, {RoomsAndGames}, {TokenUse}, {LapsedTokens}, {ReclaimedRecords, true}, {SentAway},
+    {AccountsAndCloud}, {RoomsAndGames}, {TokenUse}, {LapsedTokens}, {ReclaimedRecords, true}, {SentAway}, {ServerKeys},
 };
 
 bool NamesTheTime(Sql statement) {

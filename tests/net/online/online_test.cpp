@@ -77,6 +77,24 @@ TEST_F(OnlineAccount, SigningOutRevokesTheTokenAndADeadTokenMakesWayForANewGuest
     EXPECT_TRUE(device.Account().IsGuest());
 }
 
+TEST_F(OnlineAccount, ADeviceSignsInToANameItHasSignedInToWhileStrangersHaveSpentItsCeiling) {
+    ASSERT_EQ(party.Run(device.Account().SignUp("Thura", Password)), Success);
+    device.Account().SignOut();
+    ASSERT_EQ(party.Run(device.Account().SignUp("Mya", Password)), Success);
+    device.Account().SignOut();
+    for (int address = 0; address < 10; ++address) {
+        Online& stranger = party.Add().Account();
+        for (int guess = 0; guess < 10; ++guess) party.Run(stranger.LogIn("Thura", "Wrong#2024pw"));
+    }
+    EXPECT_EQ(party.Run(party.Add().Account().LogIn("Thura", Password)), "Too many tries — wait a moment");
+
+    device.Restart();
+    EXPECT_EQ(party.Run(device.Account().LogIn(" thura ", Password)), Success);
+    device.Account().SignOut();
+    EXPECT_EQ(party.Run(device.Account().LogIn("THURA", Password)), Success) << "with the cookie that came last";
+    for (const auto& [name, content] : device.storage.files) EXPECT_THAT(content, Not(HasSubstr(Password))) << name;
+}
+
 TEST_F(OnlineAccount, AnOutageFailsInTimeLosesNothingAndEndsByItself) {
     party.Run(device.Account().Guest());
     party.Run(device.Account().CloudSave("k", "kept"));
