@@ -120,6 +120,28 @@ TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsD
     for (const auto& flooder : flooders) EXPECT_TRUE(HungUp(*flooder, deadline));
 }
 
+TEST(ConnectionLimits, EachFrameCostsTheReadingBudgetMoreThanItsBytes) {
+    const RunningServer server;
+    RawSocket pinger(server.port, 2, {.timeout = 10s});
+    pinger.Upgrade(wire::ServicesPath);
+    // 190 KB, a fifth of what a connection may read in a second; but as frames they cost it well over twice its burst.
+    std::string pings;
+    while (pings.size() < 190'000) pings += RawSocket::Frame('\x89', "");
+    pings += RawSocket::Frame('\x89', "last");
+    pinger.Write(pings);
+    const auto lastPong = [&](std::chrono::steady_clock::time_point until) {
+        for (pollfd watched{pinger.Descriptor(), POLLIN, 0}; std::chrono::steady_clock::now() < until;) {
+            poll(&watched, 1, 50);
+            if (!pinger.FillReady(1 << 16)) return false;
+            while (const std::optional<std::string> message = pinger.Take())
+                if (*message == "pong last") return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(lastPong(std::chrono::steady_clock::now() + 1500ms)) << "read before the budget was earned back";
+    EXPECT_TRUE(lastPong(std::chrono::steady_clock::now() + 10s)) << "held back, not dropped";
+}
+
 TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
     const RunningServer server;
     const rlimit files{300, 300};

@@ -53,6 +53,9 @@ constexpr std::int64_t ReadBytesPerSecond = std::int64_t{1} << 20;
 constexpr std::int64_t ReadBurstBytes = 2 * ReadBytesPerSecond;
 constexpr std::int64_t ReadMessagesPerSecond = 1000;
 constexpr std::int64_t ReadBurstMessages = 2 * ReadMessagesPerSecond;
+/// What each WebSocket frame costs in the byte budgets beside its own bytes: reading and handling a frame takes the
+/// network thread about as long as a few hundred bytes within one does.
+constexpr std::size_t FrameBytes = 256;
 /// What each connection reads into while it waits: a packet of the relay fits.
 constexpr std::size_t OwnReadBytes = 1024;
 /// How many reads in a row a peer that sends much gets before the others have their turn.
@@ -218,7 +221,8 @@ public:
     }
 
     void Resume() override {
-        if (_aborted || _ended) return;
+        if (_aborted) return;
+        if (_ended) return Linger();
         _frames ? ReadFrames() : ReadRequest(true);
     }
 
@@ -404,6 +408,7 @@ private:
     /// False once no more frames are read, or once this connection is dropped for what it holds.
     bool Take(std::span<char> bytes) {
         const bool more = Handle(bytes);
+        Spend(_frames->TakeFrameCount() * FrameBytes, 0);
         return Hold() && more;
     }
 
@@ -539,11 +544,15 @@ private:
         Linger();
     }
 
-    /// Closing a socket with unread input resets it, which could cost the peer our last messages.
+    /// Closing a socket with unread input resets it, which could cost the peer our last messages. What is read until
+    /// then costs the budgets as any read does: a client that is refused must not go on sending at no cost.
     void Linger() {
-        _network.Tcp().async_read_some(asio::buffer(_ownRead), [self = shared_from_this()](Error error, std::size_t) {
-            if (!error) self->Linger();
-        });
+        if (!MayRead()) return Pause();
+        _network.Tcp().async_read_some(asio::buffer(_ownRead),
+                                       [self = shared_from_this()](Error error, std::size_t size) {
+                                           self->Spend(size, 0);
+                                           if (!error) self->Linger();
+                                       });
     }
 
     Switchboard& _switchboard;
