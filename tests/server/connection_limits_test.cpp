@@ -142,6 +142,30 @@ TEST(ConnectionLimits, EachFrameCostsTheReadingBudgetMoreThanItsBytes) {
     EXPECT_TRUE(lastPong(std::chrono::steady_clock::now() + 10s)) << "held back, not dropped";
 }
 
+TEST(ConnectionLimits, WhatTheKernelHoldsForReadersWhoDoNotReadCountsInTheCeilingOnOutput) {
+    const RunningServer server({"--queued-output", "1"});
+    // Readers with the smallest of windows, whose answers the server's kernel holds: up to 512 KiB each, against a
+    // ceiling of 1 MiB for all. What the server itself keeps for them stays far below it.
+    constexpr int Readers = 8;
+    std::vector<std::unique_ptr<RawSocket>> readers;
+    for (std::uint32_t from = 2; from < 2 + Readers; ++from) {
+        readers.push_back(std::make_unique<RawSocket>(server.port, from, RawSocket::Bounds{.receiveBuffer = 4096}));
+        readers.back()->Upgrade(wire::ServicesPath);
+    }
+    std::string pings;
+    while (pings.size() < (std::size_t{1} << 20)) pings += RawSocket::Frame('\x89', std::string(125, 'p'));
+    {
+        std::vector<std::jthread> writers;
+        for (const auto& reader : readers) writers.emplace_back([&] { reader->Write(pings); });
+    }
+    // Before any of them has stalled for the 5 s after which it would be dropped anyway.
+    const auto patience = std::chrono::steady_clock::now() + (Sanitized ? 30s : 4s);
+    const auto dropped = [&] {
+        return std::ranges::count_if(readers, [&](const auto& reader) { return HungUp(*reader, patience); });
+    };
+    EXPECT_GE(dropped(), Readers / 2);
+}
+
 TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
     const RunningServer server;
     const rlimit files{300, 300};
