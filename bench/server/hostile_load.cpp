@@ -13,7 +13,9 @@
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
 #include "server/hostile_load/crowds.hpp"
+#include "server/hostile_load/one_byte_frames.hpp"
 #include "server/hostile_load/play.hpp"
+#include "server/hostile_load/slow_rooms.hpp"
 #include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
 #include "support/server/running_server.hpp"
@@ -712,6 +714,10 @@ void Run(const std::vector<std::string_view>& names) {
         {"accounts2", "guests from 1,024 /24s for 20 s, the server run with --stored-per-hour 2", AccountsGrowth},
         {"guests32tls", "guests over TLS, one request from each of the 65,536 /48s of a /32",
          GuestsFromProviderOverTls},
+        {"byteframes", "399 KB requests on /services sent one byte a frame, 256 connections from 64 /24s, for 20 s",
+         OneByteFrames},
+        {"slowrooms", "300 relay rooms of three, each member sending within its share and reading slowly, for 20 s",
+         SlowRooms},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -731,7 +737,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls...]
+///               guests32tls|byteframes|slowrooms...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});
