@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
@@ -44,6 +46,18 @@ double SendQueueMegabytes(int port) {
             bytes += static_cast<double>(std::stoull(queues.substr(0, queues.find(':')), nullptr, 16));
         }
     }
+    return bytes / double(1 << 20);
+}
+
+/// What the kernel has allocated for the queues of those sockets, their headers included: the `w` of `ss -tm`.
+double QueuedMemoryMegabytes(int port) {
+    FILE* listing = popen(Cat("ss -tmnH state all sport = :", port, " 2>/dev/null").c_str(), "r");
+    if (!listing) return 0;
+    double bytes = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, listing))
+        if (const char* queued = std::strstr(line, ",w")) bytes += std::strtod(queued + 2, nullptr);
+    pclose(listing);
     return bytes / double(1 << 20);
 }
 
@@ -144,15 +158,17 @@ void SlowRooms(const ServerLaunch& launch) {
         if (failed != 0) std::printf("  (%d of %d rooms could not be opened)\n", failed.load(), Rooms);
     }
     Span span;
-    double peak = 0;
+    double peak = 0, peakMemory = 0;
     int ended = 0;
     {
         std::vector<std::jthread> pressers;
         for (auto& share : shares)
             pressers.emplace_back(
                 [&share, start = span.from](const std::stop_token& stop) { Press(stop, share, start); });
-        for (const auto until = Clock::now() + AttackTime; Clock::now() < until; std::this_thread::sleep_for(200ms))
+        for (const auto until = Clock::now() + AttackTime; Clock::now() < until; std::this_thread::sleep_for(200ms)) {
             peak = std::max(peak, SendQueueMegabytes(stage.target.port));
+            peakMemory = std::max(peakMemory, QueuedMemoryMegabytes(stage.target.port));
+        }
         span.End();
     }
     std::size_t members = 0;
@@ -162,6 +178,8 @@ void SlowRooms(const ServerLaunch& launch) {
     }
     const auto [without, with] = stage.Finish(span);
     bench::Report("hostile, slow rooms: the server's kernel send queues at their peak", peak, 141, "MiB", quiet);
+    bench::Inform("hostile, slow rooms: the kernel's memory for them at its peak", peakMemory, "MiB",
+                  "what ss -tm shows as w, headers included");
     std::printf("  (%zu members in rooms of three, %d of them dropped by the server)\n", members, ended);
     PrintBoth({without, with});
 }

@@ -241,7 +241,8 @@ public:
     }
     Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
 
-    /// What the kernel holds can only grow by what is written to it, so that `_kernelAtMost` never falls short of it.
+    /// What the kernel holds can only grow by what is written to it, so that `_kernelAtMost` falls short of it by no
+    /// more than the framing of the TLS records written since it was last asked.
     void CountKernel() override {
         int held = 0;
         if (_aborted || ioctl(_network.Tcp().native_handle(), SIOCOUTQ, &held) != 0) held = 0;
