@@ -42,8 +42,8 @@ struct WebSocketEvent {
 /// message handed on in place; only what a read leaves unfinished is kept, so that the next read can complete it.
 class WebSocketFrames {
 public:
-    /// Of one message, its first frame included. Browsers and our own client send a message in one frame or a few
-    /// large ones; a message of the largest size in this many fragments still averages 400 bytes a fragment.
+    /// Of one message, its first frame included. Our desktop client sends each message whole; even a request of the
+    /// largest size cut into this many fragments averages 400 bytes a fragment.
     static constexpr std::size_t MostFragments = 1024;
 
     /// `binary` chooses the kind of the messages that the server writes; a client may send either kind, and its text
