@@ -15,8 +15,10 @@
 #include "report.hpp"
 #include "server/hostile_load/crowds.hpp"
 #include "server/hostile_load/matches.hpp"
+#include "server/hostile_load/one_byte_frames.hpp"
 #include "server/hostile_load/one_name.hpp"
 #include "server/hostile_load/play.hpp"
+#include "server/hostile_load/slow_rooms.hpp"
 #include "server/hostile_load/store.hpp"
 #include "server/hostile_load/strangers.hpp"
 #include "support/server/raw_socket.hpp"
@@ -741,6 +743,10 @@ void Run(const std::vector<std::string_view>& names) {
         {"guessing4k",
          "wrong passwords for one real name from 4,096 IPv4 /24s, two from each, for 20 s, beside its owner",
          GuessingOneName},
+        {"byteframes", "399 KB requests on /services sent one byte a frame, 256 connections from 64 /24s, for 20 s",
+         OneByteFrames},
+        {"slowrooms", "300 relay rooms of three, each member sending within its share and reading slowly, for 20 s",
+         SlowRooms},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -760,7 +766,8 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|guessing4k...]
+///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|guessing4k|byteframes|
+///               slowrooms...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

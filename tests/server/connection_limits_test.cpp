@@ -120,6 +120,52 @@ TEST(ConnectionLimits, APingFloodWhoseAnswersAreNotReadQueuesNextToNothingAndIsD
     for (const auto& flooder : flooders) EXPECT_TRUE(HungUp(*flooder, deadline));
 }
 
+TEST(ConnectionLimits, EachFrameCostsTheReadingBudgetMoreThanItsBytes) {
+    const RunningServer server;
+    RawSocket pinger(server.port, 2, {.timeout = 10s});
+    pinger.Upgrade(wire::ServicesPath);
+    // 190 KB, a fifth of what a connection may read in a second; but as frames they cost it well over twice its burst.
+    std::string pings;
+    while (pings.size() < 190'000) pings += RawSocket::Frame('\x89', "");
+    pings += RawSocket::Frame('\x89', "last");
+    pinger.Write(pings);
+    const auto lastPong = [&](std::chrono::steady_clock::time_point until) {
+        for (pollfd watched{pinger.Descriptor(), POLLIN, 0}; std::chrono::steady_clock::now() < until;) {
+            poll(&watched, 1, 50);
+            if (!pinger.FillReady(1 << 16)) return false;
+            while (const std::optional<std::string> message = pinger.Take())
+                if (*message == "pong last") return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(lastPong(std::chrono::steady_clock::now() + 1500ms)) << "read before the budget was earned back";
+    EXPECT_TRUE(lastPong(std::chrono::steady_clock::now() + 10s)) << "held back, not dropped";
+}
+
+TEST(ConnectionLimits, WhatTheKernelHoldsForReadersWhoDoNotReadCountsInTheCeilingOnOutput) {
+    const RunningServer server({"--queued-output", "1"});
+    // Readers with the smallest of windows, whose answers the server's kernel holds: up to 512 KiB each, against a
+    // ceiling of 1 MiB for all. What the server itself keeps for them stays far below it.
+    constexpr int Readers = 8;
+    std::vector<std::unique_ptr<RawSocket>> readers;
+    for (std::uint32_t from = 2; from < 2 + Readers; ++from) {
+        readers.push_back(std::make_unique<RawSocket>(server.port, from, RawSocket::Bounds{.receiveBuffer = 4096}));
+        readers.back()->Upgrade(wire::ServicesPath);
+    }
+    std::string pings;
+    while (pings.size() < (std::size_t{1} << 20)) pings += RawSocket::Frame('\x89', std::string(125, 'p'));
+    {
+        std::vector<std::jthread> writers;
+        for (const auto& reader : readers) writers.emplace_back([&] { reader->Write(pings); });
+    }
+    // Before any of them has stalled for the 5 s after which it would be dropped anyway.
+    const auto patience = std::chrono::steady_clock::now() + (Sanitized ? 30s : 4s);
+    const auto dropped = [&] {
+        return std::ranges::count_if(readers, [&](const auto& reader) { return HungUp(*reader, patience); });
+    };
+    EXPECT_GE(dropped(), Readers / 2);
+}
+
 TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {
     const RunningServer server;
     const rlimit files{300, 300};

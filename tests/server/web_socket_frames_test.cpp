@@ -97,6 +97,53 @@ TEST(WebSocketFrames, ReadsFramesAndRefusesWhatBreaksTheProtocolWhereverReadsEnd
     }
 }
 
+TEST(WebSocketFrames, RefusesAMessageInMoreFragmentsThanItsCeilingAndCountsEveryFrame) {
+    constexpr std::size_t Most = WebSocketFrames::MostFragments;
+    /// A message of `count` one-byte fragments, with a ping after its first.
+    const auto fragmented = [](std::size_t count) {
+        std::string bytes = Cat(Frame(count == 1 ? 0x81 : 0x01, "f"), Frame(0x89, "p"));
+        for (std::size_t fragment = 1; fragment < count; ++fragment)
+            bytes += Frame(fragment + 1 == count ? 0x80 : 0x00, "f");
+        return bytes;
+    };
+    const std::string longest = Cat("message ", std::string(Most, 'f'));
+    const std::string tooMany = fragmented(Most + 1);
+    const struct {
+        std::string_view what;
+        std::string bytes;
+        std::vector<std::string> heard;
+        std::size_t frames;
+    } table[] = {
+        {"as many as it may have", fragmented(Most), {"ping p", longest}, Most + 1},
+        {"the count starts again with each message",
+         Cat(fragmented(Most), Frame(0x82, "whole"), fragmented(Most)),
+         {"ping p", longest, "message whole", "ping p", longest},
+         2 * Most + 3},
+        {"one more", tooMany, {"ping p", "close 1008"}, Most + 1},
+        {"refused at the first byte of the one too many",
+         tooMany.substr(0, tooMany.size() - 6),
+         {"ping p", "close 1008"},
+         Most + 1},
+        {"a pong, and a frame not yet whole", Cat(Frame(0x8A, "late"), Frame(0x82, "x").substr(0, 3)), {}, 1},
+    };
+    for (const auto& row : table) {
+        // Split where a frame's header is cut, so that the reader keeps it between reads.
+        for (const std::size_t split : {std::size_t{0}, std::size_t{1}, row.bytes.size() / 2 + 3}) {
+            WebSocketFrames frames(true, 2 * Most);
+            std::vector<std::string> heard;
+            std::size_t counted = 0;
+            for (std::string piece : {row.bytes.substr(0, split), row.bytes.substr(split)}) {
+                std::span<char> bytes(piece);
+                while (const std::optional<WebSocketEvent> event = frames.Next(bytes))
+                    heard.push_back(Describe(*event));
+                counted += frames.TakeFrameCount();
+            }
+            EXPECT_EQ(heard, row.heard) << row.what << ", split after byte " << split;
+            EXPECT_EQ(counted, row.frames) << row.what << ", split after byte " << split;
+        }
+    }
+}
+
 TEST(WebSocketFrames, WritesUnmaskedFramesWithTheShortestLength) {
     const struct {
         bool binary;

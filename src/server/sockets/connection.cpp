@@ -11,9 +11,11 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+#include <linux/sockios.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <sstream>
+#include <sys/ioctl.h>
 
 namespace quendari::server {
 namespace {
@@ -44,8 +46,12 @@ constexpr std::size_t MaxAddressOutboxBytes = std::size_t{32} << 20;
 /// not read, or one slower than any line a player uses.
 constexpr std::size_t LeastProgress = std::size_t{32} << 10;
 constexpr Millis StallTime = 5s;
-/// What the kernel may hold for a WebSocket: Linux doubles it. Plenty for a line of 40 Mbit/s at 100 ms.
+/// What the kernel may hold for a connection: Linux doubles it. Plenty for a line of 40 Mbit/s at 100 ms. Set on
+/// every socket as it is accepted, which also keeps TCP from growing it as it sees fit.
 constexpr int KernelSendBytes = 256 << 10;
+/// What the kernel holds of a connection's output counts as queued once it is this much: asking the kernel after every
+/// write would cost the relay more than so little is worth. Uncounted, each connection holds less than this there.
+constexpr std::size_t KernelCountedBytes = std::size_t{8} << 10;
 /// Beyond this much in the outbox of one round, pings are answered as if the client did not read.
 constexpr std::size_t PongRoom = std::size_t{64} << 10;
 /// For each connection. A relay packet's largest burst, a whole message in 400 packets, takes a fifth of it.
@@ -53,6 +59,9 @@ constexpr std::int64_t ReadBytesPerSecond = std::int64_t{1} << 20;
 constexpr std::int64_t ReadBurstBytes = 2 * ReadBytesPerSecond;
 constexpr std::int64_t ReadMessagesPerSecond = 1000;
 constexpr std::int64_t ReadBurstMessages = 2 * ReadMessagesPerSecond;
+/// What each WebSocket frame costs in the byte budgets beside its own bytes: reading and handling a frame takes the
+/// network thread about as long as a few hundred bytes within one does.
+constexpr std::size_t FrameBytes = 256;
 /// What each connection reads into while it waits: a packet of the relay fits.
 constexpr std::size_t OwnReadBytes = 1024;
 /// How many reads in a row a peer that sends much gets before the others have their turn.
@@ -154,6 +163,7 @@ public:
         _switchboard.connections.erase(this);
         _switchboard.watched.erase(this);
         _switchboard.backedUp.erase(this);
+        _switchboard.inKernel.erase(this);
     }
 
     void Begin() {
@@ -207,6 +217,8 @@ public:
         _closing = true;
         _outbox = std::string();
         _pong.reset();
+        _inKernel = 0;
+        _switchboard.inKernel.erase(this);
         Count();
         CountHeld();
         CountAt(Budgets());
@@ -218,15 +230,30 @@ public:
     }
 
     void Resume() override {
-        if (_aborted || _ended) return;
+        if (_aborted) return;
+        if (_ended) return Linger();
         _frames ? ReadFrames() : ReadRequest(true);
     }
 
-    std::size_t QueuedBytes() const override { return Backlog(); }
+    std::size_t QueuedBytes() const override { return _aborted ? 0 : Backlog() + _inKernel; }
     std::size_t HeldInput() const override {
         return _aborted ? 0 : _received.capacity() + (_frames ? _frames->HeldBytes() : 0);
     }
     Millis StalledSince() const override { return _marked ? _markTime : Millis::max(); }
+
+    /// What the kernel holds can only grow by what is written to it, so that `_kernelAtMost` falls short of it by no
+    /// more than the framing of the TLS records written since it was last asked.
+    void CountKernel() override {
+        int held = 0;
+        if (_aborted || ioctl(_network.Tcp().native_handle(), SIOCOUTQ, &held) != 0) held = 0;
+        _kernelAtMost = static_cast<std::size_t>(held);
+        const std::size_t counted = _kernelAtMost >= KernelCountedBytes ? _kernelAtMost : 0;
+        if (counted != 0)
+            _switchboard.inKernel.insert(this);
+        else
+            _switchboard.inKernel.erase(this);
+        if (std::exchange(_inKernel, counted) != counted) Count();
+    }
 
     void CheckProgress() override {
         if (_written - _writtenAtMark >= LeastProgress || !_marked) {
@@ -300,17 +327,16 @@ private:
 
     void WriteResponse() {
         SetDeadline(_switchboard, _switchboard.now + ProgressTime);
-        http::async_write_some(_network, *_exchange->serializer, [self = shared_from_this()](Error error, std::size_t) {
-            if (error) return;
-            if (!self->_exchange->serializer->is_done()) return self->WriteResponse();
-            if (self->_exchange->response.keep_alive()) self->ReadRequest();
-        });
+        http::async_write_some(_network, *_exchange->serializer,
+                               [self = shared_from_this()](Error error, std::size_t size) {
+                                   self->Wrote(size);
+                                   if (error) return;
+                                   if (!self->_exchange->serializer->is_done()) return self->WriteResponse();
+                                   if (self->_exchange->response.keep_alive()) self->ReadRequest();
+                               });
     }
 
     void Upgrade(const Request& request, const Origin& origin, bool relay) {
-        // What the kernel would hold beyond this stays in the outbox, where the limits see it.
-        Error ignored;
-        _network.Tcp().set_option(asio::socket_base::send_buffer_size(KernelSendBytes), ignored);
         _outbox.append(Accepted(request));
         Queued();
         _frames.emplace(relay, relay ? LongestPacket : wire::MaxRequestBytes);
@@ -404,6 +430,7 @@ private:
     /// False once no more frames are read, or once this connection is dropped for what it holds.
     bool Take(std::span<char> bytes) {
         const bool more = Handle(bytes);
+        Spend(_frames->TakeFrameCount() * FrameBytes, 0);
         return Hold() && more;
     }
 
@@ -471,7 +498,7 @@ private:
 
     /// What is queued, as the limits count it.
     void Count() {
-        const std::size_t backlog = Backlog();
+        const std::size_t backlog = QueuedBytes();
         _switchboard.queued = _switchboard.queued - _counted + backlog;
         for (AddressBudget* budget : _budgets) budget->queued = budget->queued - _counted + backlog;
         _counted = backlog;
@@ -500,15 +527,22 @@ private:
         if (_outbox.empty()) return;
         const std::size_t size = _network.Tcp().write_some(asio::buffer(_outbox), ignored);
         _outbox.erase(0, size);
+        Wrote(size);
+    }
+
+    /// Whatever was written may still wait in the kernel, which is asked once it could hold enough to count.
+    void Wrote(std::size_t size) {
         _written += size;
+        _kernelAtMost += size;
+        if (_kernelAtMost >= KernelCountedBytes && !_aborted) CountKernel();
     }
 
     /// Writes in pieces, so that the progress of a slow reader shows.
     void WriteInFlight() {
         const std::string_view rest = std::string_view(_inFlight).substr(_inFlightDone);
         _network.async_write_some(asio::buffer(rest), [self = shared_from_this()](Error error, std::size_t size) {
-            self->_written += size;
             self->_inFlightDone += size;
+            self->Wrote(size);
             if (!error && self->_inFlightDone < self->_inFlight.size()) {
                 self->Count();
                 return self->WriteInFlight();
@@ -539,11 +573,15 @@ private:
         Linger();
     }
 
-    /// Closing a socket with unread input resets it, which could cost the peer our last messages.
+    /// Closing a socket with unread input resets it, which could cost the peer our last messages. What is read until
+    /// then costs the budgets as any read does: a client that is refused must not go on sending at no cost.
     void Linger() {
-        _network.Tcp().async_read_some(asio::buffer(_ownRead), [self = shared_from_this()](Error error, std::size_t) {
-            if (!error) self->Linger();
-        });
+        if (!MayRead()) return Pause();
+        _network.Tcp().async_read_some(asio::buffer(_ownRead),
+                                       [self = shared_from_this()](Error error, std::size_t size) {
+                                           self->Spend(size, 0);
+                                           if (!error) self->Linger();
+                                       });
     }
 
     Switchboard& _switchboard;
@@ -565,6 +603,10 @@ private:
     std::size_t _inFlightDone = 0;
     /// The answer to the latest ping, kept out of the outbox while the client does not read.
     std::optional<std::string> _pong;
+    /// What the kernel holds of the output, as far as the limits count it; and at most what it holds, the last answer
+    /// of the kernel with all written since.
+    std::size_t _inKernel = 0;
+    std::size_t _kernelAtMost = 0;
     /// What `Count` and `CountHeld` last added to the totals.
     std::size_t _counted = 0;
     std::size_t _heldCounted = 0;
@@ -599,6 +641,8 @@ bool MakeRoom(Switchboard& switchboard) {
 void Connection::Start(Switchboard& switchboard, ServerStream::Socket socket, Budgets budgets) {
     Error ignored;
     socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    // What the kernel would hold beyond this stays with the server, where the limits see it.
+    socket.set_option(asio::socket_base::send_buffer_size(KernelSendBytes), ignored);
     socket.non_blocking(true, ignored);
     std::make_shared<BeastConnection>(switchboard, std::move(socket), std::move(budgets))->Begin();
 }

@@ -40,6 +40,8 @@ struct Switchboard {
     std::set<std::pair<std::size_t, Connection*>, std::greater<>> holders;
     /// Those whose output the kernel did not take at once, which are watched for a reader that does not read.
     std::unordered_set<Connection*> backedUp;
+    /// Those whose output the kernel holds enough of to count, which is asked again at each tick.
+    std::unordered_set<Connection*> inKernel;
     /// Those that have read their budget, and wait for the next tick to read again.
     std::vector<std::shared_ptr<Connection>> paused;
     /// The connections that were refused for the limits since the last report.
@@ -74,7 +76,9 @@ public:
     virtual void Resume() = 0;
     /// Drops a backed-up connection whose reader has taken next to nothing for a while.
     virtual void CheckProgress() = 0;
-    /// What the limits on output count for it; none once it is aborted.
+    /// Asks the kernel how much of its output it still holds, and counts that with what is queued.
+    virtual void CountKernel() = 0;
+    /// What the limits on output count for it, what the kernel holds included; none once it is aborted.
     virtual std::size_t QueuedBytes() const = 0;
     /// What the ceiling on input counts for it: unfinished requests and messages. None once it is aborted.
     virtual std::size_t HeldInput() const = 0;

@@ -147,6 +147,8 @@ private:
         for (const auto& connection : std::exchange(switchboard.paused, {})) connection->Resume();
         for (Connection* connection : std::vector(switchboard.backedUp.begin(), switchboard.backedUp.end()))
             connection->CheckProgress();
+        for (Connection* connection : std::vector(switchboard.inKernel.begin(), switchboard.inKernel.end()))
+            connection->CountKernel();
         if (now - _lastForget >= ForgetInterval) {
             _lastForget = now;
             switchboard.addresses.Forget();

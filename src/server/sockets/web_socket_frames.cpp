@@ -109,6 +109,7 @@ std::optional<WebSocketEvent> WebSocketFrames::Next(std::span<char>& bytes) {
         const Found found = kept ? TopUp(bytes) : Take(bytes);
         if (found.refusal != 0) return End(found.refusal);
         if (found.frame.empty()) continue;
+        ++_frameCount;
         _keptHandedOut = kept;
         if (auto event = Handle(found.frame, found.header)) return event;
     }
@@ -136,6 +137,7 @@ WebSocketFrames::Scan WebSocketFrames::Look(std::string_view start) const {
     const bool protocolKept = (first & ReservedBits) == 0 && IsKnown(opcode) && (!control || (first & FinalBit) != 0) &&
                               (control || (opcode == Continuation) == _fragmented);
     if (!protocolKept) return {.refusal = close_code::ProtocolError};
+    if (opcode == Continuation && _fragmentCount >= MostFragments) return {.refusal = close_code::PolicyViolation};
     if (start.size() < 2) return {.needed = 2};
 
     const unsigned second = Byte(start[1]);
@@ -195,6 +197,7 @@ std::optional<WebSocketEvent> WebSocketFrames::Data(std::string_view payload, co
         if (!_fragmented) _fragmentedText = text;
         text = _fragmentedText;
         _fragmented = !header.final;
+        _fragmentCount = _fragmented ? _fragmentCount + 1 : 0;
         _fragments.append(payload);
         if (_fragmented) return std::nullopt;
         _fragmentsHandedOut = true;

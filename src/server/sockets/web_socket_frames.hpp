@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quendari::server {
 
@@ -15,6 +16,9 @@ inline constexpr std::uint16_t ProtocolError = 1002;
 /// Also what a close frame without a code stands for; answering it sends a close frame without one.
 inline constexpr std::uint16_t NoCode = 1005;
 inline constexpr std::uint16_t InvalidData = 1007;
+/// A message in more fragments than `WebSocketFrames::MostFragments`. Not `TooBig`: the message may be short, and what
+/// the client must change is how it frames it, which is a matter of this server's policy rather than of size.
+inline constexpr std::uint16_t PolicyViolation = 1008;
 inline constexpr std::uint16_t TooBig = 1009;
 } // namespace close_code
 
@@ -38,6 +42,10 @@ struct WebSocketEvent {
 /// message handed on in place; only what a read leaves unfinished is kept, so that the next read can complete it.
 class WebSocketFrames {
 public:
+    /// Of one message, its first frame included. Our desktop client sends each message whole; even a request of the
+    /// largest size cut into this many fragments averages 400 bytes a fragment.
+    static constexpr std::size_t MostFragments = 1024;
+
     /// `binary` chooses the kind of the messages that the server writes; a client may send either kind, and its text
     /// must be UTF-8. A message of more than `maxMessage` bytes is refused as soon as its length is known.
     WebSocketFrames(bool binary, std::size_t maxMessage) : _binary(binary), _maxMessage(maxMessage) {}
@@ -47,6 +55,9 @@ public:
     /// call. After a close, nothing more is read.
     std::optional<WebSocketEvent> Next(std::span<char>& bytes);
     bool Ended() const { return _ended; }
+    /// The whole frames read since the last call, control frames and fragments included, so that a reader's budget
+    /// can charge for each: a frame costs the server about as much as hundreds of bytes within one.
+    std::size_t TakeFrameCount() { return std::exchange(_frameCount, 0); }
     /// The memory that it keeps for what is unfinished.
     std::size_t HeldBytes() const { return _kept.capacity() + _fragments.capacity(); }
 
@@ -75,6 +86,9 @@ private:
     /// The fragments so far of a message sent in several frames.
     std::string _fragments;
     bool _fragmented = false;
+    /// Of the message being fragmented.
+    std::size_t _fragmentCount = 0;
+    std::size_t _frameCount = 0;
     bool _fragmentedText = false;
     /// Whether the last event pointed into `_kept` or `_fragments`, which are then let go at the next call.
     bool _keptHandedOut = false;

@@ -1,6 +1,6 @@
-// The same bytes, read whole and in pieces cut at random, give the same events, and no event breaks the reader's
-// promises: nothing after a close, and no message over the limit. The cuts are taken from the end of the input, so that
-// the frames stay at its start.
+// The same bytes, read whole and in pieces cut at random, give the same events and count the same frames, and no event
+// breaks the reader's promises: nothing after a close, and no message over the limit. The cuts are taken from the end
+// of the input, so that the frames stay at its start.
 
 #include "base/text.hpp"
 #include "server/sockets/web_socket_frames.hpp"
@@ -24,6 +24,7 @@ void Require(bool holds) {
 std::vector<std::string> Transcript(std::string_view input, const std::vector<std::size_t>& cuts) {
     server::WebSocketFrames frames(true, Limit);
     std::vector<std::string> heard;
+    std::size_t counted = 0;
     std::size_t start = 0;
     for (const std::size_t end : cuts) {
         std::string piece(input.substr(start, end - start));
@@ -34,7 +35,9 @@ std::vector<std::string> Transcript(std::string_view input, const std::vector<st
             Require(event->payload.size() <= Limit);
             heard.push_back(Cat(static_cast<int>(event->kind), ' ', event->code, ' ', event->payload));
         }
+        counted += frames.TakeFrameCount();
     }
+    heard.push_back(Cat("frames ", counted));
     return heard;
 }
 
