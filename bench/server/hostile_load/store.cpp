@@ -556,11 +556,12 @@ void Churn(const ServerLaunch& launch) {
     bench::Report(Figure(Run, "database growth once the server stopped").c_str(), grown / 1e6, 5, "MB",
                   stage.quietGrowth);
     ReportSaves(Run, figures);
-    bench::Report(Figure(Run, "the slowest new relay game admitted").c_str(), games.Slowest(), 1000, "ms",
-                  games.Without());
+    // No target: an hour of 2 MiB holds about two thousand games, which the churn's new networks spend within seconds,
+    // before any of them has taken enough to be refused before others.
     std::printf("  (the database was %.1f MB before, with the churners' %zu guests; without: its growth in %d s of "
-                "the player alone, running)\n",
-                before / 1e6, guests.size(), static_cast<int>(QuietTime.count()));
+                "the player alone, running; new relay games beside it, no target: the slowest %.0f ms, %.0f ms "
+                "before it)\n",
+                before / 1e6, guests.size(), static_cast<int>(QuietTime.count()), games.Slowest(), games.Without());
     PrintBoth(figures);
 }
 
