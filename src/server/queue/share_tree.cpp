@@ -236,15 +236,17 @@ struct ShareTree::State {
         return nullptr;
     }
 
-    /// Of the groups below `node` with tasks waiting, the one with most.
+    /// Of the groups below `node` with tasks waiting, the one with most. Among those with as many, the newest of the
+    /// newcomers, then the one that has had most: a light group that asks now and then is placed ahead of those that
+    /// keep asking, and one of the crowd beside it may hold as many.
     static Node* HeaviestBelow(Node& node) {
         Node* heaviest = nullptr;
         const auto weigh = [&](Node& below) {
             if (!heaviest || below.waiting > heaviest->waiting) heaviest = &below;
         };
-        for (Share& share : node.ready)
-            if (&share != &node.newcomersShare) weigh(*bi::get_parent_from_member(&share, &Node::own));
-        for (Node& below : node.newcomers) weigh(below);
+        for (auto below = node.newcomers.rbegin(); below != node.newcomers.rend(); ++below) weigh(*below);
+        for (auto share = node.ready.rbegin(); share != node.ready.rend(); ++share)
+            if (&*share != &node.newcomersShare) weigh(*bi::get_parent_from_member(&*share, &Node::own));
         return heaviest;
     }
 

@@ -158,19 +158,19 @@ TEST(FairQueue, AGroupRunsNoMoreThanItsLimitAndWhatMayBeRefusedIsGivenBackFullOr
     ASSERT_TRUE(queue.Push("own", 15ms, false));
     ASSERT_TRUE(queue.Push("a.3", 20ms));
     EXPECT_EQ(queue.GivenBack("a.3#more", 25ms), "a.3#more") << "a has its fill waiting, and a.3 holds most of it";
-    EXPECT_EQ(queue.GivenBack("a.4", 30ms), "a.2") << "a.4 is lighter than a.2, the oldest of the heaviest";
+    EXPECT_EQ(queue.GivenBack("a.4", 30ms), "a.3") << "a.4 is lighter than a.2 and a.3, the newer of the two";
     ASSERT_TRUE(queue.Push("a.4#own", 30ms, false)) << "what may not be refused always waits";
     ASSERT_TRUE(queue.Push("b.1", 40ms));
 
     EXPECT_EQ(queue.Take(50ms), "own") << "a runs all it may";
-    EXPECT_EQ(queue.Itself().NextLate(), 20ms + Patience);
-    EXPECT_EQ(queue.Take(20ms + Patience), "late a.3");
+    EXPECT_EQ(queue.Itself().NextLate(), 10ms + Patience);
+    EXPECT_EQ(queue.Take(10ms + Patience), "late a.2");
     EXPECT_EQ(queue.Itself().NextLate(), 30ms + Patience);
-    EXPECT_EQ(queue.Take(20ms + Patience), "b.1");
-    EXPECT_EQ(queue.Take(20ms + Patience), "");
+    EXPECT_EQ(queue.Take(10ms + Patience), "b.1");
+    EXPECT_EQ(queue.Take(10ms + Patience), "");
     queue.DoneHeld();
-    EXPECT_EQ(queue.Take(20ms + Patience), "a.4");
-    EXPECT_EQ(queue.Take(20ms + Patience), "a.4#own");
+    EXPECT_EQ(queue.Take(10ms + Patience), "a.4");
+    EXPECT_EQ(queue.Take(10ms + Patience), "a.4#own");
     EXPECT_EQ(queue.Itself().NextLate(), std::nullopt);
 }
 
@@ -182,15 +182,21 @@ TEST(FairQueue, AFullWidestGroupRefusesFromItsHeaviestBranchNeverALighterNewcome
         std::vector<const char*> waiting;
         const char* newcomer;
         const char* givenBack;
+        std::vector<const char*> servedBefore = {};
     } cases[] = {
         {"one crowded network gives way to another's newcomer, from its heaviest address",
          {"p.h.1", "p.h.1", "p.h.2", "p.h.2", "p.h.2", "p.l.1", "p.m.1", "p.m.1"},
          "p.n.1",
          "p.h.2"},
-        {"networks of one task each give way, the oldest first, to a network with none",
+        {"networks never served, of one task each, give way to a network with none, the newest first",
          {"p.a1.1", "p.a2.1", "p.a3.1", "p.a4.1", "p.a5.1", "p.a6.1", "p.a7.1", "p.a8.1"},
          "p.n.1",
-         "p.a1.1"},
+         "p.a8.1"},
+        {"of networks that hold as many, the one placed last gives way, not a light one placed ahead of the crowd",
+         {"p.l.1", "p.a1.1", "p.a2.1"},
+         "p.n.1",
+         "p.a2.1",
+         {"p.a1.1", "p.a1.1", "p.a1.1", "p.a2.1", "p.a2.1", "p.l.1"}},
         {"within the newcomer's own network, which is as heavy as any, its heaviest address gives way",
          {"p.h.1", "p.h.1", "p.h.1", "p.h.1", "p.l.1", "p.l.1", "p.l.1", "p.l.1"},
          "p.h.3",
@@ -201,8 +207,12 @@ TEST(FairQueue, AFullWidestGroupRefusesFromItsHeaviestBranchNeverALighterNewcome
          "p.h.1#new"},
         {"only what may be refused gives way", {"p.h.1#own", "p.h.1#own", "p.h.1", "p.l.1"}, "p.n.1", "p.h.1"},
     };
-    for (const auto& [what, waiting, newcomer, givenBack] : cases) {
+    for (const auto& [what, waiting, newcomer, givenBack, servedBefore] : cases) {
         Queue queue(8, waiting.size());
+        for (const std::string_view task : servedBefore) {
+            ASSERT_TRUE(queue.Push(task)) << what;
+            ASSERT_EQ(queue.Take(), task) << what;
+        }
         for (const std::string_view task : waiting) ASSERT_TRUE(queue.Push(task, 0ms, !task.ends_with("#own"))) << what;
         EXPECT_EQ(queue.GivenBack(newcomer, 1ms), givenBack) << what;
         const std::vector<std::string> taken = queue.TakeAll();
