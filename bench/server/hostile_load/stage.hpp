@@ -31,6 +31,7 @@ struct Setting {
     bool player = true;
     bool proxied = false; ///< Behind a proxy that does the encrypting, so that IPv6 clients need no TLS.
     bool signsUp = false; ///< The player makes new accounts too.
+    Place place;          ///< Where the player and the new games play from, when not where neighbour.hpp says.
     std::vector<std::string> options;
 };
 
@@ -57,6 +58,7 @@ private:
 public:
     RunningServer server;
     const Target target;
+    const Place place;
     std::optional<Neighbour> neighbour;
     Span quiet;
     double resting = 0;     ///< The server's resident memory without the attack, in MB.
@@ -68,7 +70,7 @@ void PrintBoth(const std::pair<Neighbour::Figures, Neighbour::Figures>& figures)
 /// New relay games: one before an attack, and one every 3 s beside it.
 class GameWatch {
 public:
-    explicit GameWatch(const Target& target);
+    explicit GameWatch(const Target& target, const Place& place = {});
 
     /// Admits games from 2 s after `from` until `until`, while there are players left.
     void During(Clock::time_point from, Clock::time_point until);
