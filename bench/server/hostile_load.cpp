@@ -14,6 +14,7 @@
 #include "net/online/wire/room_records.hpp"
 #include "report.hpp"
 #include "server/hostile_load/crowds.hpp"
+#include "server/hostile_load/inside.hpp"
 #include "server/hostile_load/matches.hpp"
 #include "server/hostile_load/one_byte_frames.hpp"
 #include "server/hostile_load/one_name.hpp"
@@ -747,6 +748,9 @@ void Run(const std::vector<std::string_view>& names) {
          OneByteFrames},
         {"slowrooms", "300 relay rooms of three, each member sending within its share and reading slowly, for 20 s",
          SlowRooms},
+        {"mix32in", "the mix over TLS from 1,024 /56s of a /32, the player in another /48", MixInsideProviderOverTls},
+        {"guessing32in", "wrong passwords over TLS from 256 /56s of the player's /32", GuessingInsideProviderOverTls},
+        {"guessing16in", "wrong passwords from 1,024 in all /24s of a /16 but the player's", GuessingInsideNetwork},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -767,7 +771,7 @@ void Run(const std::vector<std::string_view>& names) {
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
 ///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|guessing4k|byteframes|
-///               slowrooms...]
+///               slowrooms|mix32in|guessing32in|guessing16in...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -12,10 +12,9 @@ using namespace std::chrono_literals;
 /// The turns of two handshake threads, on a clock of the test's own, taken by hand one step at a time.
 class HandshakeTurns : public testing::Test, private server::ServerClock {
 protected:
-    /// False when the step was refused.
-    bool Push(const std::string& address, std::string name) {
-        return turns.Push(server::OriginOf(address),
-                          [this, name](bool late) { taken.push_back(late ? name + " late" : name); });
+    void Push(const std::string& address, std::string name) {
+        turns.Push(server::OriginOf(address),
+                   [this, name](bool late) { taken.push_back(late ? name + " late" : name); });
     }
 
     /// Takes the step whose turn it is, as a thread would, and ends it unless `running`. False when none may be taken.
@@ -51,7 +50,7 @@ std::string Stranger(int index) {
 }
 
 TEST_F(HandshakeTurns, AProviderWithManyNetworksCannotKeepAnotherNetworkWaitingBehindItsHandshakes) {
-    for (int network = 0; network < 200; ++network) ASSERT_TRUE(Push(Stranger(network), "stranger"));
+    for (int network = 0; network < 200; ++network) Push(Stranger(network), "stranger");
     Push("2001:db9:1::1", "other /32");
     Push("198.51.100.7", "IPv4");
     // The two networks never seen before share one turn beside the stranger's until each has had one.
@@ -82,17 +81,21 @@ TEST_F(HandshakeTurns, WhileOneOfAProvidersStepsRunsTheOtherThreadIsLeftToOtherN
 }
 
 TEST_F(HandshakeTurns, ANetworkHasOnlySoManyStepsWaitingAndAStepThatWaitsTooLongDropsItsHandshake) {
-    for (int network = 0; network < 256; ++network) ASSERT_TRUE(Push(Stranger(network), "stranger"));
-    EXPECT_FALSE(Push(Stranger(9999), "refused")) << "one more of the same /32";
+    // 256 /48s of one /40 of the /32.
+    for (int network = 0; network < 256; ++network) Push(Stranger(network), "stranger");
+    ASSERT_THAT(taken, testing::IsEmpty());
+    Push(Stranger(1), "refused");
+    EXPECT_THAT(taken, testing::ElementsAre("refused late")) << "one more of the same /32, /40 and /48";
     Pass(1s);
-    EXPECT_TRUE(Push("198.51.100.7", "IPv4"));
+    Push(Stranger(0x9999), "light");
+    EXPECT_THAT(taken, testing::ElementsAre("refused late", "stranger late")) << "another /40 of the /32 is let in";
+    Push("198.51.100.7", "IPv4");
     Pass(1500ms);
     while (Take()) {
     }
     EXPECT_EQ(std::ranges::count(taken, "stranger late"), 256);
-    EXPECT_THAT(taken, testing::Contains("IPv4"));
-    EXPECT_THAT(taken, testing::Not(testing::Contains("refused")));
-    EXPECT_EQ(taken.size(), 257u);
+    EXPECT_THAT(taken, testing::IsSupersetOf({"light", "IPv4"}));
+    EXPECT_EQ(taken.size(), 259u);
 }
 
 } // namespace

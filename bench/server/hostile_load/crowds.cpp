@@ -15,24 +15,13 @@
 namespace quendari::hostile {
 namespace {
 
-/// Long enough for the player's fifteen sign-ins beside the crowd.
-constexpr auto CrowdTime = 24s;
 constexpr std::string_view StrangerPassword = "Stranger#pass1";
 constexpr std::string_view WrongPassword = "Wrong#guess1";
 
 // ---- The strangers ------------------------------------------------------------------------------------------------
 
-enum class Move { Guest, BigSave, NewKey, SignUp, WrongPassword, NewRoom };
-
-/// What each connection of a crowd asks for, in turn, one request at a time.
-struct Plan {
-    std::vector<Move> moves;
-    bool hangsUp = false; ///< After its first answer, so that each connection makes one request.
-};
-
 const Plan Guests{{Move::Guest}};
 const Plan OneGuestEach{{Move::Guest}, true};
-const Plan Mix{{Move::Guest, Move::BigSave, Move::SignUp, Move::WrongPassword, Move::NewRoom}};
 /// Fills a guest's sixteen records: three saves of four whole records, then four new keys of a byte.
 const Plan Filling{
     {Move::Guest, Move::BigSave, Move::BigSave, Move::BigSave, Move::NewKey, Move::NewKey, Move::NewKey, Move::NewKey}};
@@ -123,24 +112,18 @@ private:
     int _records = 0;
 };
 
-struct Crowd {
-    std::vector<Address> from;
-    const Plan& plan;
-    int threads = 16;
-    std::size_t mostOpen = 0;
-    std::chrono::seconds time = CrowdTime;
-};
+std::string Figure(std::string_view run, std::string_view what) {
+    return Cat("hostile, ", run, ": ", what);
+}
+
+} // namespace
+
+const Plan Mix{{Move::Guest, Move::BigSave, Move::SignUp, Move::WrongPassword, Move::NewRoom}};
 
 // ---- Beside the crowd ---------------------------------------------------------------------------------------------
 
-struct Besieged {
-    Neighbour::Figures without, with;
-    double admittedWithout = 0, admitted = 0;
-};
-
-/// Runs the crowd beside the player and new relay games.
 Besieged Besiege(Stage& stage, Crowd crowd) {
-    GameWatch games(stage.target);
+    GameWatch games(stage.target, stage.place);
     Outcomes outcomes;
     std::vector<Stranger> strangers;
     strangers.reserve(crowd.from.size());
@@ -168,11 +151,6 @@ Besieged Besiege(Stage& stage, Crowd crowd) {
     return {std::move(without), std::move(with), games.Without(), games.Slowest()};
 }
 
-std::string Figure(std::string_view run, std::string_view what) {
-    return Cat("hostile, ", run, ": ", what);
-}
-
-/// What every crowd must leave the players already playing.
 void ReportPlaying(std::string_view run, const Besieged& figures) {
     bench::Report(Figure(run, "the player's saves, 95th percentile").c_str(), figures.with.Save(95), 250, "ms",
                   figures.without.Save(95));
@@ -182,7 +160,6 @@ void ReportPlaying(std::string_view run, const Besieged& figures) {
                   figures.admittedWithout);
 }
 
-/// Beside one provider's network, sign-ins from others: at most one in fifteen not signed in, and quick.
 void ReportSignIns(std::string_view run, const Besieged& figures) {
     const std::size_t count = figures.with.signIns.size();
     bench::Report(Figure(run, Cat("sign-ins elsewhere not signed in, of ", count)).c_str(), figures.with.NotSignedIn(),
@@ -194,6 +171,8 @@ void ReportSignIns(std::string_view run, const Besieged& figures) {
 void Print(const Besieged& figures) {
     PrintBoth({figures.without, figures.with});
 }
+
+namespace {
 
 void Mixed(const ServerLaunch& launch, bool tls, std::string_view run) {
     // Plainly, the server sits behind a proxy that encrypts for it, as a host without TLS of its own would have it.

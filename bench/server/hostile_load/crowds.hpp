@@ -1,12 +1,55 @@
 #pragma once
 
+#include "server/hostile_load/stage.hpp"
 #include "support/server/running_server.hpp"
+
+#include <string_view>
+#include <vector>
 
 namespace quendari::hostile {
 
 // A stranger's crowds: thousands of networks at once, or a whole provider's IPv6 /32, each connection asking for what
 // costs the server most. Each runs a server of its own and the player of neighbour.hpp beside it, with new relay
 // games, measured first without the crowd and then beside it.
+
+// ---- What a crowd is, for crowds of other files ------------------------------------------------------------------
+
+/// Long enough for the player's fifteen sign-ins beside the crowd.
+constexpr auto CrowdTime = 24s;
+
+enum class Move { Guest, BigSave, NewKey, SignUp, WrongPassword, NewRoom };
+
+/// What each connection of a crowd asks for, in turn, one request at a time.
+struct Plan {
+    std::vector<Move> moves;
+    bool hangsUp = false; ///< After its first answer, so that each connection makes one request.
+};
+
+/// Guests, 256 KiB saves, sign-ups, wrong passwords and new rooms in turn.
+extern const Plan Mix;
+
+struct Crowd {
+    std::vector<Address> from;
+    const Plan& plan;
+    int threads = 16;
+    std::size_t mostOpen = 0;
+    std::chrono::seconds time = CrowdTime;
+};
+
+struct Besieged {
+    Neighbour::Figures without, with;
+    double admittedWithout = 0, admitted = 0;
+};
+
+/// Runs the crowd beside the player and new relay games.
+Besieged Besiege(Stage& stage, Crowd crowd);
+/// What every crowd must leave the players already playing.
+void ReportPlaying(std::string_view run, const Besieged& figures);
+/// Beside the crowd, the player's sign-ins: at most one in fifteen not signed in, and quick.
+void ReportSignIns(std::string_view run, const Besieged& figures);
+void Print(const Besieged& figures);
+
+// ---- The crowds ---------------------------------------------------------------------------------------------------
 
 /// `account.guest` only, one request from each of 50,000 IPv4 /24s, some 900 connections at a time.
 void GuestsFromEverywhere(const ServerLaunch& launch);

@@ -152,16 +152,16 @@ void Neighbour::Figures::Print(const char* when) const {
                     : (game.hostEnded.empty() ? game.clientEnded : game.hostEnded).c_str());
 }
 
-Neighbour::Neighbour(const Target& target, bool signsUp) : _target(target) {
-    const Address saver = Address::Loopback(Saver);
+Neighbour::Neighbour(const Target& target, bool signsUp, Place place) : _target(target), _place(std::move(place)) {
+    const Address saver = At(Saver);
     const Json account = Require(Ask(target, saver, wire::op::SignUp, Credentials(Name, Password)), "sign-up");
     _token = account["token"].AsString();
     if (account["device"].IsString()) _device = account["device"].AsString();
-    const std::vector<Member> room = FillRoom(target, {Address::Loopback(GameHost), Address::Loopback(GameHost + 1)});
+    const std::vector<Member> room = FillRoom(target, {At(GameHost), At(GameHost + 1)});
     auto host = Attach(target, room[0]);
     _game.emplace(std::move(host), Attach(target, room[1]), 200ms);
     _signer.emplace(1500ms, MostAttempts, [this](int turn) {
-        const Address fresh = Address::Loopback(FreshSigners + (static_cast<std::uint32_t>(turn) << 8));
+        const Address fresh = At(FreshSigners + (static_cast<std::uint32_t>(turn) << 8));
         return Ask(_target, fresh, wire::op::SignIn, Credentials(Name, Password), Patience);
     });
     _saver.emplace(1000ms, MostAttempts, [this, saver](int turn) {
@@ -171,9 +171,13 @@ Neighbour::Neighbour(const Target& target, bool signsUp) : _target(target) {
     });
     if (signsUp)
         _newcomer.emplace(1500ms, MostAttempts, [this](int turn) {
-            const Address fresh = Address::Loopback(FreshNewcomers + (static_cast<std::uint32_t>(turn) << 8));
+            const Address fresh = At(FreshNewcomers + (static_cast<std::uint32_t>(turn) << 8));
             return Ask(_target, fresh, wire::op::SignUp, Credentials(Cat("newcomer", turn), Password), Patience);
         });
+}
+
+Address Neighbour::At(std::uint32_t low24) const {
+    return _place ? _place(low24) : Address::Loopback(low24);
 }
 
 std::vector<Neighbour::Figures> Neighbour::Finish(const std::vector<Span>& spans) {
@@ -190,9 +194,9 @@ std::vector<Neighbour::Figures> Neighbour::Finish(const std::vector<Span>& spans
     return figures;
 }
 
-GameProbe::GameProbe(const Target& target, int games) : _target(target) {
+GameProbe::GameProbe(const Target& target, int games, const Place& place) : _target(target) {
     for (std::uint32_t player = 0; player < static_cast<std::uint32_t>(2 * games); ++player) {
-        const Address address = Address::Loopback(Players + player);
+        const Address address = place ? place(Players + player) : Address::Loopback(Players + player);
         _players.push_back(
             {address, Require(Ask(target, address, wire::op::Guest, Json::Object()), "guest")["token"].AsString()});
     }

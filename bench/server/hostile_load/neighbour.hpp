@@ -8,6 +8,10 @@
 
 namespace quendari::hostile {
 
+/// Where the player's address written as 127.x.y.z, from its low 24 bits, lies instead: one player may play from
+/// another network, each of its addresses mapped to one address there. Empty: where it is written.
+using Place = std::function<Address(std::uint32_t low24)>;
+
 /// One request of the player's.
 struct Attempt {
     Clock::time_point started;
@@ -36,7 +40,8 @@ private:
 /// The player of a stranger's attack: a relay game of two with a round trip every 0.2 s, a sign-in to a real account
 /// from an address of a /24 that none has used before every 1.5 s, and a cloud save every second; if asked, a new
 /// account every 1.5 s too, each from a /24 of its own. Each request goes over a connection of its own, as the game
-/// makes them; the addresses are 127.0.1.x, 127.0.2.1, 127.200.n.1 and 127.202.n.1, far from any attacker's.
+/// makes them; the addresses are 127.0.1.x, 127.0.2.1, 127.200.n.1 and 127.202.n.1, far from any attacker's, unless
+/// `place` puts them elsewhere.
 class Neighbour {
 public:
     struct Figures {
@@ -71,7 +76,7 @@ public:
     /// What the player waits for an answer: beyond the protocol's 10 s, so that a late answer still shows.
     static constexpr auto Patience = 15s;
 
-    explicit Neighbour(const Target& target, bool signsUp = false);
+    explicit Neighbour(const Target& target, bool signsUp = false, Place place = {});
 
     const std::string& Token() const { return _token; }
     /// The cookie that the device which signed up was given for the name; empty from a server that gives none.
@@ -80,7 +85,10 @@ public:
     std::vector<Figures> Finish(const std::vector<Span>& spans);
 
 private:
+    Address At(std::uint32_t low24) const;
+
     Target _target;
+    Place _place;
     std::string _token;
     std::string _device;
     std::optional<Game> _game;
@@ -93,8 +101,8 @@ bool IsBusy(const std::string& fault);
 /// New relay games of two, between players who have their tokens already.
 class GameProbe {
 public:
-    /// Makes the guests of `games` games, from 127.0.4.x.
-    GameProbe(const Target& target, int games);
+    /// Makes the guests of `games` games, from 127.0.4.x or where `place` puts those.
+    GameProbe(const Target& target, int games, const Place& place = {});
     /// How long the next game takes from asking for its room to both players being attached; infinity if it fails.
     double Admit();
     /// Why the last game that failed did, if one has.

@@ -57,9 +57,10 @@ Stage::Stage(const ServerLaunch& launch, const Setting& setting)
       _postgres(setting.postgres ? std::make_unique<TestDatabase>(DatabaseKind::Postgres) : nullptr),
       server(Options(setting), Launch(launch, setting)), target{server.port,
                                                                 _certificate ? _certificate->Client() : nullptr,
-                                                                setting.proxied} {
+                                                                setting.proxied},
+      place(setting.place) {
     if (!setting.player) return;
-    neighbour.emplace(target, setting.signsUp);
+    neighbour.emplace(target, setting.signsUp, place);
     std::this_thread::sleep_for(1s);
     quiet = Span{};
     const double databaseBefore = DatabaseMegabytes();
@@ -117,7 +118,8 @@ void PrintBoth(const std::pair<Neighbour::Figures, Neighbour::Figures>& figures)
     figures.first.Print("without it");
 }
 
-GameWatch::GameWatch(const Target& target) : _games(target, Games), _without(_games.Admit()) {}
+GameWatch::GameWatch(const Target& target, const Place& place)
+    : _games(target, Games, place), _without(_games.Admit()) {}
 
 void GameWatch::During(Clock::time_point from, Clock::time_point until) {
     std::this_thread::sleep_until(from + 2s);

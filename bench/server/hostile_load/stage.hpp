@@ -34,6 +34,7 @@ struct Setting {
     bool signsUp = false; ///< The player makes new accounts too.
     /// The server keeps its store in a PostgreSQL server of its own, which PostgresInstalled() must allow.
     bool postgres = false;
+    Place place; ///< Where the player and the new games play from, when not where neighbour.hpp says.
     std::vector<std::string> options;
 };
 
@@ -63,6 +64,7 @@ private:
 public:
     RunningServer server;
     const Target target;
+    const Place place;
     std::optional<Neighbour> neighbour;
     Span quiet;
     double resting = 0;     ///< The server's resident memory without the attack, in MB.
@@ -74,7 +76,7 @@ void PrintBoth(const std::pair<Neighbour::Figures, Neighbour::Figures>& figures)
 /// New relay games: one before an attack, and one every 3 s beside it.
 class GameWatch {
 public:
-    explicit GameWatch(const Target& target);
+    explicit GameWatch(const Target& target, const Place& place = {});
 
     /// Admits games from 2 s after `from` until `until`, while there are players left.
     void During(Clock::time_point from, Clock::time_point until);

@@ -47,7 +47,7 @@ std::pair<Neighbour::Figures, Neighbour::Figures> Guess(const ServerLaunch& laun
 
 void Loads(const ServerLaunch& launch, std::vector<Address> from, double saveTarget, double admitTarget) {
     Stage stage(launch, {});
-    GameWatch games(stage.target);
+    GameWatch games(stage.target, stage.place);
     const std::string token =
         Require(Ask(stage.target, from[0], wire::op::Guest, Json::Object()), "guest")["token"].AsString();
     Json keys = Json::Array();

@@ -13,8 +13,10 @@ namespace quendari::server {
 /// Tasks served by whom they are for, not by when they came, as `ShareTree` shares them out: by their cost between the
 /// widest groups, and again within each group between the groups below it, down to one address. Groups never seen
 /// together have one group's share until each has been served, so that coming from ever more networks earns no more
-/// than coming from one. A task that may be refused is given back, instead of waiting, when its widest group has too
-/// many waiting already, and as late once it has waited too long. Not for several threads at once.
+/// than coming from one. When a widest group has too many waiting already, a task that may be refused is given back
+/// instead of waiting: the newcomer itself, or one from the branch of that group that holds most waiting, so that a
+/// provider's heaviest customer is refused rather than its others. A task is given back as late once it has waited
+/// too long. Not for several threads at once.
 template <class Task>
 class FairQueue {
 public:
@@ -31,7 +33,8 @@ public:
     explicit FairQueue(Limits limits) : _shares(limits) {}
 
     /// `path` runs from the widest group to the address, and is never empty. `cost` is what serving the task takes,
-    /// in any unit. Gives back a task that `mayBeRefused` when its group has its fill waiting.
+    /// in any unit. When its widest group has its fill waiting and `task` `mayBeRefused`, gives back the task refused
+    /// to make room, `task` or another of that group, as `ShareTree::Add` picks it.
     std::optional<Task> Push(std::span<const std::string> path, Task task, std::int64_t cost, Millis now,
                              bool mayBeRefused) {
         assert(!path.empty());
@@ -43,7 +46,8 @@ public:
             _free.pop_back();
             _tasks[ticket].emplace(std::move(task));
         }
-        if (!_shares.Add(path, ticket, cost, now, mayBeRefused)) return Release(ticket);
+        if (const std::optional<ShareTree::Ticket> refused = _shares.Add(path, ticket, cost, now, mayBeRefused))
+            return Release(*refused);
         return std::nullopt;
     }
 

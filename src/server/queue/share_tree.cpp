@@ -164,7 +164,8 @@ struct ShareTree::State {
         return made;
     }
 
-    bool Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused) {
+    std::optional<Ticket> Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now,
+                              bool mayBeRefused) {
         // The widest group is read from the table first, and mostly not found there when a stranger comes from ever
         // new networks: the read starts now, while the rest of the path is hashed.
         hashes.resize(path.size());
@@ -174,11 +175,15 @@ struct ShareTree::State {
             hashes[depth] = hashOf(hashes[depth - 1], path[depth]);
         Node* leaf = &root;
         bool made = false;
+        Entry* refused = nullptr;
         for (std::size_t depth = 0; depth < path.size(); ++depth) {
             const Spot spot{leaf, path[depth], hashes[depth]};
             Node* found = made ? nullptr : Find(spot);
             // Before anything is made, so that a refused task leaves nothing behind.
-            if (mayBeRefused && leaf == &root && found && found->waiting >= limits.waitingPerGroup) return false;
+            if (mayBeRefused && leaf == &root && found && found->waiting >= limits.waitingPerGroup) {
+                refused = Heaviest(*found, path);
+                if (!refused) return ticket;
+            }
             made = found == nullptr;
             leaf = made ? &Make(*leaf, spot) : found;
         }
@@ -195,19 +200,68 @@ struct ShareTree::State {
         for (Node* node = leaf; node != &root; node = node->above)
             if (node->waiting++ == 0) Join(*node);
         ++root.waiting;
-        return true;
+        // Once the newcomer waits, so that no group of its path is forgotten as the refused one's fall idle.
+        if (refused) return Refuse(*refused);
+        return std::nullopt;
+    }
+
+    /// Where the widest group `top` has its fill waiting, the task to refuse for a newcomer of `path`: the oldest that
+    /// may be refused in the branch that holds most waiting at every depth below `top`, as long as that is not the
+    /// newcomer's own, which it is while the newcomer's group holds more than any other beside it once the newcomer
+    /// waits. None when it is the newcomer's all the way down, or the heaviest branch holds none that may be refused:
+    /// then the newcomer is refused. A provider's widest network thus refuses its heaviest customer, never one of its
+    /// light ones. Costs a look at each group waiting in the branch at each depth, of which there are no more than
+    /// the fill.
+    Entry* Heaviest(Node& top, std::span<const std::string> path) const {
+        Node* node = &top;
+        bool own = true;
+        for (std::size_t depth = 1;; ++depth) {
+            Node* heaviest = HeaviestBelow(*node);
+            if (own) {
+                if (depth >= path.size()) return nullptr;
+                Node* mine = Find({node, path[depth], hashes[depth]});
+                const std::uint32_t mineWaiting = mine ? mine->waiting : 0;
+                if (!heaviest || mineWaiting + 1 > heaviest->waiting) {
+                    if (!mine) return nullptr;
+                    node = mine;
+                    continue;
+                }
+                own = false;
+            }
+            if (!heaviest) break;
+            node = heaviest;
+        }
+        for (Entry& entry : node->tasks)
+            if (entry.mayBeRefused) return &entry;
+        return nullptr;
+    }
+
+    /// Of the groups below `node` with tasks waiting, the one with most. Among those with as many, the newest of the
+    /// newcomers, then the one that has had most: a light group that asks now and then is placed ahead of those that
+    /// keep asking, and one of the crowd beside it may hold as many.
+    static Node* HeaviestBelow(Node& node) {
+        Node* heaviest = nullptr;
+        const auto weigh = [&](Node& below) {
+            if (!heaviest || below.waiting > heaviest->waiting) heaviest = &below;
+        };
+        for (auto below = node.newcomers.rbegin(); below != node.newcomers.rend(); ++below) weigh(*below);
+        for (auto share = node.ready.rbegin(); share != node.ready.rend(); ++share)
+            if (&*share != &node.newcomersShare) weigh(*bi::get_parent_from_member(&*share, &Node::own));
+        return heaviest;
+    }
+
+    /// Takes a waiting task out unserved, to be refused.
+    Ticket Refuse(Entry& entry) {
+        const Ticket ticket = Remove(entry);
+        for (Node* node = entry.leaf; node != &root; node = node->above)
+            if (--node->waiting == 0) Leave(*node);
+        --root.waiting;
+        entryPool.GiveBack(entry.slot);
+        return ticket;
     }
 
     std::optional<Taken> Take(Millis now) {
-        if (!late.empty() && now - late.front().since >= limits.patience) {
-            Entry& oldest = late.front();
-            const Ticket ticket = Remove(oldest);
-            for (Node* node = oldest.leaf; node != &root; node = node->above)
-                if (--node->waiting == 0) Leave(*node);
-            --root.waiting;
-            entryPool.GiveBack(oldest.slot);
-            return Taken{ticket, {}, true};
-        }
+        if (!late.empty() && now - late.front().since >= limits.patience) return Taken{Refuse(late.front()), {}, true};
         return Next();
     }
 
@@ -384,8 +438,8 @@ ShareTree::ShareTree(Limits limits) : _state(std::make_unique<State>(limits)) {}
 
 ShareTree::~ShareTree() = default;
 
-bool ShareTree::Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now,
-                    bool mayBeRefused) {
+std::optional<ShareTree::Ticket> ShareTree::Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost,
+                                                Millis now, bool mayBeRefused) {
     assert(!path.empty());
     return _state->Add(path, ticket, cost, now, mayBeRefused);
 }

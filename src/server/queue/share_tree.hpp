@@ -59,9 +59,11 @@ public:
     ~ShareTree();
 
     /// `path` runs from the widest group to the address, and is never empty. `cost` is what serving the task takes,
-    /// in any unit. Adds nothing, and says so, when the task `mayBeRefused` and its widest group has its fill of such
-    /// tasks waiting.
-    bool Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now, bool mayBeRefused);
+    /// in any unit. When the task `mayBeRefused` and its widest group has its fill waiting, one task of that group is
+    /// refused, and its ticket given back: the oldest that may be refused of the branch that holds most waiting at
+    /// each depth, or, when that branch is the task's own all the way down, the task itself, which is then not added.
+    std::optional<Ticket> Add(std::span<const std::string> path, Ticket ticket, std::int64_t cost, Millis now,
+                              bool mayBeRefused);
     /// The oldest task that may be refused and has waited its patience, as late; otherwise the next of a group that
     /// may run another. None when there is neither.
     std::optional<Taken> Take(Millis now);

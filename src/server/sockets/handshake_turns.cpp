@@ -18,13 +18,14 @@ constexpr std::int64_t StepCost = 1;
 HandshakeTurns::HandshakeTurns(const ServerClock& clock, int threads)
     : _clock(clock), _queue({WaitingPerNetwork, std::max(1, threads / 2), Patience, StepCost}) {}
 
-bool HandshakeTurns::Push(const Origin& origin, Step step) {
+void HandshakeTurns::Push(const Origin& origin, Step step) {
+    std::optional<Step> refused;
     {
         const std::scoped_lock lock(_mutex);
-        if (_queue.Push(QueuePath(origin), std::move(step), StepCost, _clock.Steady(), true)) return false;
+        refused = _queue.Push(QueuePath(origin), std::move(step), StepCost, _clock.Steady(), true);
     }
+    if (refused) return (*refused)(true);
     _changed.notify_one();
-    return true;
 }
 
 std::optional<HandshakeTurns::Taken> HandshakeTurns::Next(const std::stop_token& stop) {

@@ -13,7 +13,8 @@ namespace quendari::server {
 /// The steps of TLS handshakes that are ready for the key exchanges and signatures, taken by the handshake threads in
 /// turns by network, as the workers' lanes are: a provider's network gets one network's share of the threads, and at
 /// most half of them at once, whatever number of addresses or narrower networks it handshakes from. A step waits only
-/// so long, and a network only has so many waiting; beyond that its handshake is dropped. For any thread.
+/// so long, and a network only has so many waiting; beyond that the handshake of its heaviest branch is dropped. For
+/// any thread.
 class HandshakeTurns {
 public:
     /// Takes a step of a handshake, or drops the handshake when `late`.
@@ -22,8 +23,9 @@ public:
 
     HandshakeTurns(const ServerClock& clock, int threads);
 
-    /// False, with `step` dropped untaken, when the widest network of `origin` has its fill of steps waiting.
-    bool Push(const Origin& origin, Step step);
+    /// When the widest network of `origin` has its fill of steps waiting, one step of it is taken at once as late, as
+    /// the queue picks it: `step` itself, or one of that network's branch that holds most waiting. Outside the lock.
+    void Push(const Origin& origin, Step step);
     /// Waits for the next step to take, or one that has waited too long; none once `stop` is asked. With `stop` asked
     /// already, gives what is ready without waiting.
     std::optional<Taken> Next(const std::stop_token& stop);

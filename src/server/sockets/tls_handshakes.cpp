@@ -35,7 +35,7 @@ void TlsHandshake::Cancel() {
 
 void TlsHandshake::Ready() {
     if (_cancelled) return Finish(false);
-    if (!_turns.Push(_origin, [self = shared_from_this()](bool late) { self->Take(late); })) Finish(false);
+    _turns.Push(_origin, [self = shared_from_this()](bool late) { self->Take(late); });
 }
 
 void TlsHandshake::Take(bool late) {

@@ -13,20 +13,24 @@ using testing::ElementsAreArray;
 constexpr std::int64_t Lead = 10;
 constexpr Millis Patience = 3s;
 
-/// A queue whose tasks are named by their path, widest group first, as "net.sub.address"; a cost may follow a colon.
-/// Each task costs a lead unless it says otherwise.
+/// A queue whose tasks are named by their path, widest group first, as "net.sub.address"; a tag after "#" tells tasks
+/// of one path apart, and a cost may follow a colon. Each task costs a lead unless it says otherwise.
 class Queue {
 public:
     explicit Queue(int runningPerGroup = 8, std::size_t waitingPerGroup = 64)
         : _queue({waitingPerGroup, runningPerGroup, Patience, Lead}) {}
 
-    /// False when the task was given back.
+    /// True when no task was given back to make room.
     bool Push(std::string_view task, Millis now = 0ms, bool mayBeRefused = true) {
+        return GivenBack(task, now, mayBeRefused).empty();
+    }
+    /// The task given back to make room for `task`, which may be `task` itself; empty when none was.
+    std::string GivenBack(std::string_view task, Millis now = 0ms, bool mayBeRefused = true) {
         const std::vector<std::string_view> parts = Split(task, ':');
         std::vector<std::string> path;
-        for (const std::string_view key : Split(parts[0], '.')) path.emplace_back(key);
+        for (const std::string_view key : Split(Split(parts[0], '#')[0], '.')) path.emplace_back(key);
         const std::int64_t cost = parts.size() > 1 ? std::stoll(std::string(parts[1])) : Lead;
-        return !_queue.Push(path, std::string(parts[0]), cost, now, mayBeRefused);
+        return _queue.Push(path, std::string(parts[0]), cost, now, mayBeRefused).value_or("");
     }
 
     /// Takes a task, done at once unless `held`, as its name; "late name" when taken as late; empty when none.
@@ -153,20 +157,68 @@ TEST(FairQueue, AGroupRunsNoMoreThanItsLimitAndWhatMayBeRefusedIsGivenBackFullOr
     ASSERT_TRUE(queue.Push("a.2", 10ms));
     ASSERT_TRUE(queue.Push("own", 15ms, false));
     ASSERT_TRUE(queue.Push("a.3", 20ms));
-    EXPECT_FALSE(queue.Push("a.4", 30ms)) << "a has its fill waiting";
-    ASSERT_TRUE(queue.Push("a.4", 30ms, false)) << "what may not be refused always waits";
+    EXPECT_EQ(queue.GivenBack("a.3#more", 25ms), "a.3#more") << "a has its fill waiting, and a.3 holds most of it";
+    EXPECT_EQ(queue.GivenBack("a.4", 30ms), "a.3") << "a.4 is lighter than a.2 and a.3, the newer of the two";
+    ASSERT_TRUE(queue.Push("a.4#own", 30ms, false)) << "what may not be refused always waits";
     ASSERT_TRUE(queue.Push("b.1", 40ms));
 
     EXPECT_EQ(queue.Take(50ms), "own") << "a runs all it may";
     EXPECT_EQ(queue.Itself().NextLate(), 10ms + Patience);
     EXPECT_EQ(queue.Take(10ms + Patience), "late a.2");
-    EXPECT_EQ(queue.Itself().NextLate(), 20ms + Patience);
+    EXPECT_EQ(queue.Itself().NextLate(), 30ms + Patience);
     EXPECT_EQ(queue.Take(10ms + Patience), "b.1");
     EXPECT_EQ(queue.Take(10ms + Patience), "");
     queue.DoneHeld();
-    EXPECT_EQ(queue.Take(10ms + Patience), "a.3");
     EXPECT_EQ(queue.Take(10ms + Patience), "a.4");
+    EXPECT_EQ(queue.Take(10ms + Patience), "a.4#own");
     EXPECT_EQ(queue.Itself().NextLate(), std::nullopt);
+}
+
+/// A widest group with its fill waiting makes room by refusing from the branch that holds most at each depth, so that
+/// a provider's light customers keep being served beside its heaviest; the group holds no more than its fill.
+TEST(FairQueue, AFullWidestGroupRefusesFromItsHeaviestBranchNeverALighterNewcomer) {
+    const struct {
+        const char* what;
+        std::vector<const char*> waiting;
+        const char* newcomer;
+        const char* givenBack;
+        std::vector<const char*> servedBefore = {};
+    } cases[] = {
+        {"one crowded network gives way to another's newcomer, from its heaviest address",
+         {"p.h.1", "p.h.1", "p.h.2", "p.h.2", "p.h.2", "p.l.1", "p.m.1", "p.m.1"},
+         "p.n.1",
+         "p.h.2"},
+        {"networks never served, of one task each, give way to a network with none, the newest first",
+         {"p.a1.1", "p.a2.1", "p.a3.1", "p.a4.1", "p.a5.1", "p.a6.1", "p.a7.1", "p.a8.1"},
+         "p.n.1",
+         "p.a8.1"},
+        {"of networks that hold as many, the one placed last gives way, not a light one placed ahead of the crowd",
+         {"p.l.1", "p.a1.1", "p.a2.1"},
+         "p.n.1",
+         "p.a2.1",
+         {"p.a1.1", "p.a1.1", "p.a1.1", "p.a2.1", "p.a2.1", "p.l.1"}},
+        {"within the newcomer's own network, which is as heavy as any, its heaviest address gives way",
+         {"p.h.1", "p.h.1", "p.h.1", "p.h.1", "p.l.1", "p.l.1", "p.l.1", "p.l.1"},
+         "p.h.3",
+         "p.h.1"},
+        {"the newcomer whose branch is the heaviest all the way down is refused itself",
+         {"p.h.1", "p.h.1", "p.h.1", "p.h.1", "p.h.1", "p.l.1", "p.l.1", "p.l.1"},
+         "p.h.1#new",
+         "p.h.1#new"},
+        {"only what may be refused gives way", {"p.h.1#own", "p.h.1#own", "p.h.1", "p.l.1"}, "p.n.1", "p.h.1"},
+    };
+    for (const auto& [what, waiting, newcomer, givenBack, servedBefore] : cases) {
+        Queue queue(8, waiting.size());
+        for (const std::string_view task : servedBefore) {
+            ASSERT_TRUE(queue.Push(task)) << what;
+            ASSERT_EQ(queue.Take(), task) << what;
+        }
+        for (const std::string_view task : waiting) ASSERT_TRUE(queue.Push(task, 0ms, !task.ends_with("#own"))) << what;
+        EXPECT_EQ(queue.GivenBack(newcomer, 1ms), givenBack) << what;
+        const std::vector<std::string> taken = queue.TakeAll();
+        EXPECT_EQ(taken.size(), waiting.size()) << what;
+        EXPECT_EQ(std::ranges::count(taken, newcomer), newcomer == std::string_view(givenBack) ? 0 : 1) << what;
+    }
 }
 
 } // namespace

@@ -1,0 +1,93 @@
+#include "server/hostile_load/inside.hpp"
+
+#include "base/text.hpp"
+#include "report.hpp"
+#include "server/hostile_load/crowds.hpp"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace quendari::hostile {
+namespace {
+
+/// The crowd's /48s of 2001:db8::/32 are the first few; the player's is one of the same /40.
+constexpr std::uint16_t PlayersNetwork48 = 0x0080;
+/// 127.60.0.0/16, whose /24 127.60.200.0 the crowd leaves to the player.
+constexpr std::uint32_t Network16 = 0x3C;
+constexpr std::uint32_t PlayersSubnet24 = 200;
+const Plan WrongPasswords{{Move::WrongPassword}};
+
+/// A /56 of its own for each of `count` connections, 256 to a /48, from the /32's first /48 on.
+std::vector<Address> FreshSubnetsOfProvider(int count) {
+    std::vector<Address> addresses;
+    addresses.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index)
+        addresses.push_back(Address::Documentation(static_cast<std::uint16_t>(index / 256),
+                                                   static_cast<std::uint16_t>(index % 256 << 8)));
+    return addresses;
+}
+
+/// `count` connections dealt round the /24s of the /16 but the player's, one address in each /24 a connection takes.
+std::vector<Address> EveryOtherSubnet(int count) {
+    std::vector<Address> addresses;
+    addresses.reserve(static_cast<std::size_t>(count));
+    for (std::uint32_t index = 0; index < static_cast<std::uint32_t>(count); ++index) {
+        std::uint32_t subnet = index % 255;
+        subnet += subnet >= PlayersSubnet24 ? 1 : 0;
+        addresses.push_back(Address::Loopback(Network16 << 16 | subnet << 8 | (1 + index / 255)));
+    }
+    return addresses;
+}
+
+/// Each address the player would use, as it first uses it, becomes the next one there: a /64 of its own in its /48,
+/// or an address of its own in its /24.
+Place Inside(bool six) {
+    struct Given {
+        std::mutex mutex;
+        std::map<std::uint32_t, std::uint16_t> numbers;
+    };
+    return [six, given = std::make_shared<Given>()](std::uint32_t low24) {
+        const std::scoped_lock lock(given->mutex);
+        const auto number = given->numbers.try_emplace(low24, given->numbers.size() + 1).first->second;
+        if (six) return Address::Documentation(PlayersNetwork48, number);
+        return Address::Loopback(Network16 << 16 | PlayersSubnet24 << 8 | (number % 254 + 1));
+    };
+}
+
+std::string Figure(std::string_view run, std::string_view what) {
+    return Cat("hostile, ", run, ": ", what);
+}
+
+/// The player inside the crowd's widest network: at most one in fifteen not signed in, within 1 s, and every new game
+/// and save as beside any crowd.
+void ReportInside(std::string_view run, std::string_view where, const Besieged& figures) {
+    ReportPlaying(run, figures);
+    const std::size_t count = figures.with.signIns.size();
+    bench::Report(Figure(run, Cat("sign-ins in the ", where, " not signed in, of ", count)).c_str(),
+                  figures.with.NotSignedIn(), std::floor(static_cast<double>(count) / 15), "sign-ins",
+                  figures.without.NotSignedIn());
+    bench::Report(Figure(run, Cat("sign-ins in the ", where, ", 95th percentile")).c_str(), figures.with.SignIn(95),
+                  1000, "ms", figures.without.SignIn(95));
+    Print(figures);
+}
+
+} // namespace
+
+void MixInsideProviderOverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("mix32in", "/32", Besiege(stage, {.from = FreshSubnetsOfProvider(1024), .plan = Mix}));
+}
+
+void GuessingInsideProviderOverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("guessing32in", "/32", Besiege(stage, {.from = FreshSubnetsOfProvider(256), .plan = WrongPasswords}));
+}
+
+void GuessingInsideNetwork(const ServerLaunch& launch) {
+    Stage stage(launch, {.place = Inside(false)});
+    ReportInside("guessing16in", "/16", Besiege(stage, {.from = EveryOtherSubnet(1024), .plan = WrongPasswords}));
+}
+
+} // namespace quendari::hostile

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/server/running_server.hpp"
+
+namespace quendari::hostile {
+
+// Crowds from one provider's widest network, an IPv6 /32 or an IPv4 /16, beside a player who is the provider's
+// customer too: in another /48 of the /32, or in the one /24 of the /16 that the crowd leaves out. The provider's
+// network counts in no limit, so its other customers must keep playing.
+
+/// Over TLS, guests, sign-ups, wrong passwords, 256 KiB saves and new rooms from a /56 of its own for each of 1,024
+/// connections, all of one /32; the player in another /48 of it.
+void MixInsideProviderOverTls(const ServerLaunch& launch);
+/// Over TLS, wrong passwords from a /56 of its own for each of 256 connections, all of one /32; the player in another
+/// /48 of it.
+void GuessingInsideProviderOverTls(const ServerLaunch& launch);
+/// Wrong passwords from 1,024 connections spread over every /24 of one IPv4 /16 but one, where the player is.
+void GuessingInsideNetwork(const ServerLaunch& launch);
+
+} // namespace quendari::hostile
