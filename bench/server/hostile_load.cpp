@@ -748,9 +748,18 @@ void Run(const std::vector<std::string_view>& names) {
          OneByteFrames},
         {"slowrooms", "300 relay rooms of three, each member sending within its share and reading slowly, for 20 s",
          SlowRooms},
-        {"mix32in", "the mix over TLS from 1,024 /56s of a /32, the player in another /48", MixInsideProviderOverTls},
-        {"guessing32in", "wrong passwords over TLS from 256 /56s of the player's /32", GuessingInsideProviderOverTls},
-        {"guessing16in", "wrong passwords from 1,024 in all /24s of a /16 but the player's", GuessingInsideNetwork},
+        {"mix32in", "the mix over TLS from 1,024 /56s of a /32, the player in another /48",
+         [](const ServerLaunch& launch) { MixInsideProviderOverTls(launch, false); }},
+        {"guessing32in", "wrong passwords over TLS from 256 /56s of the player's /32",
+         [](const ServerLaunch& launch) { GuessingInsideProviderOverTls(launch, false); }},
+        {"guessing16in", "wrong passwords from 1,024 in all /24s of a /16 but the player's",
+         [](const ServerLaunch& launch) { GuessingInsideNetwork(launch, false); }},
+        {"mix32inpg", "the same mix inside the player's /32 on PostgreSQL",
+         [](const ServerLaunch& launch) { MixInsideProviderOverTls(launch, true); }},
+        {"guessing32inpg", "the same wrong passwords inside the player's /32 on PostgreSQL",
+         [](const ServerLaunch& launch) { GuessingInsideProviderOverTls(launch, true); }},
+        {"guessing16inpg", "the same wrong passwords inside the player's /16 on PostgreSQL",
+         [](const ServerLaunch& launch) { GuessingInsideNetwork(launch, true); }},
     };
     for (const auto& attack : attacks) {
         if (!names.empty() && std::ranges::count(names, attack.name) == 0) continue;
@@ -771,7 +780,7 @@ void Run(const std::vector<std::string_view>& names) {
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
 ///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|guessing4k|byteframes|
-///               slowrooms|mix32in|guessing32in|guessing16in...]
+///               slowrooms|mix32in|guessing32in|guessing16in|mix32inpg|guessing32inpg|guessing16inpg...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -75,19 +75,22 @@ void ReportInside(std::string_view run, std::string_view where, const Besieged& 
 
 } // namespace
 
-void MixInsideProviderOverTls(const ServerLaunch& launch) {
-    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
-    ReportInside("mix32in", "/32", Besiege(stage, {.from = FreshSubnetsOfProvider(1024), .plan = Mix}));
+void MixInsideProviderOverTls(const ServerLaunch& launch, bool postgres) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .postgres = postgres, .place = Inside(true)});
+    ReportInside(postgres ? "mix32inpg" : "mix32in", "/32",
+                 Besiege(stage, {.from = FreshSubnetsOfProvider(1024), .plan = Mix}));
 }
 
-void GuessingInsideProviderOverTls(const ServerLaunch& launch) {
-    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
-    ReportInside("guessing32in", "/32", Besiege(stage, {.from = FreshSubnetsOfProvider(256), .plan = WrongPasswords}));
+void GuessingInsideProviderOverTls(const ServerLaunch& launch, bool postgres) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .postgres = postgres, .place = Inside(true)});
+    ReportInside(postgres ? "guessing32inpg" : "guessing32in", "/32",
+                 Besiege(stage, {.from = FreshSubnetsOfProvider(256), .plan = WrongPasswords}));
 }
 
-void GuessingInsideNetwork(const ServerLaunch& launch) {
-    Stage stage(launch, {.place = Inside(false)});
-    ReportInside("guessing16in", "/16", Besiege(stage, {.from = EveryOtherSubnet(1024), .plan = WrongPasswords}));
+void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres) {
+    Stage stage(launch, {.postgres = postgres, .place = Inside(false)});
+    ReportInside(postgres ? "guessing16inpg" : "guessing16in", "/16",
+                 Besiege(stage, {.from = EveryOtherSubnet(1024), .plan = WrongPasswords}));
 }
 
 } // namespace quendari::hostile

@@ -10,11 +10,12 @@ namespace quendari::hostile {
 
 /// Over TLS, guests, sign-ups, wrong passwords, 256 KiB saves and new rooms from a /56 of its own for each of 1,024
 /// connections, all of one /32; the player in another /48 of it.
-void MixInsideProviderOverTls(const ServerLaunch& launch);
+void MixInsideProviderOverTls(const ServerLaunch& launch, bool postgres);
 /// Over TLS, wrong passwords from a /56 of its own for each of 256 connections, all of one /32; the player in another
 /// /48 of it.
-void GuessingInsideProviderOverTls(const ServerLaunch& launch);
-/// Wrong passwords from 1,024 connections spread over every /24 of one IPv4 /16 but one, where the player is.
-void GuessingInsideNetwork(const ServerLaunch& launch);
+void GuessingInsideProviderOverTls(const ServerLaunch& launch, bool postgres);
+/// Wrong passwords from 1,024 connections spread over every /24 of one IPv4 /16 but one, where the player is. Each on
+/// PostgreSQL where `postgres` says so.
+void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres);
 
 } // namespace quendari::hostile
