@@ -33,19 +33,12 @@ public:
 
     void Refused(const std::string& kind) {
         ++refused;
-        const std::scoped_lock lock(_mutex);
-        ++_kinds[kind];
+        _kinds.Add(kind);
     }
-    std::string Kinds() const {
-        const std::scoped_lock lock(_mutex);
-        std::string kinds;
-        for (const auto& [kind, count] : _kinds) kinds += Cat(kinds.empty() ? "" : ", ", count, " ", kind);
-        return kinds.empty() ? "none" : kinds;
-    }
+    std::string Kinds() const { return _kinds.Kinds(); }
 
 private:
-    mutable std::mutex _mutex;
-    std::map<std::string, int> _kinds;
+    Faults _kinds;
 };
 
 /// One connection of a crowd. It keeps the last guest's token for the moves that need one.

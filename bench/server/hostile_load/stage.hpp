@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/text.hpp"
 #include "server/hostile_load/certificate.hpp"
 #include "server/hostile_load/neighbour.hpp"
 #include "support/server/running_server.hpp"
 #include "support/server/test_database.hpp"
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace quendari::hostile {
@@ -24,6 +27,25 @@ std::vector<Address> OneEachOfProvider(int count);
 /// `count` IPv4 /24s dealt round over every /16 of 127.0.0.0/8 that no honest player uses, so that none of them holds
 /// more than a few of the /24s.
 std::vector<Address> SpreadOverNetworks(int count);
+
+/// Refusals by kind, from any thread.
+class Faults {
+public:
+    void Add(const std::string& kind) {
+        const std::scoped_lock lock(_mutex);
+        ++_kinds[kind];
+    }
+    std::string Kinds() const {
+        const std::scoped_lock lock(_mutex);
+        std::string kinds;
+        for (const auto& [kind, count] : _kinds) kinds += Cat(kinds.empty() ? "" : ", ", count, " ", kind);
+        return kinds.empty() ? "none" : kinds;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::string, int> _kinds;
+};
 
 struct Setting {
     bool tls = false;

@@ -48,25 +48,6 @@ void ReportSaves(std::string_view run, const std::pair<Neighbour::Figures, Neigh
                   without.SavesFailed());
 }
 
-/// Refusals by kind, from any thread.
-class Faults {
-public:
-    void Add(const std::string& kind) {
-        const std::scoped_lock lock(_mutex);
-        ++_kinds[kind];
-    }
-    std::string Kinds() const {
-        const std::scoped_lock lock(_mutex);
-        std::string kinds;
-        for (const auto& [kind, count] : _kinds) kinds += Cat(kinds.empty() ? "" : ", ", count, " ", kind);
-        return kinds.empty() ? "none" : kinds;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::map<std::string, int> _kinds;
-};
-
 // ---- Guests and their records -------------------------------------------------------------------------------------
 
 /// A stranger's guest, and the address it always speaks from.
