@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace quendari::server {
@@ -101,6 +102,17 @@ void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+/// Each password hash maps and unmaps 19 MiB, which holds the process's memory map for writing, and the network
+/// thread waited behind it each time the heap grew or shrank: beside a crowd whose sign-ups kept both password threads
+/// busy, the relay's round trips took a second. The heap grows in large steps and shrinks only when the listener gives
+/// back what an attack took, and requests of a few hundred KiB come from it rather than from maps of their own, so that
+/// the network thread seldom asks the kernel for memory.
+void SteadyHeap() {
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
 void Serve(Options options) {
     const std::string host = SplitListenAddress(options);
     Listener listener(options.listener);
@@ -137,6 +149,7 @@ int main(int argc, char** argv) {
 
         std::signal(SIGPIPE, SIG_IGN);
         server::RaiseFileLimit();
+        server::SteadyHeap();
         server::Serve(std::move(options));
     } catch (const std::exception& error) {
         Log::Error(Cat("server: ", error.what()));
