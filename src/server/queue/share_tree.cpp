@@ -240,13 +240,14 @@ struct ShareTree::State {
     /// newcomers, then the one that has had most: a light group that asks now and then is placed ahead of those that
     /// keep asking, and one of the crowd beside it may hold as many.
     static Node* HeaviestBelow(Node& node) {
+        // In the order opposite to the ties' precedence, the last of the heaviest is taken.
         Node* heaviest = nullptr;
         const auto weigh = [&](Node& below) {
-            if (!heaviest || below.waiting > heaviest->waiting) heaviest = &below;
+            if (!heaviest || below.waiting >= heaviest->waiting) heaviest = &below;
         };
-        for (auto below = node.newcomers.rbegin(); below != node.newcomers.rend(); ++below) weigh(*below);
-        for (auto share = node.ready.rbegin(); share != node.ready.rend(); ++share)
-            if (&*share != &node.newcomersShare) weigh(*bi::get_parent_from_member(&*share, &Node::own));
+        for (auto& share : node.ready)
+            if (&share != &node.newcomersShare) weigh(*bi::get_parent_from_member(&share, &Node::own));
+        for (Node& below : node.newcomers) weigh(below);
         return heaviest;
     }
 
