@@ -14,7 +14,7 @@ static_assert(crypto_auth_KEYBYTES == 32 && crypto_auth_BYTES == 32);
 
 /// A cookie's time and its MAC, in hexadecimal.
 constexpr char Separator = '.';
-constexpr std::size_t MacDigits = 2 * crypto_auth_BYTES;
+constexpr std::size_t MacDigits = std::size_t{2} * crypto_auth_BYTES;
 
 } // namespace
 
