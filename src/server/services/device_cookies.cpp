@@ -25,18 +25,12 @@ DeviceCookies::DeviceCookies(Database& database) {
                  {NewSecret()});
     const std::string key = database.Find("SELECT value FROM server_keys WHERE name = 'device cookies'")->Text(0);
     transaction.Commit();
-    std::size_t length = 0;
-    if (sodium_hex2bin(_key.data(), _key.size(), key.data(), key.size(), nullptr, &length, nullptr) != 0 ||
-        length != _key.size())
-        throw DatabaseError("the key of the device cookies is damaged");
+    if (!FromHex(key, _key)) throw DatabaseError("the key of the device cookies is damaged");
 }
 
 std::string DeviceCookies::Issue(std::string_view name, std::int64_t now) const {
     const std::string issued = std::to_string(now);
-    const Mac mac = MacOf(issued, name);
-    std::array<char, MacDigits + 1> digits{};
-    sodium_bin2hex(digits.data(), digits.size(), mac.data(), mac.size());
-    return Cat(issued, Separator, digits.data());
+    return Cat(issued, Separator, Hex(MacOf(issued, name)));
 }
 
 std::string DeviceCookies::Check(std::string_view cookie, std::string_view name, std::int64_t now) const {
@@ -47,11 +41,7 @@ std::string DeviceCookies::Check(std::string_view cookie, std::string_view name,
     const auto [end, error] = std::from_chars(issued.data(), issued.data() + issued.size(), time);
     if (error != std::errc{} || end != issued.data() + issued.size() || time < 0 || now - time >= Lifetime) return {};
     Mac given{};
-    std::size_t length = 0;
-    const std::string_view digits = cookie.substr(separator + 1);
-    if (sodium_hex2bin(given.data(), given.size(), digits.data(), digits.size(), nullptr, &length, nullptr) != 0 ||
-        length != given.size())
-        return {};
+    if (!FromHex(cookie.substr(separator + 1), given)) return {};
     const Mac expected = MacOf(issued, name);
     if (sodium_memcmp(given.data(), expected.data(), given.size()) != 0) return {};
     return Fingerprint(cookie);

@@ -13,12 +13,6 @@ constexpr std::string_view CodeAlphabet = "34679CDFGHJKMNPQRTWXY";
 constexpr std::size_t CodeLength = 6;
 
 template <std::size_t Size>
-std::string Hex(const std::array<unsigned char, Size>& bytes) {
-    std::array<char, Size * 2 + 1> text{};
-    return sodium_bin2hex(text.data(), text.size(), bytes.data(), Size);
-}
-
-template <std::size_t Size>
 std::string RandomHex() {
     std::array<unsigned char, Size> bytes{};
     randombytes_buf(bytes.data(), Size);
@@ -50,6 +44,19 @@ std::string Fingerprint(std::string_view secret) {
     crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
                        nullptr, 0);
     return Hex(hash);
+}
+
+std::string Hex(std::span<const unsigned char> bytes) {
+    std::string text(2 * bytes.size() + 1, '\0');
+    sodium_bin2hex(text.data(), text.size(), bytes.data(), bytes.size());
+    text.pop_back();
+    return text;
+}
+
+bool FromHex(std::string_view digits, std::span<unsigned char> bytes) {
+    std::size_t length = 0;
+    return sodium_hex2bin(bytes.data(), bytes.size(), digits.data(), digits.size(), nullptr, &length, nullptr) == 0 &&
+           length == bytes.size();
 }
 
 std::string HashPassword(std::string_view password) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ std::string NewSecret();
 std::string NewJoinCode();
 /// What is stored in place of a random secret.
 std::string Fingerprint(std::string_view secret);
+/// `bytes` as lowercase hexadecimal digits.
+std::string Hex(std::span<const unsigned char> bytes);
+/// Fills `bytes` from `digits`; false unless they are hexadecimal and exactly as many as `bytes` takes.
+bool FromHex(std::string_view digits, std::span<unsigned char> bytes);
 
 /// Argon2id over 19 MiB in two passes: slow on purpose.
 std::string HashPassword(std::string_view password);
