@@ -83,12 +83,13 @@ TaskOf<ErrorText> Online::SignUp(std::string username, std::string password) {
 }
 
 TaskOf<ErrorText> Online::LogIn(std::string username, std::string password) {
-    if (Utf8::Trim(username).empty() || password.empty())
+    const std::string_view name = Utf8::Trim(username);
+    if (name.empty() || password.empty())
         co_return Loc::T("အသုံးပြုသူအမည် နှင့် စကားဝှက် ထည့်ပါ", "Enter your username and password");
     _playerId.clear();
     Init();
-    Json request = Credentials(Utf8::Trim(username), password);
-    if (std::string device = _cache->Device(Utf8::Trim(username)); !device.empty()) request.Set("device", device);
+    Json request = Credentials(name, password);
+    if (std::string device = _cache->Device(name); !device.empty()) request.Set("device", device);
     co_return co_await Try(op::SignIn, std::move(request));
 }
 
