@@ -505,32 +505,6 @@ void Guessing(const ServerLaunch& launch) {
     beside.Print();
 }
 
-/// Saves again and again on one connection, with a few saves always waiting so that the server never runs short.
-void Saver(const std::stop_token& stop, int port, std::uint32_t address, const std::string& save,
-           std::atomic<int>& saves, std::atomic<int>& failures) {
-    constexpr int MostSaves = 100'000;
-    constexpr int Waiting = 4;
-    std::optional<Line> socket;
-    for (int attempt = 0; attempt < MostSaves && !stop.stop_requested(); ++attempt) {
-        try {
-            if (!socket) {
-                socket.emplace(Target{port}, Address::Loopback(address), Line::Bounds{10s});
-                socket->Upgrade(wire::ServicesPath);
-                socket->Read();
-                for (int early = 1; early < Waiting; ++early) socket->Write(save);
-            }
-            socket->Write(save);
-            const std::string answer = socket->Read();
-            if (answer == "end") throw std::runtime_error("no answer");
-            ++(Json::Parse(answer).Has("error") ? failures : saves);
-        } catch (const std::exception&) {
-            ++failures;
-            socket.reset();
-            Pause(stop, Clock::now() + 50ms);
-        }
-    }
-}
-
 void BusySaves(const ServerLaunch& launch) {
     const RunningServer server({}, launch);
     constexpr int Savers = 8;
@@ -550,14 +524,12 @@ void BusySaves(const ServerLaunch& launch) {
         savers.reserve(Savers);
         for (const std::string& token : tokens)
             savers.emplace_back([&, token](const std::stop_token& stop) {
-                const std::string save = RawSocket::Frame(
-                    RawSocket::Text,
-                    WithToken(token)
-                        .Set("records", Json::Object().Set("save", Json::Object().Set("value", std::string(2000, 's'))))
-                        .Set("id", 1)
-                        .Set("op", wire::op::CloudSave)
-                        .Dump());
-                Saver(stop, server.port, address, save, saves, failures);
+                const std::string save[] = {RequestFrame(
+                    wire::op::CloudSave,
+                    WithToken(token).Set(
+                        "records", Json::Object().Set("save", Json::Object().Set("value", std::string(2000, 's')))))};
+                // A few saves always waiting.
+                SaveOver(stop, {server.port}, Address::Loopback(address), save, 3, saves, failures);
             });
         std::this_thread::sleep_for(20s);
     }

@@ -53,17 +53,22 @@ std::string RequestFrame(std::string_view operation, Json request) {
     return RawSocket::Frame(RawSocket::Text, request.Set("id", 1).Set("op", operation).Dump());
 }
 
+std::unique_ptr<Line> Greeted(const Target& target, const Address& from, LineBounds bounds, std::string_view headers) {
+    auto line = std::make_unique<Line>(target, from, bounds);
+    line->Upgrade(wire::ServicesPath, {}, headers);
+    if (line->Read() == "end") throw std::runtime_error("no greeting");
+    return line;
+}
+
 Answer Ask(const Target& target, const Address& from, std::string_view operation, Json request,
            std::chrono::milliseconds timeout, std::string_view headers) {
     const Clock::time_point start = Clock::now();
     Answer answer;
     try {
-        Line line(target, from, {.timeout = timeout});
-        line.Upgrade(wire::ServicesPath, {}, headers);
-        if (line.Read() == "end") throw std::runtime_error("no greeting");
+        const std::unique_ptr<Line> line = Greeted(target, from, {.timeout = timeout}, headers);
         answer.opened = Milliseconds(Clock::now() - start);
-        line.Write(RequestFrame(operation, std::move(request)));
-        const std::string text = line.Read();
+        line->Write(RequestFrame(operation, std::move(request)));
+        const std::string text = line->Read();
         if (text == "end") throw std::runtime_error("no answer");
         const Json parsed = Json::Parse(text);
         if (parsed.Has("error"))
@@ -77,6 +82,29 @@ Answer Ask(const Target& target, const Address& from, std::string_view operation
     }
     answer.milliseconds = Milliseconds(Clock::now() - start);
     return answer;
+}
+
+void SaveOver(const std::stop_token& stop, const Target& target, const Address& from,
+              std::span<const std::string> saves, int ahead, std::atomic<int>& stored, std::atomic<int>& failed) {
+    constexpr int MostSaves = 100'000;
+    std::unique_ptr<Line> line;
+    std::size_t next = 0;
+    for (int attempt = 0; attempt < MostSaves && !stop.stop_requested(); ++attempt) {
+        try {
+            if (!line) {
+                line = Greeted(target, from, {.timeout = 10s});
+                for (int early = 0; early < ahead; ++early) line->Write(saves[next++ % saves.size()]);
+            }
+            line->Write(saves[next++ % saves.size()]);
+            const std::string answer = line->Read();
+            if (answer == "end") throw std::runtime_error("no answer");
+            ++(Json::Parse(answer).Has("error") ? failed : stored);
+        } catch (const std::exception&) {
+            ++failed;
+            line.reset();
+            Pause(stop, Clock::now() + 50ms);
+        }
+    }
 }
 
 Json Require(const Answer& answer, std::string_view what) {

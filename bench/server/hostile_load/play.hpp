@@ -5,8 +5,10 @@
 #include "server/hostile_load/line.hpp"
 #include "support/server/child_process.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <span>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -43,6 +45,10 @@ struct Answer {
     double opened = -1; ///< Milliseconds until the server's greeting; -1 when none came.
 };
 
+/// A connection to the services once the server's greeting has come, or throws. `headers` are added to the
+/// handshake's.
+std::unique_ptr<Line> Greeted(const Target& target, const Address& from, LineBounds bounds,
+                              std::string_view headers = {});
 /// One request over a connection of its own, as the game makes them, from the handshake to the answer. `headers` are
 /// added to the handshake's.
 Answer Ask(const Target& target, const Address& from, std::string_view operation, Json request,
@@ -53,6 +59,11 @@ Json Credentials(std::string_view username, std::string_view password);
 Json WithToken(const std::string& token);
 /// A request as a frame on the wire.
 std::string RequestFrame(std::string_view operation, Json request);
+/// Saves again and again on one connection, each of `saves` (request frames) in turn, with `ahead` more always
+/// waiting so that the server never runs short, until `stop` or 100,000 saves. Counts each answer as `stored` or
+/// `failed`; after a failure waits a moment and connects again.
+void SaveOver(const std::stop_token& stop, const Target& target, const Address& from,
+              std::span<const std::string> saves, int ahead, std::atomic<int>& stored, std::atomic<int>& failed);
 
 struct Member {
     Address address;

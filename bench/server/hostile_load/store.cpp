@@ -119,33 +119,6 @@ constexpr auto Settling = 30s;
 /// Whole records in one save, as many as a request holds: a guest's 1 MiB takes four saves.
 constexpr int RecordsEachSave = 4;
 
-/// Saves again and again on one connection, each of `saves` in turn, with one more always waiting so that the server
-/// never runs short.
-void Rewrite(const std::stop_token& stop, const Target& target, const Address& from,
-             const std::vector<std::string>& saves, std::atomic<int>& stored, std::atomic<int>& failed) {
-    constexpr int MostSaves = 100'000;
-    std::optional<Line> line;
-    std::size_t next = 0;
-    for (int attempt = 0; attempt < MostSaves && !stop.stop_requested(); ++attempt) {
-        try {
-            if (!line) {
-                line.emplace(target, from, LineBounds{.timeout = 10s});
-                line->Upgrade(wire::ServicesPath);
-                if (line->Read() == "end") throw std::runtime_error("no greeting");
-                line->Write(saves[next++ % saves.size()]);
-            }
-            line->Write(saves[next++ % saves.size()]);
-            const std::string answer = line->Read();
-            if (answer == "end") throw std::runtime_error("no answer");
-            ++(Json::Parse(answer).Has("error") ? failed : stored);
-        } catch (const std::exception&) {
-            ++failed;
-            line.reset();
-            Pause(stop, Clock::now() + 50ms);
-        }
-    }
-}
-
 void Rewrites(const ServerLaunch& launch, bool postgres, std::string_view run) {
     if (Skipped(postgres)) return;
     Stage stage(launch, {.postgres = postgres});
@@ -169,7 +142,8 @@ void Rewrites(const ServerLaunch& launch, bool postgres, std::string_view run) {
         for (std::size_t index = 0; index < guests.size(); ++index)
             for (int connection = 0; connection < ConnectionsEach; ++connection)
                 savers.emplace_back([&, index](const std::stop_token& stop) {
-                    Rewrite(stop, stage.target, guests[index].from, saves[index], stored, failed);
+                    // One more always waiting.
+                    SaveOver(stop, stage.target, guests[index].from, saves[index], 1, stored, failed);
                 });
         std::this_thread::sleep_for(RewriteTime);
     }
@@ -224,13 +198,7 @@ struct Race {
 /// own: each alone stores no more, both together a whole record more.
 void RacePairs(const Target& target, const Guest& guest, const Address& partner, Race& race) {
     std::array<bool, wire::MaxCloudKeys> full{true};
-    const auto open = [&](const Address& from) {
-        auto line = std::make_unique<Line>(target, from, LineBounds{.timeout = 10s});
-        line->Upgrade(wire::ServicesPath);
-        if (line->Read() == "end") throw std::runtime_error("no greeting");
-        return line;
-    };
-    const std::array lines{open(guest.from), open(partner)};
+    const std::array lines{Greeted(target, guest.from, {.timeout = 10s}), Greeted(target, partner, {.timeout = 10s})};
     for (int pair = 0; pair < PairsEach; ++pair) {
         std::vector<int> empty;
         for (int key = 0; key < MostKeys; ++key)
