@@ -224,7 +224,7 @@ TEST_F(OnlineJourney, ALonePublicHostMovesIntoAnOlderRoom) {
 
     Await("The game starts shortly", 9.5);
     EXPECT_TRUE(Services().Room().Is(older.Room().Info().id));
-    EXPECT_EQ(party.Run(passing.Rooms().Query({})).size(), 1u);
+    EXPECT_EQ(party.Run(older.Rooms().Query({})).size(), 1u);
 }
 
 /// The self-check's online flow in a role, on the app's own server. A failure there is no error of the app's: each

@@ -470,6 +470,12 @@ TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigratedAn
     constexpr double Day = 24 * 3600;
     const Caller player = Guest();
     // As it was before tokens recorded their use, with a guest who signed out and so can never sign in again.
+    server.Storage().Run("DROP TABLE shunned");
+    server.Storage().Run("DROP TABLE strikes");
+    server.Storage().Run("ALTER TABLE members DROP COLUMN attached");
+    server.Storage().Run("ALTER TABLE members DROP COLUMN address");
+    server.Storage().Run("ALTER TABLE rooms DROP COLUMN host_network");
+    server.Storage().Run("ALTER TABLE rooms DROP COLUMN host_address");
     server.Storage().Run("DROP TABLE sent_away");
     server.Storage().Run("ALTER TABLE members DROP COLUMN offered");
     server.Storage().Run("DROP INDEX tokens_by_use");

@@ -94,24 +94,28 @@ TEST_P(Services, TheRelayDropsWhoeverFloodsARoomNotTheReaderWhoCannotKeepUp) {
     EXPECT_THAT(other.Heard(), Contains("Ended HostGone"));
 }
 
-TEST_P(Services, QuickMatchLeavesAloneARoomThatSendsAwayThePlayersItIsOffered) {
+TEST_P(Services, QuickMatchJudgesAHostByWhatItsRoomsDoWithThePlayersItIsOffered) {
     enum class Way { QuickMatch, List, Code };
-    enum class End { Kicked, HungUp, Left, KickedAfterLeaving };
+    enum class End { Kicked, SaidToHaveLeft, HungUp, Left, KickedAfterLeaving, KeptWaiting };
     const struct {
         Way way;
         End end;
-        bool offeredToOthers, offeredToThem;
+        bool offeredToOthers, offeredToThem, hostsNextOffered;
     } table[] = {
-        {Way::QuickMatch, End::Kicked, false, false},
-        {Way::List, End::Kicked, false, false},
-        {Way::Code, End::Kicked, true, false},
-        {Way::QuickMatch, End::HungUp, true, true},
-        {Way::QuickMatch, End::Left, true, true},
-        // As the game's own host answers a player's farewell, once their connection has gone.
-        {Way::QuickMatch, End::KickedAfterLeaving, true, true},
+        {Way::QuickMatch, End::Kicked, false, false, false},
+        {Way::List, End::Kicked, false, false, false},
+        {Way::Code, End::Kicked, true, false, true},
+        // As the game's own host answers a farewell or another version, to one who stays connected.
+        {Way::QuickMatch, End::SaidToHaveLeft, true, false, true},
+        {Way::QuickMatch, End::HungUp, true, false, true},
+        {Way::QuickMatch, End::Left, true, false, true},
+        // As the game's own host answers a farewell, once the connection has gone.
+        {Way::QuickMatch, End::KickedAfterLeaving, true, false, true},
+        {Way::QuickMatch, End::KeptWaiting, false, false, false},
+        {Way::List, End::KeptWaiting, false, false, false},
     };
     int row = 0;
-    for (const auto& [way, end, offeredToOthers, offeredToThem] : table) {
+    for (const auto& [way, end, offeredToOthers, offeredToThem, hostsNextOffered] : table) {
         const std::string version = Cat("v", ++row);
         const Caller hostPlayer = Guest(), player = Guest();
         const Entered room = hostPlayer.Create({.version = version});
@@ -121,11 +125,19 @@ TEST_P(Services, QuickMatchLeavesAloneARoomThatSendsAwayThePlayersItIsOffered) {
                                                        : player.Enter(op::JoinByCode, room.ByCode());
         ASSERT_EQ(entered.room.id, room.room.id);
         const RelayEnd& client = Attach(entered.relay);
+        client.Heard();
         if (end == End::Kicked) host.Send({FrameKind::Kick, 1});
+        if (end == End::SaidToHaveLeft) host.Send({FrameKind::Kick, 1, wire::LeftKickBody});
         if (end == End::Left) player.Do(op::LeaveRoom, room.ById());
-        if (end != End::Kicked) client.HangUp();
+        if (end == End::HungUp || end == End::Left || end == End::KickedAfterLeaving) client.HangUp();
         server.Settle();
         if (end == End::KickedAfterLeaving) host.Send({FrameKind::Kick, 1});
+        if (end == End::KeptWaiting) {
+            Pass(55);
+            EXPECT_THAT(client.Heard(), IsEmpty()) << row << ": the game's own host starts 15 s after a player comes";
+            Pass(10);
+            EXPECT_THAT(client.Heard(), ElementsAre("Ended Refused")) << row << ": moved on, to be matched again";
+        }
         server.Settle();
 
         const auto listed = [&](const Caller& caller) {
@@ -136,7 +148,67 @@ TEST_P(Services, QuickMatchLeavesAloneARoomThatSendsAwayThePlayersItIsOffered) {
         EXPECT_EQ(listed(player), offeredToThem) << row;
         EXPECT_EQ(Guest().QuickJoin(version).room.id == room.room.id, offeredToOthers) << row;
         EXPECT_EQ(player.QuickJoin(version).room.id == room.room.id, offeredToThem) << row;
+
+        const std::string later = version + "-later";
+        const Entered next = hostPlayer.Create({.version = later});
+        EXPECT_EQ(Guest().QuickJoin(later).room.id == next.room.id, hostsNextOffered)
+            << row << ": its host's next room";
     }
+}
+
+TEST_P(Services, AHostIsBelievedThatPlayersLeftOnlyOfPlayersFromOneAddress) {
+    const Caller hostPlayer = Guest();
+    const Entered room = hostPlayer.Create();
+    const RelayEnd& host = Attach(room.relay);
+    const auto leaves = [&](const Entered& entered) {
+        ASSERT_EQ(entered.room.id, room.room.id);
+        Attach(entered.relay);
+        const std::string joined = host.Heard().back(); // "Joined N seat -1"
+        host.Send({FrameKind::Kick, static_cast<std::uint32_t>(std::stoul(joined.substr(7))), wire::LeftKickBody});
+        server.Settle();
+    };
+    const Caller stranger = Guest();
+    leaves(stranger.QuickJoin());
+    Caller sameAddress = Stranger();
+    sameAddress.origin = stranger.origin;
+    sameAddress.SignIn(op::Guest);
+    EXPECT_THAT(sameAddress.Query(), IsEmpty()) << "nor is whoever comes from the address it put out";
+    leaves(sameAddress.Enter(op::JoinByCode, room.ByCode()));
+    const Caller honest = Guest();
+    EXPECT_EQ(honest.QuickJoin().room.id, room.room.id) << "one stranger's goodbyes leave an honest room its place";
+    honest.Do(op::LeaveRoom, room.ById());
+
+    leaves(Guest().QuickJoin());
+    EXPECT_THAT(Guest().Query(), IsEmpty()) << "but not a host who says it of everyone";
+}
+
+TEST_P(Services, QuickMatchOffersNoRoomOfANetworkTwoOfWhoseAddressesFailedTheirPlayers) {
+    const auto hostIn = [&](std::string address) {
+        Caller host = Stranger();
+        host.origin = server::OriginOf(address);
+        host.origin.secure = true;
+        host.SignIn(op::Guest);
+        return host;
+    };
+    const auto failsAPlayer = [&](const Caller& hostPlayer) {
+        const Entered room = hostPlayer.Create({.version = "lost"});
+        const RelayEnd& host = Attach(room.relay);
+        Attach(Guest().QuickJoin("lost").relay);
+        host.Send({FrameKind::Kick, 1});
+        server.Settle();
+    };
+    failsAPlayer(hostIn("10.200.7.1"));
+    const Entered neighbours = hostIn("10.200.7.2").Create();
+    Pass(1);
+    const Entered elsewhere = hostIn("10.200.8.1").Create();
+    EXPECT_EQ(Guest().QuickJoin().room.id, neighbours.room.id) << "one address of a network is its own";
+
+    failsAPlayer(hostIn("10.200.7.3"));
+    const Caller player = Guest();
+    EXPECT_EQ(player.QuickJoin().room.id, elsewhere.room.id);
+    Pass(3600);
+    const Entered later = hostIn("10.200.7.4").Create();
+    EXPECT_EQ(Guest().QuickJoin().room.id, later.room.id) << "for an hour";
 }
 
 TEST_P(Services, AMemberOfALockedRoomCanRejoinForTwoMinutes) {

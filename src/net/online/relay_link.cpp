@@ -72,10 +72,11 @@ void RelayLink::Broadcast(const NetMessage& message, int except) {
         if (id != except && !peer.Kicked()) Enqueue(peer, packets);
 }
 
-void RelayLink::Kick(int peer) {
+void RelayLink::Kick(int peer, Parting parting) {
     const auto found = _peers.find(peer);
     if (found == _peers.end() || found->second.Kicked()) return;
     found->second.closeAt = _clock.Now() + KickSeconds;
+    found->second.parting = parting;
     std::erase_if(_events, [peer](const NetEvent& event) { return event.peer == peer; });
 }
 
@@ -166,7 +167,9 @@ void RelayLink::OnLost(std::string_view reason) {
 void RelayLink::CloseKicked() {
     for (auto peer = _peers.begin(); peer != _peers.end();) {
         const bool due = _clock.Now() >= peer->second.closeAt;
-        if (due) _socket->Send(RelayFrame{FrameKind::Kick, peer->second.conn}.Bytes());
+        // The server holds against a public room's host only those it sends away who wanted to stay.
+        const std::string_view body = peer->second.parting == Parting::HasLeft ? wire::LeftKickBody : "";
+        if (due) _socket->Send(RelayFrame{FrameKind::Kick, peer->second.conn, body}.Bytes());
         peer = due ? _peers.erase(peer) : std::next(peer);
     }
 }

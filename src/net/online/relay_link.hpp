@@ -43,7 +43,7 @@ public:
     bool TryRead(NetEvent& event) override;
     bool Send(int peer, const NetMessage& message) override;
     void Broadcast(const NetMessage& message, int except) override;
-    void Kick(int peer) override;
+    void Kick(int peer, Parting parting) override;
     void Tick(double now) override;
     void Dispose() override;
     void SetSeats(const std::string& gameId, int hostPlayer, const std::map<int, int>& peerPlayer) override;
@@ -55,6 +55,7 @@ private:
         wire::PeerIdentity identity = {};
         Packets::Assembler partial = {};
         double closeAt = Never;
+        Parting parting = Parting::SentAway;
 
         bool Kicked() const { return closeAt != Never; }
     };

@@ -19,6 +19,9 @@ enum class NetEventKind {
     Restarted, ///< the link started afresh, perhaps in the other role
 };
 
+/// Why a host closes a peer.
+enum class Parting { HasLeft, SentAway };
+
 struct NetEvent {
     NetEventKind kind = NetEventKind::Connected;
     int peer = HostPeer;
@@ -46,8 +49,9 @@ public:
     virtual bool Send(int peer, const NetMessage& message) = 0;
     virtual void Broadcast(const NetMessage& message, int except) = 0;
 
-    /// Closes a peer without a `Closed` event. What was sent to it before is still delivered.
-    virtual void Kick(int peer) = 0;
+    /// Closes a peer without a `Closed` event. What was sent to it before is still delivered. A peer that `HasLeft`
+    /// said goodbye or was refused; one `SentAway` wanted to stay, which an online room holds against its host.
+    virtual void Kick(int peer, Parting parting) = 0;
 
     /// Housekeeping, once a frame, with the real time in seconds.
     virtual void Tick(double now) = 0;

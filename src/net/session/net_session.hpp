@@ -157,7 +157,7 @@ private:
     NetMessage GameMessage(std::string type, int player) const;
     void HostPeerGone(int peer);
     void Deny(int peer, std::string reason);
-    void Kick(int peer);
+    void Kick(int peer, Parting parting);
     void PushLobby();
     void UpdateBeacon();
     bool HostsLobby() const { return _isHost && !_started && !_closed; }

@@ -129,7 +129,7 @@ void NetSession::OnHostEvent(const NetEvent& event) {
 void NetSession::OnHostMessage(int peer, const NetMessage& message) {
     if (message.t == "hello") return OnHello(peer, message);
     if (message.t == "bye") {
-        Kick(peer);
+        Kick(peer, Parting::HasLeft);
         return HostPeerGone(peer);
     }
     const auto seated = _peerPlayer.find(peer);
@@ -157,10 +157,10 @@ void NetSession::Readmit(int peer, const NetMessage& hello) {
 
     if (const int stale = PeerOf(player); stale != NoPeer) {
         // Not denied: this may be the player at a new address, who gets in once the old connection has timed out.
-        if (_peerIdentity[stale] != _peerIdentity[peer]) return Kick(peer);
+        if (_peerIdentity[stale] != _peerIdentity[peer]) return Kick(peer, Parting::SentAway);
         _peerPlayer.erase(stale);
         _relay.DiscardFrom(stale);
-        Kick(stale);
+        Kick(stale, Parting::HasLeft);
     } else if (!_away.contains(player)) {
         return Deny(peer, "started");
     }
@@ -185,13 +185,15 @@ void NetSession::HostPeerGone(int peer) {
 }
 
 void NetSession::Deny(int peer, std::string reason) {
+    // Only a player whom the host takes a seat from wanted to stay; the others are refused.
+    const Parting parting = reason == "kicked" ? Parting::SentAway : Parting::HasLeft;
     _link->Send(peer, {.t = "deny", .text = std::move(reason)});
-    Kick(peer);
+    Kick(peer, parting);
 }
 
-void NetSession::Kick(int peer) {
+void NetSession::Kick(int peer, Parting parting) {
     _peerIdentity.erase(peer);
-    _link->Kick(peer);
+    _link->Kick(peer, parting);
 }
 
 int NetSession::PeerOf(int player) const {

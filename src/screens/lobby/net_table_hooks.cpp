@@ -218,6 +218,7 @@ void NetTableHooks::NetOnEnded(const std::string& reason) {
     Log::Info("ချိတ်ဆက်မှု ပြီးဆုံး: " + reason);
     const bool online = _screens.RoomOpen();
     _hooks.clear();
+    if (!_table && online && reason == "lost" && _screens.Online()->Rematch()) return;
     _screens.NetLeave();
     if (!_table)
         _screens.ShowEnd(EndMessage(reason, online), online);

@@ -27,6 +27,9 @@ public:
     virtual void Drop() = 0;
     /// A room's session ended before its game began: shows the hub with this message.
     virtual void ShowEnd(const std::string& message) = 0;
+    /// The connection to a room's host was lost before its game began. A player who waited in a public room looks for
+    /// another game at once, and true is returned; in any other room, false.
+    virtual bool Rematch() = 0;
 };
 
 } // namespace quendari

@@ -47,6 +47,13 @@ void OnlineLobby::OnlineQuick() {
     OnlineEnter(_services.Rooms().QuickJoin(OnlineRoomOptions(false)), true, FindingGame);
 }
 
+bool OnlineLobby::OnlineRematch() {
+    const CurrentRoom& room = _services.Room();
+    if (!room.IsPublic() || room.Info().isHost) return false;
+    OnlineQuick();
+    return true;
+}
+
 void OnlineLobby::OnlineCreateRoom() {
     OnlineEnter(_services.Rooms().Create(OnlineRoomOptions(true)), false, OpeningRoom);
 }

@@ -35,6 +35,9 @@ public:
     Signal<> HubRequested;
 
     void OnlineQuick();
+    /// Quick match again, for a player whose public room went before its game began: its host left, or the server
+    /// moved them on from a room that kept them waiting. False for a host, or in a room of another kind.
+    bool OnlineRematch();
     void OnlineCreateRoom();
     /// `code` is trimmed and in capitals.
     void OnlineJoinCode(const std::string& code);

@@ -30,6 +30,7 @@ public:
     void RecoverStart() override { _services.Recovery().OnlineRecoverStart(); }
     void Drop() override { _lobby.OnlineDrop(); }
     void ShowEnd(const std::string& message) override;
+    bool Rematch() override { return _lobby.OnlineRematch(); }
 
 private:
     void AddChoices(ui::Element& body);

@@ -55,6 +55,7 @@ struct Relay::Member final : Endpoint, std::enable_shared_from_this<Member> {
     bool dropped = false;
     Millis opened, lastHeard, lastSent, lastBeat;
     std::uint64_t seatedInSweep = 0;
+    bool saidToHaveLeft = false; ///< By the host that kicked it.
     /// A client's budgets for what it sends to its host, and for what its host sends to it.
     TokenBucket toHost, fromHost;
     Admission admission;
@@ -118,7 +119,10 @@ void Relay::Receive(Member& member, std::string_view message) {
     if (frame->kind == FrameKind::Packet) {
         Forward(member, *frame);
     } else if (frame->kind == FrameKind::Kick && member.admission.isHost) {
-        if (Member* client = member.allocation->Client(frame->peer)) Drop(*client, EndReason::Kicked);
+        if (Member* client = member.allocation->Client(frame->peer)) {
+            client->saidToHaveLeft = frame->body == wire::LeftKickBody;
+            Drop(*client, EndReason::Kicked);
+        }
     } else if (frame->kind != FrameKind::Heartbeat) {
         Drop(member, EndReason::Malformed);
     }
@@ -201,7 +205,7 @@ void Relay::Drop(Member& member, EndReason reason) {
 void Relay::Unseat(Member& member, EndReason reason) {
     Allocation* allocation = std::exchange(member.allocation, nullptr);
     if (!allocation) return;
-    Strike(member.admission, member.ticketHash, reason);
+    Strike(member.admission, member.ticketHash, reason, member.saidToHaveLeft);
     if (member.admission.isHost) {
         allocation->host = nullptr;
         for (Member* client : std::exchange(allocation->clients, {})) {
@@ -215,11 +219,11 @@ void Relay::Unseat(Member& member, EndReason reason) {
     if (!allocation->host && allocation->clients.empty()) _allocations.erase(member.admission.room);
 }
 
-void Relay::Strike(const Admission& admission, const std::string& ticketHash, EndReason reason) {
+void Relay::Strike(const Admission& admission, const std::string& ticketHash, EndReason reason, bool saidToHaveLeft) {
     if (admission.isHost)
         _directory.HostGone(admission.room);
     else if (reason == EndReason::Kicked)
-        _directory.MemberSentAway(ticketHash);
+        _directory.MemberSentAway(ticketHash, saidToHaveLeft);
     else
         _directory.MemberGone(ticketHash);
 }

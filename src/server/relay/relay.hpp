@@ -53,8 +53,10 @@ private:
     void Send(Member& member, const wire::RelayFrame& frame);
     void Drop(Member& member, wire::EndReason reason);
     void Unseat(Member& member, wire::EndReason reason);
-    /// Takes the member off the room list; one whom the host kicked is kept there as sent away.
-    void Strike(const Admission& admission, const std::string& ticketHash, wire::EndReason reason);
+    /// Takes the member off the room list; one whom the host kicked is kept there as put out, and as sent away unless
+    /// the host said that they had left.
+    void Strike(const Admission& admission, const std::string& ticketHash, wire::EndReason reason,
+                bool saidToHaveLeft = false);
 
     RelayDirectory& _directory;
     const ServerClock& _clock;

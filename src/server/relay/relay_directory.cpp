@@ -25,9 +25,9 @@ void RelayDirectory::MemberGone(std::string ticketHash) {
     ApplyEventually([ticketHash = std::move(ticketHash)](RoomStore& store) { store.Detach(ticketHash); });
 }
 
-void RelayDirectory::MemberSentAway(std::string ticketHash) {
-    ApplyEventually([ticketHash = std::move(ticketHash)](RoomStore& store) {
-        store.SendAway(ticketHash);
+void RelayDirectory::MemberSentAway(std::string ticketHash, bool saidToHaveLeft) {
+    ApplyEventually([ticketHash = std::move(ticketHash), saidToHaveLeft](RoomStore& store) {
+        store.SendAway(ticketHash, saidToHaveLeft);
         store.Detach(ticketHash);
     });
 }

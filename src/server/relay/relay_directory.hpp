@@ -19,8 +19,8 @@ public:
     /// Spends a ticket; gives none for one that is unknown, spent, late or meant for another server.
     void Admit(std::string ticketHash, std::function<void(std::optional<Admission>)> done);
     void MemberGone(std::string ticketHash);
-    /// The same for a member whom the host sent away.
-    void MemberSentAway(std::string ticketHash);
+    /// The same for a member whom the host kicked, saying or not that they had left.
+    void MemberSentAway(std::string ticketHash, bool saidToHaveLeft);
     void HostGone(std::string room);
     /// Shows that this server is alive, removes what has expired, and gives the ticket hashes that should be
     /// attached here; null when the database failed.

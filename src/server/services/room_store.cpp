@@ -13,6 +13,12 @@ constexpr std::int64_t ServerSuspectTime = 12 * Second;
 constexpr std::int64_t ServerDeadTime = 30 * Second;
 /// Comfortably longer than a game's players go on looking for a successor.
 constexpr std::int64_t OrphanedGameTime = 5 * RejoinTime;
+/// The game's own public host starts 15 s after the last player came or went, so a player whom quick match or the list
+/// brought is moved on after this long without a game: their room kept them waiting.
+constexpr std::int64_t StartWait = 60 * Second;
+/// How long a host who failed a player it was offered is offered nobody, and how long whom it put out is kept away
+/// from its rooms.
+constexpr std::int64_t StandingTime = 3600 * Second;
 
 } // namespace
 
@@ -56,47 +62,58 @@ std::string RoomStore::WithRelayCode(const std::string& code) {
     return FirstText("SELECT id FROM rooms WHERE relay_code = $1", {code});
 }
 
-std::string RoomStore::Match(const std::string& version, const std::string& player) {
+std::string RoomStore::Match(const std::string& version, const std::string& player, const std::string& address) {
     return FirstText(R"(
         SELECT rooms.id FROM rooms JOIN servers ON servers.id = server
         WHERE is_private = 0 AND is_locked = 0 AND successor_tag = '' AND version = $1 AND seen > $3
           AND (SELECT COUNT(*) FROM members WHERE room = rooms.id) < max_players
           AND NOT EXISTS (SELECT 1 FROM members WHERE room = rooms.id AND player = $2)
           AND NOT EXISTS (SELECT 1 FROM sent_away WHERE room = rooms.id AND (offered = 1 OR player = $2))
+          AND NOT EXISTS (SELECT 1 FROM strikes WHERE strikes.host = rooms.host OR strikes.address = rooms.host_address)
+          AND (SELECT COUNT(DISTINCT address) FROM strikes WHERE strikes.network = rooms.host_network) < 2
+          AND NOT EXISTS (SELECT 1 FROM shunned WHERE (shunned.host = rooms.host OR shunned.host_address = rooms.host_address)
+                                                  AND (shunned.player = $2 OR shunned.address = $4))
         ORDER BY created, rooms.id LIMIT 1)",
-                     {version, player, _now - ServerSuspectTime});
+                     {version, player, _now - ServerSuspectTime, address});
 }
 
-std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const std::string& player) {
+std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const std::string& player,
+                                           const std::string& address) {
     const std::vector<Row> rows = _database.Run(
         R"(
         SELECT rooms.id FROM rooms JOIN servers ON servers.id = server
         LEFT JOIN members own ON own.room = rooms.id AND own.player = $1
         WHERE is_private = 0 AND ($2 = '' OR version = $2) AND ($3 = '' OR successor_tag = $3) AND seen > $6
           AND (is_locked = 0 OR own.player IS NOT NULL)
-          AND (own.player IS NOT NULL OR NOT EXISTS (SELECT 1 FROM sent_away gone WHERE gone.room = rooms.id
-                                                     AND (gone.offered = 1 OR gone.player = $1)))
+          AND (own.player IS NOT NULL OR (
+            NOT EXISTS (SELECT 1 FROM sent_away gone WHERE gone.room = rooms.id AND (gone.offered = 1 OR gone.player = $1))
+            AND NOT EXISTS (SELECT 1 FROM strikes WHERE strikes.host = rooms.host OR strikes.address = rooms.host_address)
+            AND (SELECT COUNT(DISTINCT address) FROM strikes WHERE strikes.network = rooms.host_network) < 2
+            AND NOT EXISTS (SELECT 1 FROM shunned WHERE (shunned.host = rooms.host OR shunned.host_address = rooms.host_address)
+                                                    AND (shunned.player = $1 OR shunned.address = $7))))
           AND (successor_tag = '' OR EXISTS (SELECT 1 FROM seats WHERE seats.game = rooms.game AND seats.player = $1))
           AND max_players - (SELECT COUNT(*) FROM members WHERE members.room = rooms.id) >= $4
         ORDER BY own.player IS NULL, created, rooms.id LIMIT $5)",
-        {player, filter.version, filter.successorTag, filter.minFreeSlots, filter.count, _now - ServerSuspectTime});
+        {player, filter.version, filter.successorTag, filter.minFreeSlots, filter.count, _now - ServerSuspectTime,
+         address});
     std::vector<std::string> ids;
     ids.reserve(rows.size());
     for (const Row& row : rows) ids.push_back(row.Text(0));
     return ids;
 }
 
-std::string RoomStore::Insert(const wire::RoomOptions& options, const std::string& host, const std::string& server,
+std::string RoomStore::Insert(const wire::RoomOptions& options, const Host& host, const std::string& server,
                               const std::string& game) {
     std::string code = NewJoinCode();
     while (!WithCode(code).empty()) code = NewJoinCode();
     _database.Run("UPDATE games SET expires = 0 WHERE id = $1", {game});
     return FirstText(R"(
         INSERT INTO rooms (id, code, relay_code, server, host, name, max_players, is_private, version, successor_tag,
-                           game, created)
-        VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) ON CONFLICT DO NOTHING RETURNING id)",
-                     {NewId(), code, NewId(), server, host, options.name, options.maxPlayers, options.isPrivate ? 1 : 0,
-                      options.version, options.successorTag, game, _now});
+                           game, created, host_address, host_network)
+        VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14) ON CONFLICT DO NOTHING RETURNING id)",
+                     {NewId(), code, NewId(), server, host.player, options.name, options.maxPlayers,
+                      options.isPrivate ? 1 : 0, options.version, options.successorTag, game, _now, host.address,
+                      host.network});
 }
 
 void RoomStore::Delete(const std::string& room) {
@@ -107,14 +124,17 @@ int RoomStore::RoomCountOf(const std::string& player) {
     return static_cast<int>(_database.Find("SELECT COUNT(*) FROM members WHERE player = $1", {player})->Number(0));
 }
 
-wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std::string& player, bool offered) {
+wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std::string& player,
+                                             const std::string& address, bool offered) {
     wire::RelayServerData relay{.ticket = NewSecret(), .allocationId = NewId()};
-    _database.Run(R"(
-        INSERT INTO members (room, player, ticket_hash, allocation_id, expires, offered) VALUES ($1, $2, $3, $4, $5, $6)
+    _database.Run(
+        R"(
+        INSERT INTO members (room, player, ticket_hash, allocation_id, expires, offered, address)
+        VALUES ($1, $2, $3, $4, $5, $6, $7)
         ON CONFLICT (room, player) DO UPDATE
         SET ticket_hash = $3, expires = CASE WHEN members.expires > $5 THEN members.expires ELSE $5 END,
             offered = CASE WHEN excluded.offered = 1 THEN 1 ELSE members.offered END)",
-                  {room, player, Fingerprint(relay.ticket), relay.allocationId, _now + AttachTime, offered ? 1 : 0});
+        {room, player, Fingerprint(relay.ticket), relay.allocationId, _now + AttachTime, offered ? 1 : 0, address});
     return relay;
 }
 
@@ -124,6 +144,7 @@ void RoomStore::SetAllocationId(const std::string& room, const std::string& play
 }
 
 void RoomStore::RemoveMember(const std::string& room, const std::string& player) {
+    Part(Sql("SELECT room, player FROM members WHERE room = $1 AND player = $2"), {room, player});
     _database.Run("DELETE FROM members WHERE room = $1 AND player = $2", {room, player});
 }
 
@@ -149,12 +170,15 @@ std::optional<Admission> RoomStore::Attach(const std::string& ticketHash, const 
                                     "WHERE ticket_hash = $1 AND server = $2 AND expires > $3",
                                     {ticketHash, server, _now});
     if (!row) return std::nullopt;
-    _database.Run("UPDATE members SET expires = 0 WHERE ticket_hash = $1", {ticketHash});
+    _database.Run("UPDATE members SET expires = 0, attached = CASE WHEN attached = 0 THEN $2 ELSE attached END "
+                  "WHERE ticket_hash = $1",
+                  {ticketHash, _now});
     const std::string& player = row->Text(1);
     return Admission{row->Text(0), player, row->Text(2) == player, SeatOf(row->Text(3), player)};
 }
 
 void RoomStore::Detach(const std::string& ticketHash) {
+    Part(Sql("SELECT room, player FROM members WHERE ticket_hash = $1"), {ticketHash});
     _database.Run("DELETE FROM members WHERE ticket_hash = $1 AND (SELECT game FROM rooms WHERE id = room) = ''",
                   {ticketHash});
     // No ticket has the new hash, so the spent one cannot be used again.
@@ -162,12 +186,31 @@ void RoomStore::Detach(const std::string& ticketHash) {
                   {ticketHash, _now + RejoinTime, NewId()});
 }
 
-void RoomStore::SendAway(const std::string& ticketHash) {
+void RoomStore::SendAway(const std::string& ticketHash, bool saidToHaveLeft) {
+    const auto row = _database.Find(R"(
+        SELECT room, player, address, offered, host, host_address, host_network, game FROM members
+        JOIN rooms ON rooms.id = room WHERE ticket_hash = $1)",
+                                    {ticketHash});
+    if (!row) return;
+    const std::string &room = row->Text(0), &player = row->Text(1), &address = row->Text(2);
+    const Host host{row->Text(4), row->Text(5), row->Text(6)};
+    // A host may say so of players from one address: the goodbyes and the other versions that one stranger gives
+    // every honest room he is matched into. A host who says it of players from two is putting out whom it likes.
+    const bool believed = saidToHaveLeft && !_database.Find(R"(
+        SELECT 1 FROM shunned WHERE (host = $1 OR host_address = $2) AND claimed = 1 AND address <> $3)",
+                                                            {host.player, host.address, address});
     _database.Run(R"(
-        INSERT INTO sent_away (room, player, offered) SELECT room, player, offered FROM members WHERE ticket_hash = $1
+        INSERT INTO shunned (host, host_address, player, address, claimed, expires) VALUES ($1, $2, $3, $4, $5, $6)
+        ON CONFLICT (host, player) DO UPDATE SET expires = $6)",
+                  {host.player, host.address, player, address, believed ? 1 : 0, _now + StandingTime});
+    if (believed) return;
+    const bool offered = row->Flag(3) && row->Text(7).empty();
+    _database.Run(R"(
+        INSERT INTO sent_away (room, player, offered) VALUES ($1, $2, $3)
         ON CONFLICT (room, player) DO UPDATE
         SET offered = CASE WHEN excluded.offered = 1 THEN 1 ELSE sent_away.offered END)",
-                  {ticketHash});
+                  {room, player, offered ? 1 : 0});
+    if (offered) Strike(host);
 }
 
 std::vector<Row> RoomStore::AttachedTickets(const std::string& server) {
@@ -186,6 +229,9 @@ void RoomStore::Retire(const std::string& server) {
 
 void RoomStore::Expire() {
     _database.Run("DELETE FROM servers WHERE seen <= $1", {_now - ServerDeadTime});
+    MoveOnTheKeptWaiting();
+    _database.Run("DELETE FROM strikes WHERE expires <= $1", {_now});
+    _database.Run("DELETE FROM shunned WHERE expires <= $1", {_now});
     _database.Run("DELETE FROM rooms WHERE id IN (SELECT room FROM members JOIN rooms hosted ON hosted.id = room "
                   "WHERE expires BETWEEN 1 AND $1 AND player = hosted.host)",
                   {_now});
@@ -194,6 +240,36 @@ void RoomStore::Expire() {
     _database.Run(
         "UPDATE games SET expires = $1 WHERE expires = 0 AND NOT EXISTS (SELECT 1 FROM rooms WHERE game = games.id)",
         {_now + OrphanedGameTime});
+}
+
+void RoomStore::MoveOnTheKeptWaiting() {
+    const std::vector<Row> kept = _database.Run(R"(
+        SELECT room, player, host, host_address, host_network FROM members JOIN rooms ON rooms.id = room
+        WHERE offered = 1 AND expires = 0 AND attached BETWEEN 1 AND $1 AND game = '')",
+                                                {_now - StartWait});
+    for (const Row& member : kept) {
+        Strike({member.Text(2), member.Text(3), member.Text(4)});
+        _database.Run("INSERT INTO sent_away (room, player, offered) VALUES ($1, $2, 1) "
+                      "ON CONFLICT (room, player) DO UPDATE SET offered = 1",
+                      {member.Text(0), member.Text(1)});
+        // The relay drops whoever the list no longer holds, and the game then looks for another room.
+        _database.Run("DELETE FROM members WHERE room = $1 AND player = $2", {member.Text(0), member.Text(1)});
+    }
+}
+
+void RoomStore::Strike(const Host& host) {
+    _database.Run("INSERT INTO strikes (host, address, network, expires) VALUES ($1, $2, $3, $4)",
+                  {host.player, host.address, host.network, _now + StandingTime});
+}
+
+void RoomStore::Part(Sql member, SqlValues values) {
+    // Whoever leaves a public room before its game is not offered it again: it did not start for them.
+    const auto row = _database.Find(member, values);
+    if (!row) return;
+    _database.Run(R"(
+        INSERT INTO sent_away (room, player, offered)
+        SELECT id, $2, 0 FROM rooms WHERE id = $1 AND is_private = 0 AND game = '' ON CONFLICT DO NOTHING)",
+                  {row->Text(0), row->Text(1)});
 }
 
 std::string RoomStore::FirstText(Sql sql, SqlValues values) {

@@ -59,6 +59,11 @@ Json Describe(const StoredRoom& room) {
     return info.ToJson();
 }
 
+Host HostOf(const Call& call) {
+    const Origin& origin = call.origin;
+    return {call.player, origin.address, origin.prefixes.empty() ? origin.address : origin.prefixes.front()};
+}
+
 StoredRoom OwnRoom(RoomStore& store, const Call& call) {
     std::optional<StoredRoom> room = store.Load(call.Text("roomId"), call.player);
     Require(room && room->info.isMember, Fault::RoomNotFound);
@@ -83,7 +88,7 @@ Json Rooms::QuickJoin(const Call& call) const {
     const wire::RoomOptions options = CheckedOptions(call);
     GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
-    const std::string match = store.Match(options.version, call.player);
+    const std::string match = store.Match(options.version, call.player, call.origin.address);
     Json answer = match.empty() ? Enter(store, call, Open(store, call, options, charge))
                                 : Join(store, call, match, Found::Offered, charge);
     charge.Keep();
@@ -125,7 +130,7 @@ Json Rooms::Query(const Call& call) {
 
     RoomStore store(call.database, call.now);
     Json rooms = Json::Array();
-    for (const std::string& id : store.Search(filter, call.player))
+    for (const std::string& id : store.Search(filter, call.player, call.origin.address))
         if (const auto room = store.Load(id, call.player)) rooms.Add(Describe(*room));
     return Json::Object().Set("rooms", std::move(rooms));
 }
@@ -179,7 +184,7 @@ std::string Rooms::Open(RoomStore& store, const Call& call, const wire::RoomOpti
     Require(options.successorTag.empty() || store.SeatOf(game, call.player) >= 0, Fault::Forbidden);
     Require(store.RoomCountOf(call.player) < MaxRoomsOfPlayer, Fault::TooManyRooms);
     charge.Add(RoomBytes(options, game) + MemberBytes);
-    std::string room = store.Insert(options, call.player, _identity.id, game);
+    std::string room = store.Insert(options, HostOf(call), _identity.id, game);
     Require(!room.empty(), Fault::SuccessorExists);
     return room;
 }
@@ -201,7 +206,7 @@ Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id, Foun
 }
 
 Json Rooms::Enter(RoomStore& store, const Call& call, const std::string& id, bool offered) const {
-    wire::RelayServerData relay = store.IssueTicket(id, call.player, offered);
+    wire::RelayServerData relay = store.IssueTicket(id, call.player, call.origin.address, offered);
     const StoredRoom room = store.Load(id, call.player).value();
     store.Commit();
     if (room.server != _identity.id || _identity.urlIsPublic) relay.url = room.serverUrl;

@@ -110,6 +110,34 @@ constexpr Sql ServerKeys[] = {
     "CREATE TABLE server_keys (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
 };
 
+/// Quick match judges the hosts of public rooms, by account, address and network, by what their rooms do with the
+/// players that it gives them. A room remembers its host's address and narrowest network, and a member the address
+/// it came from and when it first attached to the relay. A host is `strikes`-ed, and none of its rooms offered for a
+/// while, once one of them sends away a player it was offered or keeps one waiting too long without a game; a network
+/// once two of its addresses are. Whom a host has put out of a room, kicked or said to have left (`claimed`), is
+/// `shunned` by its rooms for as long, and a host is believed that a player left only of players from one address.
+constexpr Sql HostStanding[] = {
+    "ALTER TABLE rooms ADD COLUMN host_address TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE rooms ADD COLUMN host_network TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE members ADD COLUMN address TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE members ADD COLUMN attached BIGINT NOT NULL DEFAULT 0",
+    "CREATE TABLE strikes (host TEXT NOT NULL, address TEXT NOT NULL, network TEXT NOT NULL, expires BIGINT NOT NULL)",
+    "CREATE INDEX strikes_by_host ON strikes (host)",
+    "CREATE INDEX strikes_by_address ON strikes (address)",
+    "CREATE INDEX strikes_by_network ON strikes (network, address)",
+    "CREATE INDEX strikes_by_expiry ON strikes (expires)",
+    R"(CREATE TABLE shunned (
+        host TEXT NOT NULL,
+        host_address TEXT NOT NULL,
+        player TEXT NOT NULL,
+        address TEXT NOT NULL,
+        claimed BIGINT NOT NULL,
+        expires BIGINT NOT NULL,
+        PRIMARY KEY (host, player)))",
+    "CREATE INDEX shunned_by_host_address ON shunned (host_address)",
+    "CREATE INDEX shunned_by_expiry ON shunned (expires)",
+};
+
 struct Migration {
     std::span<const Sql> statements;
     bool postgresOnly = false;
@@ -118,7 +146,8 @@ struct Migration {
 /// Version n is reached by the first n of these. A released migration is never edited: add another. A statement
 /// may name the time of the migration as $1.
 constexpr Migration Migrations[] = {
-    {AccountsAndCloud}, {RoomsAndGames}, {TokenUse}, {LapsedTokens}, {ReclaimedRecords, true}, {SentAway}, {ServerKeys},
+    {AccountsAndCloud},       {RoomsAndGames}, {TokenUse},   {LapsedTokens},
+    {ReclaimedRecords, true}, {SentAway},      {ServerKeys}, {HostStanding},
 };
 
 bool NamesTheTime(Sql statement) {

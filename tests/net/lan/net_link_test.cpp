@@ -120,7 +120,7 @@ TEST_F(NetLinkTest, AFloodIsDeliveredWholeAndAKickedFlooderStillGetsItsDeny) {
 
     const NetMessage deny{.t = "deny", .text = "kicked"};
     host->Send(1, deny);
-    host->Kick(1);
+    host->Kick(1, Parting::SentAway);
     EXPECT_EQ(peer.ReadToEnd(), deny.ToJson() + '\n');
     for (NetEvent event; host->TryRead(event);) EXPECT_EQ(event.kind, NetEventKind::Message);
 }

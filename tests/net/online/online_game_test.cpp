@@ -124,18 +124,40 @@ TEST_F(OnlineGame, AKickedPeerHearsWhyButIsNoLongerHeard) {
     heard(*host);
     heard(*client);
 
-    host->Kick(1);
+    host->Kick(1, Parting::SentAway);
     EXPECT_TRUE(host->Send(1, {.t = "deny", .save = std::string(390'000, 'x')}));
     host->Broadcast({.t = "lobby"}, NoPeer);
     client->Send(HostPeer, {.t = "hello"});
     party.Pass(0.3);
-    host->Kick(1);
+    host->Kick(1, Parting::SentAway);
     EXPECT_THAT(heard(*host), IsEmpty());
     EXPECT_THAT(heard(*client), ElementsAre("deny"));
     party.Pass(0.3);
     EXPECT_THAT(heard(*host), IsEmpty());
     EXPECT_THAT(heard(*client), ElementsAre("closed"));
     EXPECT_THAT(heard(*host), IsEmpty());
+}
+
+TEST_F(OnlineGame, APublicRoomKeepsItsPlaceWhenItsHostPartsWithAStrangerWhoSaysGoodbyeOrSpeaksAnotherVersion) {
+    for (const NetMessage& says : {NetMessage{.t = "bye"}, NetMessage{.t = "hello", .ver = NetProtocol + 1}}) {
+        wire::RoomOptions options = OnlineRoomOptions(false);
+        options.version += says.t;
+        OnlineDevice& host = party.AddGuest();
+        party.Enter(host, host.Rooms().QuickJoin(options));
+        const std::string room = host.Room().Info().id;
+        const OnlineRoom stranger = party.Run(party.AddGuest().Rooms().QuickJoin(options));
+        ASSERT_EQ(stranger.info.id, room) << says.t;
+        party.Await([&] {
+            stranger.link->Tick(0);
+            return stranger.link->Send(HostPeer, says);
+        });
+        // The stranger stays connected, so the host closes the connection.
+        party.Await([&] {
+            stranger.link->Tick(0);
+            return !stranger.link->Send(HostPeer, {.t = "chat"});
+        });
+        EXPECT_EQ(party.Run(party.AddGuest().Rooms().QuickJoin(options)).info.id, room) << says.t;
+    }
 }
 
 TEST_F(OnlineGame, APublicHostCountsDownFromEachChangeOfItsLobby) {

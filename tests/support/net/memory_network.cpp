@@ -60,14 +60,14 @@ void MemoryLink::Broadcast(const NetMessage& message, int except) {
         if (peer != except) SendText(peer, text);
 }
 
-void MemoryLink::Kick(int peer) {
+void MemoryLink::Kick(int peer, Parting /*parting*/) {
     auto end = _ends.extract(peer);
     if (!end.empty()) Transmit(end.mapped(), {.kind = NetEventKind::Closed});
 }
 
 void MemoryLink::Dispose() {
     _disposed = true;
-    while (!_ends.empty()) Kick(_ends.begin()->first);
+    while (!_ends.empty()) Kick(_ends.begin()->first, Parting::HasLeft);
 }
 
 void MemoryLink::Cut(double noticedHere, double noticedThere) {

@@ -23,7 +23,7 @@ public:
     bool TryRead(NetEvent& event) override;
     bool Send(int peer, const NetMessage& message) override { return SendText(peer, message.ToJson()); }
     void Broadcast(const NetMessage& message, int except) override;
-    void Kick(int peer) override;
+    void Kick(int peer, Parting parting) override;
     void Tick(double) override {}
     void Dispose() override;
     void SetBeacon(const std::string& room, int players, int open) override { beacon = {room, 0, players, open}; }

@@ -78,7 +78,7 @@ void NetLink::Broadcast(const NetMessage& message, int except) {
         if (id != except && peer.state == Peer::State::Open) Write(id, peer, line);
 }
 
-void NetLink::Kick(int id) {
+void NetLink::Kick(int id, Parting /*parting*/) {
     const std::lock_guard lock(_mutex);
     if (Peer* peer = FindOpen(id)) peer->state = Peer::State::Kicked;
     _thread.Nudge();

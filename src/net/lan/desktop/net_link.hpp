@@ -42,7 +42,7 @@ public:
     bool TryRead(NetEvent& event) override;
     bool Send(int id, const NetMessage& message) override;
     void Broadcast(const NetMessage& message, int except) override;
-    void Kick(int id) override;
+    void Kick(int id, Parting parting) override;
     void Tick(double now) override;
     void SetBeacon(const std::string& room, int players, int open) override;
     void Dispose() override;

@@ -16,11 +16,15 @@ enum class FrameKind : std::uint8_t {
     Ready,     ///< To the host once it is attached, to a client once its host is too.
     Joined,    ///< To the host. The body is a `PeerIdentity`.
     Left,      ///< To the host. The body is one `EndReason`.
-    Kick,      ///< From the host.
+    Kick,      ///< From the host. The body is empty, or `LeftKickBody`.
     Ended,     ///< The server's last frame. The body is one `EndReason`.
 };
 
 enum class EndReason : std::uint8_t { Closed, Silent, TooSlow, Kicked, Replaced, HostGone, Refused, Malformed };
+
+/// The body of a `Kick` by which the host says that the member has left already: said goodbye, or was refused for
+/// another version, a full room or a game under way. A `Kick` without a body sends away a member who wants to stay.
+inline constexpr std::string_view LeftKickBody{"\0", 1};
 
 /// A kind, a big-endian 32-bit peer and a body, in one binary WebSocket message.
 struct RelayFrame {
