@@ -713,6 +713,14 @@ void Run(const std::vector<std::string_view>& names) {
          Churn},
         {"captured", "a stranger's public rooms, 1 and then 4, that send away every player who joins, for 20 s each",
          CapturedQuickMatch},
+        {"unfair",
+         "a stranger's public rooms, 1 and then 4, that never start, that are replaced when they send a player "
+         "away, and that send away every other player, for 20 s each",
+         UnfairQuickMatch},
+        {"visitors",
+         "one guest who goes into honest public rooms, by quick match or the list, and says goodbye or speaks "
+         "another version at once, for 20 s each",
+         VisitorsInHonestRooms},
         {"guessing4k",
          "wrong passwords for one real name from 4,096 IPv4 /24s, two from each, for 20 s, beside its owner",
          GuessingOneName},
@@ -751,7 +759,7 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|guessing4k|byteframes|
+///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|unfair|visitors|guessing4k|byteframes|
 ///               slowrooms|mix32in|guessing32in|guessing16in|mix32inpg|guessing32inpg|guessing16inpg...]
 int main(int count, char** arguments) {
     try {

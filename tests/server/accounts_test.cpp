@@ -474,6 +474,7 @@ TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigratedAn
     server.Storage().Run("DROP TABLE strikes");
     server.Storage().Run("ALTER TABLE members DROP COLUMN attached");
     server.Storage().Run("ALTER TABLE members DROP COLUMN address");
+    server.Storage().Run("ALTER TABLE members DROP COLUMN network");
     server.Storage().Run("ALTER TABLE rooms DROP COLUMN host_network");
     server.Storage().Run("ALTER TABLE rooms DROP COLUMN host_address");
     server.Storage().Run("DROP TABLE sent_away");

@@ -156,7 +156,7 @@ TEST_P(Services, QuickMatchJudgesAHostByWhatItsRoomsDoWithThePlayersItIsOffered)
     }
 }
 
-TEST_P(Services, AHostIsBelievedThatPlayersLeftOnlyOfPlayersFromOneAddress) {
+TEST_P(Services, AHostIsBelievedThatPlayersLeftOnlyOfPlayersFromAFewNetworks) {
     const Caller hostPlayer = Guest();
     const Entered room = hostPlayer.Create();
     const RelayEnd& host = Attach(room.relay);
@@ -167,19 +167,25 @@ TEST_P(Services, AHostIsBelievedThatPlayersLeftOnlyOfPlayersFromOneAddress) {
         host.Send({FrameKind::Kick, static_cast<std::uint32_t>(std::stoul(joined.substr(7))), wire::LeftKickBody});
         server.Settle();
     };
-    const Caller stranger = Guest();
-    leaves(stranger.QuickJoin());
-    Caller sameAddress = Stranger();
-    sameAddress.origin = stranger.origin;
-    sameAddress.SignIn(op::Guest);
-    EXPECT_THAT(sameAddress.Query(), IsEmpty()) << "nor is whoever comes from the address it put out";
-    leaves(sameAddress.Enter(op::JoinByCode, room.ByCode()));
+    const auto from = [&](const std::string& address) {
+        Caller caller = Stranger();
+        caller.origin = server::OriginOf(address);
+        caller.origin.secure = true;
+        return caller.SignIn(op::Guest);
+    };
+    leaves(from("10.201.1.1").QuickJoin());
+    EXPECT_THAT(from("10.201.1.1").Query(), IsEmpty()) << "nor is whoever comes from the address it put out";
+    // One stranger's goodbyes, from every address of his network, leave an honest room its place.
+    for (int address = 2; address < 40; ++address)
+        leaves(from(Cat("10.201.1.", address)).Enter(op::JoinByCode, room.ByCode()));
+    leaves(from("10.201.2.1").QuickJoin());
+    leaves(from("10.201.3.1").QuickJoin());
     const Caller honest = Guest();
-    EXPECT_EQ(honest.QuickJoin().room.id, room.room.id) << "one stranger's goodbyes leave an honest room its place";
+    EXPECT_EQ(honest.QuickJoin().room.id, room.room.id) << "nor do three networks' take it";
     honest.Do(op::LeaveRoom, room.ById());
 
     leaves(Guest().QuickJoin());
-    EXPECT_THAT(Guest().Query(), IsEmpty()) << "but not a host who says it of everyone";
+    EXPECT_THAT(Guest().Query(), IsEmpty()) << "but a host who says it of everyone is not believed";
 }
 
 TEST_P(Services, QuickMatchOffersNoRoomOfANetworkTwoOfWhoseAddressesFailedTheirPlayers) {

@@ -19,6 +19,8 @@ constexpr std::int64_t StartWait = 60 * Second;
 /// How long a host who failed a player it was offered is offered nobody, and how long whom it put out is kept away
 /// from its rooms.
 constexpr std::int64_t StandingTime = 3600 * Second;
+/// How many networks' players a host is believed, in that time, to have closed because they had left.
+constexpr std::int64_t BelievedNetworks = 3;
 
 } // namespace
 
@@ -124,17 +126,18 @@ int RoomStore::RoomCountOf(const std::string& player) {
     return static_cast<int>(_database.Find("SELECT COUNT(*) FROM members WHERE player = $1", {player})->Number(0));
 }
 
-wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std::string& player,
-                                             const std::string& address, bool offered) {
+wire::RelayServerData RoomStore::IssueTicket(const std::string& room, const std::string& player, const Whence& whence,
+                                             bool offered) {
     wire::RelayServerData relay{.ticket = NewSecret(), .allocationId = NewId()};
     _database.Run(
         R"(
-        INSERT INTO members (room, player, ticket_hash, allocation_id, expires, offered, address)
-        VALUES ($1, $2, $3, $4, $5, $6, $7)
+        INSERT INTO members (room, player, ticket_hash, allocation_id, expires, offered, address, network)
+        VALUES ($1, $2, $3, $4, $5, $6, $7, $8)
         ON CONFLICT (room, player) DO UPDATE
         SET ticket_hash = $3, expires = CASE WHEN members.expires > $5 THEN members.expires ELSE $5 END,
             offered = CASE WHEN excluded.offered = 1 THEN 1 ELSE members.offered END)",
-        {room, player, Fingerprint(relay.ticket), relay.allocationId, _now + AttachTime, offered ? 1 : 0, address});
+        {room, player, Fingerprint(relay.ticket), relay.allocationId, _now + AttachTime, offered ? 1 : 0,
+         whence.address, whence.network});
     return relay;
 }
 
@@ -188,23 +191,27 @@ void RoomStore::Detach(const std::string& ticketHash) {
 
 void RoomStore::SendAway(const std::string& ticketHash, bool saidToHaveLeft) {
     const auto row = _database.Find(R"(
-        SELECT room, player, address, offered, host, host_address, host_network, game FROM members
+        SELECT room, player, address, network, offered, host, host_address, host_network, game FROM members
         JOIN rooms ON rooms.id = room WHERE ticket_hash = $1)",
                                     {ticketHash});
     if (!row) return;
-    const std::string &room = row->Text(0), &player = row->Text(1), &address = row->Text(2);
-    const Host host{row->Text(4), row->Text(5), row->Text(6)};
-    // A host may say so of players from one address: the goodbyes and the other versions that one stranger gives
-    // every honest room he is matched into. A host who says it of players from two is putting out whom it likes.
-    const bool believed = saidToHaveLeft && !_database.Find(R"(
-        SELECT 1 FROM shunned WHERE (host = $1 OR host_address = $2) AND claimed = 1 AND address <> $3)",
-                                                            {host.player, host.address, address});
+    const std::string &room = row->Text(0), &player = row->Text(1), &address = row->Text(2), &network = row->Text(3);
+    const Host host{row->Text(5), row->Text(6), row->Text(7)};
+    // Goodbyes and other versions come to an honest room from the few networks of a stranger who goes into every room
+    // he is given; a host who says that everyone it caught had left says it of the networks of all who come.
+    const bool believed = saidToHaveLeft && _database
+                                                    .Find(R"(
+        SELECT COUNT(DISTINCT network) FROM shunned WHERE (host = $1 OR host_address = $2) AND claimed = 1
+                                                          AND network <> $3)",
+                                                          {host.player, host.address, network})
+                                                    ->Number(0) < BelievedNetworks;
     _database.Run(R"(
-        INSERT INTO shunned (host, host_address, player, address, claimed, expires) VALUES ($1, $2, $3, $4, $5, $6)
-        ON CONFLICT (host, player) DO UPDATE SET expires = $6)",
-                  {host.player, host.address, player, address, believed ? 1 : 0, _now + StandingTime});
+        INSERT INTO shunned (host, host_address, player, address, network, claimed, expires)
+        VALUES ($1, $2, $3, $4, $5, $6, $7)
+        ON CONFLICT (host, player) DO UPDATE SET expires = $7)",
+                  {host.player, host.address, player, address, network, believed ? 1 : 0, _now + StandingTime});
     if (believed) return;
-    const bool offered = row->Flag(3) && row->Text(7).empty();
+    const bool offered = row->Flag(4) && row->Text(8).empty();
     _database.Run(R"(
         INSERT INTO sent_away (room, player, offered) VALUES ($1, $2, $3)
         ON CONFLICT (room, player) DO UPDATE

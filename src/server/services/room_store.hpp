@@ -31,6 +31,12 @@ struct Host {
     std::string network; ///< Its narrowest wider network, the IPv4 /24 or the IPv6 /56; or the address.
 };
 
+/// Where a member comes from, as quick match judges them.
+struct Whence {
+    std::string address; ///< As the limits count it: an IPv4 address or an IPv6 /64.
+    std::string network; ///< Its widest network that a limit counts, the IPv4 /24 or the IPv6 /48; or the address.
+};
+
 /// The rooms, their members and the seats of running games, as one transaction sees them. All servers take turns
 /// here, which is what makes "match or create" and "one successor" atomic. Nothing lasts without `Commit`.
 class RoomStore {
@@ -58,9 +64,9 @@ public:
     void Delete(const std::string& room);
 
     int RoomCountOf(const std::string& player);
-    /// Makes the player, who asks from `address`, a member, or keeps them one, until they have had time to attach with
-    /// the new ticket. A member who was `offered` the room, by quick match or the list, stays so.
-    wire::RelayServerData IssueTicket(const std::string& room, const std::string& player, const std::string& address,
+    /// Makes the player a member, or keeps them one, until they have had time to attach with the new ticket. A member
+    /// who was `offered` the room, by quick match or the list, stays so.
+    wire::RelayServerData IssueTicket(const std::string& room, const std::string& player, const Whence& whence,
                                       bool offered = false);
     void SetAllocationId(const std::string& room, const std::string& player, const std::string& allocationId);
     void RemoveMember(const std::string& room, const std::string& player);

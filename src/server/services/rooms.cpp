@@ -64,6 +64,11 @@ Host HostOf(const Call& call) {
     return {call.player, origin.address, origin.prefixes.empty() ? origin.address : origin.prefixes.front()};
 }
 
+Whence WhenceOf(const Call& call) {
+    const Origin& origin = call.origin;
+    return {origin.address, origin.prefixes.empty() ? origin.address : origin.prefixes.back()};
+}
+
 StoredRoom OwnRoom(RoomStore& store, const Call& call) {
     std::optional<StoredRoom> room = store.Load(call.Text("roomId"), call.player);
     Require(room && room->info.isMember, Fault::RoomNotFound);
@@ -206,7 +211,7 @@ Json Rooms::Join(RoomStore& store, const Call& call, const std::string& id, Foun
 }
 
 Json Rooms::Enter(RoomStore& store, const Call& call, const std::string& id, bool offered) const {
-    wire::RelayServerData relay = store.IssueTicket(id, call.player, call.origin.address, offered);
+    wire::RelayServerData relay = store.IssueTicket(id, call.player, WhenceOf(call), offered);
     const StoredRoom room = store.Load(id, call.player).value();
     store.Commit();
     if (room.server != _identity.id || _identity.urlIsPublic) relay.url = room.serverUrl;
