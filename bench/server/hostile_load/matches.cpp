@@ -77,11 +77,17 @@ enum class Keeps {
     EveryOther,    ///< The first is kept, the second sent away, and so on, in each room.
 };
 
+/// How a stranger hides who he is.
+enum class Guise {
+    None,      ///< One guest, sending players away as they are.
+    Disguised, ///< Each new room a new guest's, from another address of his /24, saying that each player had left.
+};
+
 /// A guest whose public rooms keep or send away whoever joins them, as `keeps` says.
 class Stranger {
 public:
-    Stranger(const Target& target, int rooms, Keeps keeps)
-        : _target(target), _address(Address::Loopback(StrangerAddress)), _keeps(keeps),
+    Stranger(const Target& target, int rooms, Keeps keeps, Guise guise = Guise::None)
+        : _target(target), _address(Address::Loopback(StrangerAddress)), _keeps(keeps), _guise(guise),
           _token(Require(Ask(target, _address, wire::op::Guest, Json::Object()), "guest")["token"].AsString()) {
         for (int room = 0; room < rooms; ++room) Open();
         _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
@@ -106,6 +112,13 @@ private:
     };
 
     void Open() {
+        if (_guise == Guise::Disguised && !_hosts.empty()) {
+            _address =
+                Address::Loopback((StrangerAddress & ~0xffU) | (static_cast<std::uint32_t>(_hosts.size()) % 250 + 2));
+            const Answer guest = Ask(_target, _address, wire::op::Guest, Json::Object());
+            if (!guest.fault.empty()) return;
+            _token = guest.result["token"].AsString();
+        }
         const Answer entered =
             Ask(_target, _address, wire::op::CreateRoom, WithToken(_token).Set("room", PublicRoom()));
         if (!entered.fault.empty()) return;
@@ -141,7 +154,8 @@ private:
             const bool sends = _keeps == Keeps::Nobody || _keeps == Keeps::NobodyAndMore ||
                                (_keeps == Keeps::EveryOther && room.joined % 2 == 1);
             if (frame->kind == FrameKind::Joined && sends) {
-                line.Write(RelayBytes({FrameKind::Kick, frame->peer}));
+                const std::string_view body = _guise == Guise::Disguised ? wire::LeftKickBody : "";
+                line.Write(RelayBytes({FrameKind::Kick, frame->peer, body}));
                 ++_sent;
                 opening += _keeps == Keeps::NobodyAndMore ? 1 : 0;
             }
@@ -157,6 +171,7 @@ private:
     Target _target;
     Address _address;
     Keeps _keeps;
+    Guise _guise;
     std::string _token;
     mutable std::mutex _mutex;
     std::vector<std::string> _rooms;
@@ -400,6 +415,7 @@ struct Tally {
 struct Beside {
     int rooms = 0;
     Keeps keeps = Keeps::Nobody;
+    Guise guise = Guise::None;
     std::optional<Says> says;
     Finds finds = Finds::ByQuickMatch;
     Who who = Who::OneGuest;
@@ -411,7 +427,7 @@ Tally QuickMatches(const ServerLaunch& launch, const Beside& beside) {
     const Target target{server.port};
     std::optional<Stranger> stranger;
     std::optional<Visitor> visitor;
-    if (beside.rooms > 0) stranger.emplace(target, beside.rooms, beside.keeps);
+    if (beside.rooms > 0) stranger.emplace(target, beside.rooms, beside.keeps, beside.guise);
     const Seeker seeker(target, SeekerAddress), partner(target, PartnerAddress);
     if (beside.says) visitor.emplace(target, *beside.says, beside.finds, beside.who);
     std::atomic<int> partnerMatches = 0;
@@ -458,9 +474,10 @@ void Print(const std::string& when, const Tally& tally) {
 }
 
 /// The stranger's rooms of one kind, one and then four, each beside its own server.
-void RoomsThat(const ServerLaunch& launch, const char* name, Keeps keeps, const Tally& without) {
-    const Tally one = QuickMatches(launch, {.rooms = 1, .keeps = keeps});
-    const Tally four = QuickMatches(launch, {.rooms = 4, .keeps = keeps});
+void RoomsThat(const ServerLaunch& launch, const char* name, Keeps keeps, const Tally& without,
+               Guise guise = Guise::None) {
+    const Tally one = QuickMatches(launch, {.rooms = 1, .keeps = keeps, .guise = guise});
+    const Tally four = QuickMatches(launch, {.rooms = 4, .keeps = keeps, .guise = guise});
     bench::Report(Cat("hostile, ", name, ": of 20 quick matches, in the stranger's room").c_str(), one.landed, 1,
                   "matches", without.landed);
     bench::Report(Cat("hostile, ", name, ": of 20 quick matches, in the stranger's 4 rooms").c_str(), four.landed, 4,
@@ -500,6 +517,7 @@ void UnfairQuickMatch(const ServerLaunch& launch) {
     Print("without the stranger", without);
     RoomsThat(launch, "never starts", Keeps::Everyone, without);
     RoomsThat(launch, "replaced", Keeps::NobodyAndMore, without);
+    RoomsThat(launch, "replaced in disguise", Keeps::NobodyAndMore, without, Guise::Disguised);
     RoomsThat(launch, "every other", Keeps::EveryOther, without);
     KeptWaiting(launch);
 }

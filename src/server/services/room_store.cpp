@@ -73,7 +73,8 @@ std::string RoomStore::Match(const std::string& version, const std::string& play
           AND NOT EXISTS (SELECT 1 FROM sent_away WHERE room = rooms.id AND (offered = 1 OR player = $2))
           AND NOT EXISTS (SELECT 1 FROM strikes WHERE strikes.host = rooms.host OR strikes.address = rooms.host_address)
           AND (SELECT COUNT(DISTINCT address) FROM strikes WHERE strikes.network = rooms.host_network) < 2
-          AND NOT EXISTS (SELECT 1 FROM shunned WHERE (shunned.host = rooms.host OR shunned.host_address = rooms.host_address)
+          AND NOT EXISTS (SELECT 1 FROM shunned WHERE (shunned.host = rooms.host OR shunned.host_address = rooms.host_address
+                                                       OR shunned.host_network = rooms.host_network)
                                                   AND (shunned.player = $2 OR shunned.address = $4))
         ORDER BY created, rooms.id LIMIT 1)",
                      {version, player, _now - ServerSuspectTime, address});
@@ -91,7 +92,8 @@ std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const
             NOT EXISTS (SELECT 1 FROM sent_away gone WHERE gone.room = rooms.id AND (gone.offered = 1 OR gone.player = $1))
             AND NOT EXISTS (SELECT 1 FROM strikes WHERE strikes.host = rooms.host OR strikes.address = rooms.host_address)
             AND (SELECT COUNT(DISTINCT address) FROM strikes WHERE strikes.network = rooms.host_network) < 2
-            AND NOT EXISTS (SELECT 1 FROM shunned WHERE (shunned.host = rooms.host OR shunned.host_address = rooms.host_address)
+            AND NOT EXISTS (SELECT 1 FROM shunned WHERE (shunned.host = rooms.host OR shunned.host_address = rooms.host_address
+                                                         OR shunned.host_network = rooms.host_network)
                                                     AND (shunned.player = $1 OR shunned.address = $7))))
           AND (successor_tag = '' OR EXISTS (SELECT 1 FROM seats WHERE seats.game = rooms.game AND seats.player = $1))
           AND max_players - (SELECT COUNT(*) FROM members WHERE members.room = rooms.id) >= $4
@@ -199,17 +201,13 @@ void RoomStore::SendAway(const std::string& ticketHash, bool saidToHaveLeft) {
     const Host host{row->Text(5), row->Text(6), row->Text(7)};
     // Goodbyes and other versions come to an honest room from the few networks of a stranger who goes into every room
     // he is given; a host who says that everyone it caught had left says it of the networks of all who come.
-    const bool believed = saidToHaveLeft && _database
-                                                    .Find(R"(
-        SELECT COUNT(DISTINCT network) FROM shunned WHERE (host = $1 OR host_address = $2) AND claimed = 1
-                                                          AND network <> $3)",
-                                                          {host.player, host.address, network})
-                                                    ->Number(0) < BelievedNetworks;
-    _database.Run(R"(
-        INSERT INTO shunned (host, host_address, player, address, network, claimed, expires)
-        VALUES ($1, $2, $3, $4, $5, $6, $7)
-        ON CONFLICT (host, player) DO UPDATE SET expires = $7)",
-                  {host.player, host.address, player, address, network, believed ? 1 : 0, _now + StandingTime});
+    const bool believed = saidToHaveLeft && OtherNetworksSaidToHaveLeft(host, network) < BelievedNetworks;
+    _database.Run(
+        R"(
+        INSERT INTO shunned (host, host_address, host_network, player, address, network, claimed, expires)
+        VALUES ($1, $2, $3, $4, $5, $6, $7, $8)
+        ON CONFLICT (host, player) DO UPDATE SET expires = $8)",
+        {host.player, host.address, host.network, player, address, network, believed ? 1 : 0, _now + StandingTime});
     if (believed) return;
     const bool offered = row->Flag(4) && row->Text(8).empty();
     _database.Run(R"(
@@ -247,6 +245,15 @@ void RoomStore::Expire() {
     _database.Run(
         "UPDATE games SET expires = $1 WHERE expires = 0 AND NOT EXISTS (SELECT 1 FROM rooms WHERE game = games.id)",
         {_now + OrphanedGameTime});
+}
+
+std::int64_t RoomStore::OtherNetworksSaidToHaveLeft(const Host& host, const std::string& network) {
+    return _database
+        .Find(R"(
+        SELECT COUNT(DISTINCT network) FROM shunned
+        WHERE (host = $1 OR host_address = $2 OR host_network = $3) AND claimed = 1 AND network <> $4)",
+              {host.player, host.address, host.network, network})
+        ->Number(0);
 }
 
 void RoomStore::MoveOnTheKeptWaiting() {

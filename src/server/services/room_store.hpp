@@ -95,6 +95,8 @@ public:
     void Expire();
 
 private:
+    /// Of how many networks but `network` the host, its address or its network said lately that players had left.
+    std::int64_t OtherNetworksSaidToHaveLeft(const Host& host, const std::string& network);
     void MoveOnTheKeptWaiting();
     void Strike(const Host& host);
     /// The room and player of the one member that `member` finds, leaving.

@@ -115,7 +115,8 @@ constexpr Sql ServerKeys[] = {
 /// widest network it came from and when it first attached to the relay. A host is `strikes`-ed, and none of its rooms
 /// offered for a while, once one of them sends away a player it was offered or keeps one waiting too long without a
 /// game; a network once two of its addresses are. Whom a host has put out of a room, kicked or said to have left
-/// (`claimed`), is `shunned` by its rooms for as long, and a host is believed that players left only of a few networks.
+/// (`claimed`), is `shunned` by the rooms of its account, address and network for as long, and a host is believed
+/// that players left only of a few networks.
 constexpr Sql HostStanding[] = {
     "ALTER TABLE rooms ADD COLUMN host_address TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE rooms ADD COLUMN host_network TEXT NOT NULL DEFAULT ''",
@@ -130,6 +131,7 @@ constexpr Sql HostStanding[] = {
     R"(CREATE TABLE shunned (
         host TEXT NOT NULL,
         host_address TEXT NOT NULL,
+        host_network TEXT NOT NULL,
         player TEXT NOT NULL,
         address TEXT NOT NULL,
         network TEXT NOT NULL,
@@ -137,6 +139,7 @@ constexpr Sql HostStanding[] = {
         expires BIGINT NOT NULL,
         PRIMARY KEY (host, player)))",
     "CREATE INDEX shunned_by_host_address ON shunned (host_address)",
+    "CREATE INDEX shunned_by_host_network ON shunned (host_network)",
     "CREATE INDEX shunned_by_expiry ON shunned (expires)",
 };
 
