@@ -95,7 +95,8 @@ TEST_P(Services, TheRelayDropsWhoeverFloodsARoomNotTheReaderWhoCannotKeepUp) {
 }
 
 TEST_P(Services, QuickMatchLeavesAloneARoomThatSendsAwayThePlayersItIsOffered) {
-    enum class Way { QuickMatch, List, Code };
+    /// The last two enter again by code, which offers nothing, once they have been offered the room.
+    enum class Way { QuickMatch, List, Code, QuickMatchThenCode, ListThenCode };
     enum class End { Kicked, HungUp, Left, KickedAfterLeaving };
     const struct {
         Way way;
@@ -105,6 +106,8 @@ TEST_P(Services, QuickMatchLeavesAloneARoomThatSendsAwayThePlayersItIsOffered) {
         {Way::QuickMatch, End::Kicked, false, false},
         {Way::List, End::Kicked, false, false},
         {Way::Code, End::Kicked, true, false},
+        {Way::QuickMatchThenCode, End::Kicked, false, false},
+        {Way::ListThenCode, End::Kicked, false, false},
         {Way::QuickMatch, End::HungUp, true, true},
         {Way::QuickMatch, End::Left, true, true},
         // As the game's own host answers a player's farewell, once their connection has gone.
@@ -116,6 +119,8 @@ TEST_P(Services, QuickMatchLeavesAloneARoomThatSendsAwayThePlayersItIsOffered) {
         const Caller hostPlayer = Guest(), player = Guest();
         const Entered room = hostPlayer.Create({.version = version});
         const RelayEnd& host = Attach(room.relay);
+        if (way == Way::QuickMatchThenCode) player.QuickJoin(version);
+        if (way == Way::ListThenCode) player.Enter(op::JoinById, room.ById());
         const Entered entered = way == Way::QuickMatch ? player.QuickJoin(version)
                                 : way == Way::List     ? player.Enter(op::JoinById, room.ById())
                                                        : player.Enter(op::JoinByCode, room.ByCode());

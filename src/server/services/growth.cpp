@@ -102,7 +102,7 @@ Grown Growth::Charge(const Origin& origin, std::int64_t bytes, Stored stored) {
     if (stored == Stored::Rooms) {
         const std::int64_t taken = Taken(_roomsByOrigin, shares);
         if (_rooms.TryTake(bytes, taken * LeftForOthers)) {
-            _roomsByOrigin.TryCharge(shares, units);
+            _roomsByOrigin.Count(shares, units);
             return {bytes, Pool::Rooms};
         }
     }
