@@ -31,15 +31,15 @@ public:
 };
 
 /// What one charge was paid from, or `None` when it was refused.
-server::Pool PaidFrom(server::Growth& growth, const std::string& address, std::int64_t bytes,
+server::Part PaidFrom(server::Growth& growth, const std::string& address, std::int64_t bytes,
                       server::Stored stored = server::Stored::Records, bool refund = false) {
     const server::Origin origin = server::OriginOf(address);
     try {
         const server::Grown grown = growth.Charge(origin, bytes, stored);
         if (refund) growth.Refund(origin, grown);
-        return grown.pool;
+        return grown.part;
     } catch (const server::Refusal&) {
-        return server::Pool::None;
+        return server::Part::None;
     }
 }
 
@@ -64,7 +64,7 @@ protected:
                 const auto connection = server::OpenDatabase(database.Location());
                 const server::Call call{*connection, origin, requests[saver], charges, 0, "p"};
                 try {
-                    server::Cloud::Save(growth, call);
+                    server::Cloud::Save(growth, written, call);
                     outcomes[saver] = "saved";
                 } catch (const server::Refusal& refusal) {
                     outcomes[saver] = wire::ServiceError::Of(refusal.fault).kind;
@@ -91,13 +91,14 @@ protected:
     const std::string full = std::string(wire::MaxCloudValueBytes, 'x');
     const server::Origin origin = server::OriginOf("10.1.0.1");
     const server::Charges charges;
+    server::WriteLimit written{clock};
 };
 
 TEST_F(SavesBehindALock, TwoOfOnePlayerAtOnceAreChargedWhatTheyAddTogether) {
     // The hour's shared growth spent: what is left is for additions of less than a KiB.
     server::Growth growth(clock, 1);
     for (int network = 0; network < 512; ++network)
-        if (PaidFrom(growth, Cat("10.9.", network / 2, ".", network % 2 + 1), 1 << 10) == server::Pool::None) break;
+        if (PaidFrom(growth, Cat("10.9.", network / 2, ".", network % 2 + 1), 1 << 10) == server::Part::None) break;
 
     // Each empties the full record and fills another: alone it adds next to nothing, together 64 KiB.
     const std::vector<Json> requests = {Records({{"full", ""}, {"new0", full}}),
@@ -116,10 +117,10 @@ TEST_F(SavesBehindALock, ASaveThatAddsLessUnderTheLockIsChargedOnlyThat) {
                      }),
                 testing::ElementsAre("saved"));
     EXPECT_EQ(StoredBytes(), 2 * std::ssize(full));
-    EXPECT_EQ(PaidFrom(growth, "10.2.0.1", 256 << 10), server::Pool::Shared) << "the whole shared part is left";
+    EXPECT_EQ(PaidFrom(growth, "10.2.0.1", 256 << 10), server::Part::Shared) << "the whole shared part is left";
 }
 
-TEST(Growth, WhatIsWrittenIsLimitedForEachAddressAndNetworkWhoeverThePlayersAre) {
+TEST(Writes, AreLimitedForEachAddressAndNetworkWhoeverThePlayersAre) {
     const StoppedClock clock;
     // Each writer is a player of its own and writes 2 MiB, an address's whole burst.
     const struct {
@@ -133,11 +134,11 @@ TEST(Growth, WhatIsWrittenIsLimitedForEachAddressAndNetworkWhoeverThePlayersAre)
         {"one /48, a /56 each", [](int writer) { return Cat("2001:db8:0:", writer, "00::1"); }, 8},
     };
     for (const auto& row : table) {
-        server::Growth growth(clock, server::DefaultStoredMibPerHour);
+        server::WriteLimit written(clock);
         int writers = 0;
         try {
             for (; writers < 20; ++writers)
-                growth.ChargeWritten(server::OriginOf(row.address(writers)), Cat("player", writers), 2 << 20);
+                written.Charge(server::OriginOf(row.address(writers)), Cat("player", writers), 2 << 20);
         } catch (const server::Refusal&) {
         }
         EXPECT_EQ(writers, row.writers) << row.where;
@@ -148,25 +149,25 @@ TEST(Growth, WhatIsRefundedIsChargedAgainFromTheSamePart) {
     const StoppedClock clock;
     // 1 MiB shared, 512 KiB for rooms and for the allowance: each row charges and refunds far more than its part.
     const struct {
-        server::Pool pool;
+        server::Part part;
         std::int64_t spentFirst, bytes;
         server::Stored stored;
         int times;
     } table[] = {
-        {server::Pool::Shared, 0, 256 << 10, server::Stored::Records, 64},
-        {server::Pool::Rooms, 0, 64 << 10, server::Stored::Rooms, 64},
+        {server::Part::Shared, 0, 256 << 10, server::Stored::Records, 64},
+        {server::Part::Rooms, 0, 64 << 10, server::Stored::Rooms, 64},
         // Once the address has its hour's MiB, what it adds comes from the allowance.
-        {server::Pool::Allowance, 1 << 20, 1000, server::Stored::Records, 1024},
+        {server::Part::Allowance, 1 << 20, 1000, server::Stored::Records, 1024},
     };
     for (const auto& row : table) {
         server::Growth growth(clock, 4);
         const std::string address = "10.1.0.1";
         if (row.spentFirst > 0) {
-            ASSERT_EQ(PaidFrom(growth, address, row.spentFirst), server::Pool::Shared);
+            ASSERT_EQ(PaidFrom(growth, address, row.spentFirst), server::Part::Shared);
         }
         int charged = 0;
-        while (charged < row.times && PaidFrom(growth, address, row.bytes, row.stored, true) == row.pool) ++charged;
-        EXPECT_EQ(charged, row.times) << static_cast<int>(row.pool);
+        while (charged < row.times && PaidFrom(growth, address, row.bytes, row.stored, true) == row.part) ++charged;
+        EXPECT_EQ(charged, row.times) << static_cast<int>(row.part);
     }
 }
 
@@ -175,10 +176,10 @@ TEST(Growth, TheRoomsPartCountsAllThatAnAddressTookLately) {
     // 32 MiB for rooms: one address may take more while eight times what it took is left for the others.
     server::Growth growth(clock, server::DefaultStoredMibPerHour);
     int charges = 0;
-    while (charges < 1000 && PaidFrom(growth, "10.1.0.1", 64 << 10, server::Stored::Rooms) == server::Pool::Rooms)
+    while (charges < 1000 && PaidFrom(growth, "10.1.0.1", 64 << 10, server::Stored::Rooms) == server::Part::Rooms)
         ++charges;
     EXPECT_EQ(charges, 57) << "took 3.6 MiB, and 28.4 are left";
-    EXPECT_EQ(PaidFrom(growth, "10.2.0.1", 64 << 10, server::Stored::Rooms), server::Pool::Rooms)
+    EXPECT_EQ(PaidFrom(growth, "10.2.0.1", 64 << 10, server::Stored::Rooms), server::Part::Rooms)
         << "an address that took none";
 }
 
