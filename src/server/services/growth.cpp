@@ -35,7 +35,8 @@ struct Rule {
     Part part;
     std::int64_t eighths; ///< Of the hour's growth.
     ByNetwork byNetwork;
-    /// The bytes that an address takes at once, and the time in which it earns back each of them, or forgets it.
+    /// The bytes that an address may take at once, and the time in which it earns back each of them; a part that only
+    /// ranks has no burst, and forgets each byte in that time.
     int burst;
     std::chrono::microseconds interval;
     bool leavesForOthers;
@@ -49,7 +50,7 @@ struct Rule {
 constexpr Rule Rules[] = {
     {Part::Shared, 2, ByNetwork::Refuses, BytesPerAddress, Hour / BytesPerAddress, false, 0},
     {Part::Accounts, 4, ByNetwork::None, 0, {}, false, 0},
-    {Part::Rooms, 1, ByNetwork::Ranks, AllowanceBytes, AllowanceInterval / AllowanceBytes, true, 0},
+    {Part::Rooms, 1, ByNetwork::Ranks, 0, AllowanceInterval / AllowanceBytes, true, 0},
     {Part::Allowance, 1, ByNetwork::Refuses, AllowanceBytes, AllowanceInterval / AllowanceBytes, true, AllowanceBytes},
 };
 static_assert(std::transform_reduce(std::begin(Rules), std::end(Rules), std::int64_t{0}, std::plus<>(),
