@@ -122,6 +122,7 @@ void Serve(Options options) {
     const StaticSite site(options.web);
     const auto database = OpenDatabase(options.database);
     Migrate(*database);
+    database->WarnOfSettings();
     const SystemClock clock;
     WorkerThreads workers(options.database, clock, [&](Workers::Completion done) { listener.Post(std::move(done)); });
     const bool named = !options.publicUrl.empty();

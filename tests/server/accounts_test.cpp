@@ -276,8 +276,8 @@ TEST_F(Guessing, TheStoreGrowsByNoMoreThanTheServerAllowsInAnHourHoweverManyNetw
     EXPECT_FALSE(Grows(growth, OwnNetwork(5000), 1)) << "nothing is owed beyond the hour";
     EXPECT_TRUE(Grows(growth, OwnNetwork(5000), 0)) << "a record saved at its size";
     EXPECT_TRUE(Grows(growth, OwnNetwork(5000), -1000));
-    EXPECT_EQ(growth.ChargeAccount(4096).pool, server::Pool::Accounts) << "saves cannot spend the accounts' part";
-    EXPECT_EQ(growth.Charge(server::OriginOf(OwnNetwork(5000)), 2000, server::Stored::Rooms).pool, server::Pool::Rooms)
+    EXPECT_EQ(growth.ChargeAccount(4096).part, server::Part::Accounts) << "saves cannot spend the accounts' part";
+    EXPECT_EQ(growth.Charge(server::OriginOf(OwnNetwork(5000)), 2000, server::Stored::Rooms).part, server::Part::Rooms)
         << "nor the rooms'";
 
     now += 30min;
@@ -325,7 +325,7 @@ TEST_F(Guessing, WhoeverOpensMostRoomsLeavesTheRoomsPartToOthersFirst) {
     // 1 MiB an hour: 128 KiB for rooms and games first.
     server::Growth growth(Clock(), 1);
     const auto opens = [&](std::string_view address) {
-        return growth.Charge(server::OriginOf(address), 1000, server::Stored::Rooms).pool == server::Pool::Rooms;
+        return growth.Charge(server::OriginOf(address), 1000, server::Stored::Rooms).part == server::Part::Rooms;
     };
     int rooms = 0;
     while (rooms < 200 && opens("10.1.0.1")) ++rooms;

@@ -3,6 +3,7 @@
 #include "server/services/cloud.hpp"
 #include "server/store/schema.hpp"
 
+#include <functional>
 #include <thread>
 
 namespace quendari {
@@ -22,40 +23,48 @@ Json FourFull(char fill = 'x') {
     return Records({{"a", full}, {"b", full}, {"c", full}, {"d", full}});
 }
 
-TEST(CloudSaves, TwoOfOnePlayerAtOnceAreChargedWhatTheyAddTogether) {
-    const TestDatabase database(DatabaseKind::Postgres);
-    const server::SystemClock clock;
-    const auto holder = server::OpenDatabase(database.Location());
-    server::Migrate(*holder);
-    const std::string full(wire::MaxCloudValueBytes, 'x');
-    holder->Run("INSERT INTO accounts (id) VALUES ('p')");
-    holder->Run("INSERT INTO records (player, name, value, revision) VALUES ('p', 'full', $1, 1)", {full});
+/// A clock that stands still, so that nothing is earned back while a test spends.
+class StoppedClock final : public server::ServerClock {
+public:
+    server::Millis Wall() const override { return server::Millis(1); }
+    server::Millis Steady() const override { return server::Millis(1); }
+};
 
-    // The hour's shared growth spent: what is left is for additions of less than a KiB.
-    server::Growth growth(clock, 1);
-    for (int network = 0; network < 512; ++network) {
-        try {
-            growth.Charge(server::OriginOf(Cat("10.9.", network / 2, ".", network % 2 + 1)), 1 << 10);
-        } catch (const server::Refusal&) {
-            break;
-        }
+/// What one charge was paid from, or `None` when it was refused.
+server::Part PaidFrom(server::Growth& growth, const std::string& address, std::int64_t bytes,
+                      server::Stored stored = server::Stored::Records, bool refund = false) {
+    const server::Origin origin = server::OriginOf(address);
+    try {
+        const server::Grown grown = growth.Charge(origin, bytes, stored);
+        if (refund) growth.Refund(origin, grown);
+        return grown.part;
+    } catch (const server::Refusal&) {
+        return server::Part::None;
+    }
+}
+
+/// Saves of player "p", all made at once while another transaction holds the player's lock, on PostgreSQL: each reads
+/// the records as they stand, then waits for the lock, under which `meanwhile` runs.
+class SavesBehindALock : public testing::Test {
+protected:
+    SavesBehindALock() {
+        server::Migrate(*holder);
+        holder->Run("INSERT INTO accounts (id) VALUES ('p')");
+        holder->Run("INSERT INTO records (player, name, value, revision) VALUES ('p', 'full', $1, 1)", {full});
     }
 
-    // Each empties the full record and fills another: alone it adds next to nothing, together 64 KiB.
-    const server::Origin origin = server::OriginOf("10.1.0.1");
-    const server::Charges charges;
-    std::vector<std::string> outcomes(2);
-    std::vector<std::jthread> savers;
-    {
-        // Both read the records as they stand, then wait for the player's lock.
+    /// "saved", or the kind of each refusal.
+    std::vector<std::string> Save(server::Growth& growth, const std::vector<Json>& requests,
+                                  const std::function<void()>& meanwhile = {}) {
+        std::vector<std::string> outcomes(requests.size());
+        std::vector<std::jthread> savers;
         server::Transaction lock(*holder, "p", server::Durability::OnDisk);
-        for (int saver = 0; saver < 2; ++saver)
+        for (std::size_t saver = 0; saver < requests.size(); ++saver)
             savers.emplace_back([&, saver] {
                 const auto connection = server::OpenDatabase(database.Location());
-                const Json request = Records({{"full", ""}, {Cat("new", saver), full}});
-                const server::Call call{*connection, origin, request, charges, 0, "p"};
+                const server::Call call{*connection, origin, requests[saver], charges, 0, "p"};
                 try {
-                    server::Cloud::Save(growth, call);
+                    server::Cloud::Save(growth, written, call);
                     outcomes[saver] = "saved";
                 } catch (const server::Refusal& refusal) {
                     outcomes[saver] = wire::ServiceError::Of(refusal.fault).kind;
@@ -64,14 +73,114 @@ TEST(CloudSaves, TwoOfOnePlayerAtOnceAreChargedWhatTheyAddTogether) {
         const auto waiting = [&] {
             return holder->Find("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")->Number(0);
         };
-        for (int look = 0; look < 1000 && waiting() < 2; ++look) std::this_thread::sleep_for(10ms);
-        ASSERT_EQ(waiting(), 2);
+        for (int look = 0; look < 1000 && waiting() < std::ssize(requests); ++look) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(waiting(), std::ssize(requests));
+        if (meanwhile) meanwhile();
         lock.Commit();
+        savers.clear();
+        return outcomes;
     }
-    savers.clear();
 
-    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("saved", "TooManyRequests"));
-    EXPECT_EQ(holder->Find("SELECT SUM(LENGTH(value)) FROM records WHERE player = 'p'")->Number(0), std::ssize(full));
+    std::int64_t StoredBytes() {
+        return holder->Find("SELECT SUM(LENGTH(value)) FROM records WHERE player = 'p'")->Number(0);
+    }
+
+    const TestDatabase database{DatabaseKind::Postgres};
+    const server::SystemClock clock;
+    const std::unique_ptr<server::Database> holder = server::OpenDatabase(database.Location());
+    const std::string full = std::string(wire::MaxCloudValueBytes, 'x');
+    const server::Origin origin = server::OriginOf("10.1.0.1");
+    const server::Charges charges;
+    server::WriteLimit written{clock};
+};
+
+TEST_F(SavesBehindALock, TwoOfOnePlayerAtOnceAreChargedWhatTheyAddTogether) {
+    // The hour's shared growth spent: what is left is for additions of less than a KiB.
+    server::Growth growth(clock, 1);
+    for (int network = 0; network < 512; ++network)
+        if (PaidFrom(growth, Cat("10.9.", network / 2, ".", network % 2 + 1), 1 << 10) == server::Part::None) break;
+
+    // Each empties the full record and fills another: alone it adds next to nothing, together 64 KiB.
+    const std::vector<Json> requests = {Records({{"full", ""}, {"new0", full}}),
+                                        Records({{"full", ""}, {"new1", full}})};
+    EXPECT_THAT(Save(growth, requests), testing::UnorderedElementsAre("saved", "TooManyRequests"));
+    EXPECT_EQ(StoredBytes(), std::ssize(full));
+}
+
+TEST_F(SavesBehindALock, ASaveThatAddsLessUnderTheLockIsChargedOnlyThat) {
+    // 256 KiB shared, and a save that seems to add 64 KiB of it until the record it fills is filled meanwhile.
+    server::Growth growth(clock, 1);
+    EXPECT_THAT(Save(growth, {Records({{"new", full}})},
+                     [&] {
+                         holder->Run("INSERT INTO records (player, name, value, revision) VALUES ('p', 'new', $1, 1)",
+                                     {full});
+                     }),
+                testing::ElementsAre("saved"));
+    EXPECT_EQ(StoredBytes(), 2 * std::ssize(full));
+    EXPECT_EQ(PaidFrom(growth, "10.2.0.1", 256 << 10), server::Part::Shared) << "the whole shared part is left";
+}
+
+TEST(Writes, AreLimitedForEachAddressAndNetworkWhoeverThePlayersAre) {
+    const StoppedClock clock;
+    // Each writer is a player of its own and writes 2 MiB, an address's whole burst.
+    const struct {
+        std::string_view where;
+        std::string (*address)(int writer);
+        int writers;
+    } table[] = {
+        {"one address", [](int) -> std::string { return "10.1.0.1"; }, 1},
+        {"one IPv4 /24", [](int writer) { return Cat("10.1.0.", writer + 1); }, 4},
+        {"one /56", [](int writer) { return Cat("2001:db8:0:", writer, "::1"); }, 4},
+        {"one /48, a /56 each", [](int writer) { return Cat("2001:db8:0:", writer, "00::1"); }, 8},
+    };
+    for (const auto& row : table) {
+        server::WriteLimit written(clock);
+        int writers = 0;
+        try {
+            for (; writers < 20; ++writers)
+                written.Charge(server::OriginOf(row.address(writers)), Cat("player", writers), 2 << 20);
+        } catch (const server::Refusal&) {
+        }
+        EXPECT_EQ(writers, row.writers) << row.where;
+    }
+}
+
+TEST(Growth, WhatIsRefundedIsChargedAgainFromTheSamePart) {
+    const StoppedClock clock;
+    // 1 MiB shared, 512 KiB for rooms and for the allowance: each row charges and refunds far more than its part.
+    const struct {
+        server::Part part;
+        std::int64_t spentFirst, bytes;
+        server::Stored stored;
+        int times;
+    } table[] = {
+        {server::Part::Shared, 0, 256 << 10, server::Stored::Records, 64},
+        {server::Part::Rooms, 0, 64 << 10, server::Stored::Rooms, 64},
+        // Once the address has its hour's MiB, what it adds comes from the allowance.
+        {server::Part::Allowance, 1 << 20, 1000, server::Stored::Records, 1024},
+    };
+    for (const auto& row : table) {
+        server::Growth growth(clock, 4);
+        const std::string address = "10.1.0.1";
+        if (row.spentFirst > 0) {
+            ASSERT_EQ(PaidFrom(growth, address, row.spentFirst), server::Part::Shared);
+        }
+        int charged = 0;
+        while (charged < row.times && PaidFrom(growth, address, row.bytes, row.stored, true) == row.part) ++charged;
+        EXPECT_EQ(charged, row.times) << static_cast<int>(row.part);
+    }
+}
+
+TEST(Growth, TheRoomsPartCountsAllThatAnAddressTookLately) {
+    const StoppedClock clock;
+    // 32 MiB for rooms: one address may take more while eight times what it took is left for the others.
+    server::Growth growth(clock, server::DefaultStoredMibPerHour);
+    int charges = 0;
+    while (charges < 1000 && PaidFrom(growth, "10.1.0.1", 64 << 10, server::Stored::Rooms) == server::Part::Rooms)
+        ++charges;
+    EXPECT_EQ(charges, 57) << "took 3.6 MiB, and 28.4 are left";
+    EXPECT_EQ(PaidFrom(growth, "10.2.0.1", 64 << 10, server::Stored::Rooms), server::Part::Rooms)
+        << "an address that took none";
 }
 
 TEST_P(Services, ASaveThatFailsGivesBackWhatItWasCharged) {

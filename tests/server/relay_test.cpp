@@ -95,7 +95,8 @@ TEST_P(Services, TheRelayDropsWhoeverFloodsARoomNotTheReaderWhoCannotKeepUp) {
 }
 
 TEST_P(Services, QuickMatchJudgesAHostByWhatItsRoomsDoWithThePlayersItIsOffered) {
-    enum class Way { QuickMatch, List, Code };
+    /// The last two enter again by code, which offers nothing, once they have been offered the room.
+    enum class Way { QuickMatch, List, Code, QuickMatchThenCode, ListThenCode };
     enum class End { Kicked, SaidToHaveLeft, HungUp, Left, KickedAfterLeaving, KeptWaiting };
     const struct {
         Way way;
@@ -105,6 +106,8 @@ TEST_P(Services, QuickMatchJudgesAHostByWhatItsRoomsDoWithThePlayersItIsOffered)
         {Way::QuickMatch, End::Kicked, false, false, false},
         {Way::List, End::Kicked, false, false, false},
         {Way::Code, End::Kicked, true, false, true},
+        {Way::QuickMatchThenCode, End::Kicked, false, false, false},
+        {Way::ListThenCode, End::Kicked, false, false, false},
         // As the game's own host answers a farewell or another version, to one who stays connected.
         {Way::QuickMatch, End::SaidToHaveLeft, true, false, true},
         {Way::QuickMatch, End::HungUp, true, false, true},
@@ -120,6 +123,8 @@ TEST_P(Services, QuickMatchJudgesAHostByWhatItsRoomsDoWithThePlayersItIsOffered)
         const Caller hostPlayer = Guest(), player = Guest();
         const Entered room = hostPlayer.Create({.version = version});
         const RelayEnd& host = Attach(room.relay);
+        if (way == Way::QuickMatchThenCode) player.QuickJoin(version);
+        if (way == Way::ListThenCode) player.Enter(op::JoinById, room.ById());
         const Entered entered = way == Way::QuickMatch ? player.QuickJoin(version)
                                 : way == Way::List     ? player.Enter(op::JoinById, room.ById())
                                                        : player.Enter(op::JoinByCode, room.ByCode());

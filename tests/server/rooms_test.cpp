@@ -102,6 +102,42 @@ TEST_P(Services, RoomsExpireWithTheirServerOrWhenNobodyAttaches) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM members"), 1);
 }
 
+TEST_P(Services, AServerWhoseHourHoldsNothingRefusesWhatWouldGrowTheStoreAndServesTheRest) {
+    TestServer full{clock, database.Location(), "ws://full", 0};
+    const Caller host = Guest(), member = Guest();
+    const Entered listed = host.Create();
+    const Entered unlisted = host.Create({.isPrivate = true, .version = "v1"});
+    member.Enter(op::JoinById, listed.ById());
+    const auto there = [&](Caller caller) {
+        caller.server = &full;
+        return caller;
+    };
+    const Json seats = Json::Array().Add(Json(host.id)).Add(Json(member.id));
+    const struct {
+        std::string_view what;
+        Caller caller;
+        std::string_view operation;
+        Json request;
+        std::string refusal;
+    } table[] = {
+        {"a room", there(Guest()), op::CreateRoom, Fields({{"room", wire::RoomOptions{.version = "v2"}.ToJson()}}),
+         "TooManyRequests"},
+        {"a member from the list", there(Guest()), op::JoinById, listed.ById(), "TooManyRequests"},
+        {"a member by code", there(Guest()), op::JoinByCode, unlisted.ByCode(), "TooManyRequests"},
+        {"a member by quick match", there(Guest()), op::QuickJoin,
+         Fields({{"room", wire::RoomOptions{.version = "v1"}.ToJson()}}), "TooManyRequests"},
+        {"a member who enters again", there(member), op::JoinById, listed.ById(), ""},
+        {"a look at the rooms", there(member), op::QueryRooms, Json::Object(), ""},
+        {"a game and its seats", there(host), op::LockRoom, listed.ById().Set("game", "g").Set("seats", seats),
+         "TooManyRequests"},
+        {"a room's player leaving", there(member), op::LeaveRoom, listed.ById(), ""},
+    };
+    for (const auto& row : table) EXPECT_EQ(row.caller.Refusal(row.operation, row.request), row.refusal) << row.what;
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM rooms"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM members"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM games"), 0);
+}
+
 TEST(RoomRequests, ARoomOrAFilterOfAnotherKindIsRefusedRatherThanTakenForTheDefaults) {
     ManualClock clock;
     TestServer server(clock);

@@ -1,8 +1,10 @@
 #include "server/store/database.hpp"
 #include "server/store/schema.hpp"
+#include "support/base/captured_log.hpp"
 #include "support/server/test_database.hpp"
 
 #include <atomic>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -48,6 +50,51 @@ TEST(SqliteWrites, AWriterWaitsForNoMoreThanOneTransactionOfEachThatCameFirst) {
     done = true;
     // A saver may count a commit that it made just before the sign-in asked.
     EXPECT_LE(longestWait, 2 * Savers) << "saves that went first";
+}
+
+TEST(SqliteWrites, TheLogIsCutBackOnceABurstHasBeenCheckpointed) {
+    const TestDatabase database(DatabaseKind::Sqlite);
+    const auto connection = server::OpenDatabase(database.Location());
+    server::Migrate(*connection);
+    connection->Run("INSERT INTO accounts (id) VALUES ('player')");
+    const auto log = [&] { return std::filesystem::file_size(database.Location() + "-wal"); };
+    const auto save = [&](int records, std::size_t bytes) {
+        server::Transaction transaction(*connection, "player", server::Durability::OnDisk);
+        for (int record = 0; record < records; ++record)
+            connection->Run("INSERT INTO records (player, name, value, revision) VALUES ('player', $1, $2, 1) "
+                            "ON CONFLICT (player, name) DO UPDATE SET value = $2, revision = records.revision + 1",
+                            {std::to_string(record), std::string(bytes, 'x')});
+        transaction.Commit();
+    };
+
+    save(64, 256 << 10);
+    ASSERT_GT(log(), 16u << 20) << "a transaction is checkpointed only once it is committed";
+    // That commit checkpointed it, so the next starts the log again from its beginning.
+    save(1, 100);
+    EXPECT_LE(log(), 8u << 20);
+}
+
+TEST(PostgresSettings, TheServerWarnsWhenAutovacuumIsOff) {
+    const TestDatabase database(DatabaseKind::Postgres);
+    const auto before = server::OpenDatabase(database.Location());
+    {
+        const CapturedLog log;
+        before->WarnOfSettings();
+        EXPECT_THAT(log.warnings, testing::IsEmpty());
+    }
+
+    before->Run("ALTER SYSTEM SET autovacuum = off");
+    before->Run("SELECT pg_reload_conf()");
+    // A new session reads the settings once the server has reloaded them.
+    std::unique_ptr<server::Database> after;
+    for (int look = 0; look < 500; ++look) {
+        after = server::OpenDatabase(database.Location());
+        if (after->Find("SHOW autovacuum")->Text(0) == "off") break;
+        std::this_thread::sleep_for(10ms);
+    }
+    const CapturedLog log;
+    after->WarnOfSettings();
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("autovacuum is off")));
 }
 
 } // namespace

@@ -64,10 +64,10 @@ Json Load(const Call& call) {
     return Json::Object().Set("records", std::move(records));
 }
 
-Json Save(Growth& growth, const Call& call) {
+Json Save(Growth& growth, WriteLimit& written, const Call& call) {
     const Json& records = call.request["records"];
     Require(records.Keys().size() <= wire::MaxCloudKeys, Fault::QuotaExceeded);
-    growth.ChargeWritten(call.origin, call.player, Written(records));
+    written.Charge(call.origin, call.player, Written(records));
 
     // Charged first as the records stand now, so that a save refused for it never waits for the write lock; then again
     // under the player's lock, since a save of the same player at the same moment may have changed them since.

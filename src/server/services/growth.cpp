@@ -11,13 +11,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::microseconds Hour = 1h;
-/// Eighths of the hour's growth: whoever comes first shares a quarter of it, new accounts alone have half, rooms and
-/// games an eighth first, and additions of less than a KiB an eighth.
-constexpr std::int64_t SharedEighths = 2;
-constexpr std::int64_t AccountsEighths = 4;
-constexpr std::int64_t RoomsEighths = 1;
-constexpr std::int64_t AllowanceEighths = 1;
-static_assert(SharedEighths + AccountsEighths + RoomsEighths + AllowanceEighths == 8);
+/// An address that took some of a part that leaves for others may take more of it only while this many times what it
+/// took lately is left, so that those who take the most are refused first, and one who has taken none may take the
+/// rest.
+constexpr std::int64_t LeftForOthers = 8;
 /// One address may fill every record of one player at once, and again each hour.
 constexpr int BytesPerAddress = 1 << 20;
 /// Once the shared growth or an address's share of it is spent, each address may still add this at once, and as much
@@ -25,27 +22,63 @@ constexpr int BytesPerAddress = 1 << 20;
 /// a few bytes, never for a stranger's hundreds of guests to fill the disk.
 constexpr int AllowanceBytes = 1 << 10;
 constexpr std::chrono::microseconds AllowanceInterval = 5min;
-/// An address that took some of the allowance, or of the rooms' part, lately may take more only while this many times
-/// what it took is left for the others, so that those who take the most are refused first, and one who has taken none
-/// may take the rest.
-constexpr std::int64_t LeftForOthers = 8;
-/// What each address took of the rooms' part is remembered as the allowance is, a KiB for five minutes, but never
-/// refuses: it only tells who took most.
-constexpr int RoomsRemembered = 1 << 20;
-/// Each address and each player may write 2 MiB at once, every record of a player twice over, and 1 MiB a minute
-/// after that; a network by its share. An honest player writes a few KB after each move.
-constexpr int WrittenBurst = 2 << 20;
-constexpr std::chrono::microseconds WrittenInterval = std::chrono::microseconds(1min) / (1 << 20);
 
+/// How what each address and network took of a part lately counts.
+enum class ByNetwork : std::uint8_t {
+    None,    ///< Not at all: the part's charges come from no address.
+    Refuses, ///< Each may take a burst at once, and then what it earns back; a network by its share.
+    Ranks,   ///< Never refuses: only tells who took most, for a part that leaves for others.
+};
+
+/// One part of the hour's growth.
+struct Rule {
+    Part part;
+    std::int64_t eighths; ///< Of the hour's growth.
+    ByNetwork byNetwork;
+    /// The bytes that an address may take at once, and the time in which it earns back each of them; a part that only
+    /// ranks has no burst, and forgets each byte in that time.
+    int burst;
+    std::chrono::microseconds interval;
+    bool leavesForOthers;
+    std::int64_t below; ///< Takes only additions of less than this; 0 for any.
+};
+
+/// In the order of `Part`. Whoever comes first shares a quarter, within each address's and network's share; new
+/// accounts alone have half, so that saves cannot keep newcomers out; rooms and games an eighth; and additions of less
+/// than a KiB an eighth, which each network may draw on a little at a time, so that a player who has saved before
+/// keeps saving its small changes. What each address took of the rooms' part is remembered as the allowance is.
+constexpr Rule Rules[] = {
+    {Part::Shared, 2, ByNetwork::Refuses, BytesPerAddress, Hour / BytesPerAddress, false, 0},
+    {Part::Accounts, 4, ByNetwork::None, 0, {}, false, 0},
+    {Part::Rooms, 1, ByNetwork::Ranks, 0, AllowanceInterval / AllowanceBytes, true, 0},
+    {Part::Allowance, 1, ByNetwork::Refuses, AllowanceBytes, AllowanceInterval / AllowanceBytes, true, AllowanceBytes},
+};
+static_assert(std::transform_reduce(std::begin(Rules), std::end(Rules), std::int64_t{0}, std::plus<>(),
+                                    [](const Rule& rule) { return rule.eighths; }) == 8);
+static_assert(std::ranges::all_of(Rules, [place = 0](const Rule& rule) mutable {
+    return static_cast<int>(rule.part) == place++;
+}));
+
+/// Where each kind of addition is taken from, first to last: rooms and games from their own part first, and only
+/// what is smaller than a KiB from the allowance, once the rest is spent.
+constexpr Part AccountsFrom[] = {Part::Shared, Part::Accounts};
+constexpr Part RecordsFrom[] = {Part::Shared, Part::Allowance};
+constexpr Part RoomsFrom[] = {Part::Rooms, Part::Shared, Part::Allowance};
+
+const Rule& RuleOf(Part part) {
+    return Rules[static_cast<std::size_t>(part)];
+}
+
+/// What a charge of `bytes` counts against what its address and networks took lately.
 int Units(std::int64_t bytes) {
     return static_cast<int>(std::min<std::int64_t>(bytes, BytesPerAddress + 1));
 }
 
-/// Bytes that `shares` took of what `throttle` counts lately, as the busiest of them counts them for one address.
-std::int64_t Taken(const Throttle& throttle, std::span<const Share> shares) {
+/// Bytes that `shares` took of what `taken` counts lately, as the busiest of them counts them for one address.
+std::int64_t Taken(const Throttle& taken, std::span<const Share> shares) {
     return std::transform_reduce(
         shares.begin(), shares.end(), std::int64_t{0}, [](std::int64_t a, std::int64_t b) { return std::max(a, b); },
-        [&](const Share& share) { return throttle.Outstanding(share) / share.of; });
+        [&](const Share& share) { return taken.Outstanding(share) / share.of; });
 }
 
 } // namespace
@@ -73,80 +106,66 @@ void HourlyBytes::Earn() {
     _left = std::min(_left + _perHour * (passed / Hour), _perHour);
 }
 
+Growth::Reserve::Reserve(const ServerClock& clock, Part part, std::int64_t storedMibPerHour)
+    : _part(part), _left(clock, (storedMibPerHour << 20) * RuleOf(part).eighths / 8),
+      _taken(clock, RuleOf(part).burst, RuleOf(part).interval) {}
+
+bool Growth::Reserve::TryTake(std::span<const Share> shares, std::int64_t bytes) {
+    const Rule& rule = RuleOf(_part);
+    if (rule.below > 0 && bytes >= rule.below) return false;
+    const int units = Units(bytes);
+    const std::int64_t leaving = rule.leavesForOthers ? Taken(_taken, shares) * LeftForOthers : 0;
+    if (rule.byNetwork == ByNetwork::Refuses && !_taken.TryCharge(shares, units)) return false;
+    if (!_left.TryTake(bytes, leaving)) {
+        if (rule.byNetwork == ByNetwork::Refuses) _taken.Refund(shares, units);
+        return false;
+    }
+    if (rule.byNetwork == ByNetwork::Ranks) _taken.Count(shares, units);
+    return true;
+}
+
+void Growth::Reserve::GiveBack(std::span<const Share> shares, std::int64_t bytes) {
+    if (RuleOf(_part).byNetwork != ByNetwork::None) _taken.Refund(shares, Units(bytes));
+    _left.GiveBack(bytes);
+}
+
 Growth::Growth(const ServerClock& clock, std::int64_t storedMibPerHour)
-    : _shared(clock, (storedMibPerHour << 20) * SharedEighths / 8),
-      _accounts(clock, (storedMibPerHour << 20) * AccountsEighths / 8),
-      _rooms(clock, (storedMibPerHour << 20) * RoomsEighths / 8),
-      _allowance(clock, (storedMibPerHour << 20) * AllowanceEighths / 8),
-      _byOrigin(clock, BytesPerAddress, Hour / BytesPerAddress),
-      _allowanceByOrigin(clock, AllowanceBytes, AllowanceInterval / AllowanceBytes),
-      _roomsByOrigin(clock, RoomsRemembered, AllowanceInterval / AllowanceBytes),
-      _written(clock, WrittenBurst, WrittenInterval) {}
+    : _reserves{{{clock, Part::Shared, storedMibPerHour},
+                 {clock, Part::Accounts, storedMibPerHour},
+                 {clock, Part::Rooms, storedMibPerHour},
+                 {clock, Part::Allowance, storedMibPerHour}}} {}
 
 Grown Growth::ChargeAccount(std::int64_t bytes) {
-    const std::int64_t charged = bytes + FirstSaveBytes;
-    if (_shared.TryTake(charged)) return {charged, Pool::Shared};
-    Require(_accounts.TryTake(charged), wire::Fault::TooManyRequests);
-    return {charged, Pool::Accounts};
+    return Take(AccountsFrom, {}, bytes + FirstSaveBytes);
 }
 
 void Growth::RefundAccount(const Grown& grown) {
-    if (grown.pool == Pool::Shared) _shared.GiveBack(grown.bytes);
-    if (grown.pool == Pool::Accounts) _accounts.GiveBack(grown.bytes);
+    GiveBack({}, grown);
 }
 
 Grown Growth::Charge(const Origin& origin, std::int64_t bytes, Stored stored) {
     if (bytes <= 0) return {};
     const std::vector<Share> shares = SharesOf(origin);
-    const int units = Units(bytes);
-    if (stored == Stored::Rooms) {
-        const std::int64_t taken = Taken(_roomsByOrigin, shares);
-        if (_rooms.TryTake(bytes, taken * LeftForOthers)) {
-            _roomsByOrigin.TryCharge(shares, units);
-            return {bytes, Pool::Rooms};
-        }
-    }
-    if (_byOrigin.TryCharge(shares, units)) {
-        if (_shared.TryTake(bytes)) return {bytes, Pool::Shared};
-        _byOrigin.Refund(shares, units);
-    }
-    // Whoever spent the shared growth, each network still has a little of its own.
-    Require(bytes < AllowanceBytes, wire::Fault::TooManyRequests);
-    const std::int64_t taken = Taken(_allowanceByOrigin, shares);
-    Require(_allowanceByOrigin.TryCharge(shares, units), wire::Fault::TooManyRequests);
-    if (!_allowance.TryTake(bytes, taken * LeftForOthers)) {
-        _allowanceByOrigin.Refund(shares, units);
-        throw Refusal{wire::Fault::TooManyRequests};
-    }
-    return {bytes, Pool::Allowance};
+    if (stored == Stored::Rooms) return Take(RoomsFrom, shares, bytes);
+    return Take(RecordsFrom, shares, bytes);
 }
 
 void Growth::Refund(const Origin& origin, const Grown& grown) {
-    const std::vector<Share> shares = SharesOf(origin);
-    if (grown.pool == Pool::Shared) {
-        _byOrigin.Refund(shares, Units(grown.bytes));
-        _shared.GiveBack(grown.bytes);
-    } else if (grown.pool == Pool::Rooms) {
-        _roomsByOrigin.Refund(shares, Units(grown.bytes));
-        _rooms.GiveBack(grown.bytes);
-    } else if (grown.pool == Pool::Allowance) {
-        _allowanceByOrigin.Refund(shares, Units(grown.bytes));
-        _allowance.GiveBack(grown.bytes);
-    }
-}
-
-void Growth::ChargeWritten(const Origin& origin, const std::string& player, std::int64_t bytes) {
-    std::vector<Share> shares = SharesOf(origin);
-    // An address or a prefix has a dot or a colon, an id neither.
-    shares.push_back({player});
-    _written.Charge(shares, static_cast<int>(std::min<std::int64_t>(bytes, WrittenBurst)));
+    GiveBack(SharesOf(origin), grown);
 }
 
 void Growth::Prune() {
-    _byOrigin.Prune();
-    _allowanceByOrigin.Prune();
-    _roomsByOrigin.Prune();
-    _written.Prune();
+    for (Reserve& reserve : _reserves) reserve.Prune();
+}
+
+Grown Growth::Take(std::span<const Part> order, std::span<const Share> shares, std::int64_t bytes) {
+    for (const Part part : order)
+        if (_reserves.at(static_cast<std::size_t>(part)).TryTake(shares, bytes)) return {bytes, part};
+    throw Refusal{wire::Fault::TooManyRequests};
+}
+
+void Growth::GiveBack(std::span<const Share> shares, const Grown& grown) {
+    if (grown.part != Part::None) _reserves.at(static_cast<std::size_t>(grown.part)).GiveBack(shares, grown.bytes);
 }
 
 void GrowthCharge::Add(std::int64_t bytes) {

@@ -2,6 +2,7 @@
 
 #include "server/services/throttle.hpp"
 
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -41,8 +42,8 @@ private:
     Millis _at;
 };
 
-/// Which part of the hour's growth a charge was paid from.
-enum class Pool : std::uint8_t { None, Shared, Accounts, Rooms, Allowance };
+/// The parts of the hour's growth, which a charge is paid from.
+enum class Part : std::uint8_t { Shared, Accounts, Rooms, Allowance, None };
 
 /// What is stored: rooms, their members, games and seats have a part of the hour of their own, so that strangers who
 /// spend the rest on records cannot keep players from starting games.
@@ -51,17 +52,17 @@ enum class Stored : std::uint8_t { Records, Rooms };
 /// What a charge took, to be given back when what it paid for was not stored.
 struct Grown {
     std::int64_t bytes = 0;
-    Pool pool = Pool::None;
+    Part part = Part::None;
 };
 
-/// How much may be stored and written: for each address and network, and for the whole server in an hour, so that
-/// strangers who fill the records of one new guest after another, make guest after guest, open room after room or
-/// write the same records over and over cannot fill the disk. Whatever all of them together do, the store grows by no
-/// more than the host's figure an hour. That figure is shared in parts: a quarter by whoever comes first, within each
-/// address's and network's share; half for new accounts alone, so that saves cannot keep newcomers out; an eighth for
-/// rooms and games first; and an eighth for additions of less than a KiB, which each network may draw on a little at
-/// a time, so that a player who has saved before keeps saving its small changes. Of the last two, whoever took most
-/// lately is refused first. May be used from any thread.
+/// How much may be stored: for each address and network, and for the whole server in an hour, so that strangers who
+/// fill the records of one new guest after another, make guest after guest or open room after room cannot fill the
+/// disk. Whatever all of them together do, this server's store grows by no more than the host's figure an hour. That
+/// figure is shared in parts: a quarter by whoever comes first, within each address's and network's share; half for
+/// new accounts alone, so that saves cannot keep newcomers out; an eighth for rooms and games first; and an eighth for
+/// additions of less than a KiB, which each network may draw on a little at a time, so that a player who has saved
+/// before keeps saving its small changes. Of the last two, whoever took most lately is refused first. May be used from
+/// any thread.
 class Growth {
 public:
     Growth(const ServerClock& clock, std::int64_t storedMibPerHour);
@@ -73,21 +74,29 @@ public:
     Grown Charge(const Origin& origin, std::int64_t bytes, Stored stored = Stored::Records);
     /// Takes back what a write that failed was charged.
     void Refund(const Origin& origin, const Grown& grown);
-    /// Counts `bytes` written by `player` for a request from `origin`, whether or not they make the store larger: a
-    /// row written again leaves its old version behind until the database reclaims it. Refuses with
-    /// `TooManyRequests` beyond what the player, its address or its network may write in a minute.
-    void ChargeWritten(const Origin& origin, const std::string& player, std::int64_t bytes);
     void Prune();
 
 private:
-    HourlyBytes _shared;
-    HourlyBytes _accounts;
-    HourlyBytes _rooms;
-    HourlyBytes _allowance;
-    Throttle _byOrigin;
-    Throttle _allowanceByOrigin;
-    Throttle _roomsByOrigin;
-    Throttle _written;
+    /// One part: the bytes it has left, and what each address and network took of it lately.
+    class Reserve {
+    public:
+        Reserve(const ServerClock& clock, Part part, std::int64_t perHour);
+
+        bool TryTake(std::span<const Share> shares, std::int64_t bytes);
+        void GiveBack(std::span<const Share> shares, std::int64_t bytes);
+        void Prune() { _taken.Prune(); }
+
+    private:
+        const Part _part;
+        HourlyBytes _left;
+        Throttle _taken;
+    };
+
+    Grown Take(std::span<const Part> order, std::span<const Share> shares, std::int64_t bytes);
+    void GiveBack(std::span<const Share> shares, const Grown& grown);
+
+    /// In the order of `Part`.
+    std::array<Reserve, 4> _reserves;
 };
 
 /// Growth charged for one write, and given back unless the write is kept: whatever fails on the way, the charge cannot

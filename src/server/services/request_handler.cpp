@@ -25,7 +25,7 @@ std::string Answering(Json answer, const Json& request) {
 
 RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& identity, std::int64_t storedMibPerHour,
                                DeviceCookies devices)
-    : _clock(clock), _growth(clock, storedMibPerHour), _accounts(clock, _growth, devices),
+    : _clock(clock), _growth(clock, storedMibPerHour), _written(clock), _accounts(clock, _growth, devices),
       _rooms(clock, identity, _growth),
       _operations{
           {op::Guest,
@@ -44,7 +44,8 @@ RequestHandler::RequestHandler(const ServerClock& clock, const ServerIdentity& i
           {op::SignOut, {Access::SignedIn, Lane::Storage, Accounts::SignOut}},
           {op::DeleteAccount, {Access::SignedIn, Lane::Storage, Accounts::Delete}},
           {op::CloudLoad, {Access::SignedIn, Lane::Loads, Cloud::Load}},
-          {op::CloudSave, {Access::SignedIn, Lane::Storage, bind_front(Cloud::Save, std::ref(_growth))}},
+          {op::CloudSave,
+           {Access::SignedIn, Lane::Storage, bind_front(Cloud::Save, std::ref(_growth), std::ref(_written))}},
           {op::CreateRoom, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::Create, &_rooms)}},
           {op::QuickJoin, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::QuickJoin, &_rooms)}},
           {op::JoinByCode, {Access::SignedIn, Lane::Storage, bind_front(&Rooms::JoinByCode, &_rooms)}},
@@ -107,6 +108,7 @@ void RequestHandler::PruneThrottles() {
     _accounts.PruneThrottles();
     _rooms.PruneThrottles();
     _growth.Prune();
+    _written.Prune();
 }
 
 const RequestHandler::Operation* RequestHandler::OperationOf(const Json& request) const {

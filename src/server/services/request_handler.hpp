@@ -3,6 +3,7 @@
 #include "server/services/accounts.hpp"
 #include "server/services/growth.hpp"
 #include "server/services/rooms.hpp"
+#include "server/services/write_limit.hpp"
 #include "server/workers.hpp"
 
 #include <map>
@@ -52,6 +53,7 @@ private:
 
     const ServerClock& _clock;
     Growth _growth;
+    WriteLimit _written;
     Accounts _accounts;
     Rooms _rooms;
     const std::map<std::string_view, Operation> _operations;

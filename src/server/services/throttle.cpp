@@ -53,6 +53,15 @@ bool Throttle::TryCharge(std::span<const Share> shares, int units) {
     return true;
 }
 
+void Throttle::Count(std::span<const Share> shares, int units) {
+    const Micros now = _clock.Steady();
+    const std::scoped_lock lock(_mutex);
+    for (const Share& share : shares) {
+        Micros& paidOffAt = _paidOffAt[share.key];
+        paidOffAt = std::max(paidOffAt, now) + Cost(share, units);
+    }
+}
+
 void Throttle::Refund(std::span<const Share> shares, int units) {
     const std::scoped_lock lock(_mutex);
     for (const Share& share : shares)

@@ -34,6 +34,9 @@ public:
     /// Counts `units` attempts against every share, or gives false and counts none.
     bool TryCharge(std::span<const Share> shares, int units = 1);
     bool TryCharge(const std::string& key);
+    /// Counts `units` attempts against every share however many they have made, for a throttle that never refuses and
+    /// only tells who made the most.
+    void Count(std::span<const Share> shares, int units);
     /// Takes back attempts that turned out to be honest. Charging first keeps parallel guesses within the limit.
     void Refund(std::span<const Share> shares, int units = 1);
     void Refund(const std::string& key);

@@ -51,6 +51,9 @@ public:
     virtual bool IsPostgres() const = 0;
     /// The first row of the answer, if it has one.
     std::optional<Row> Find(Sql sql, SqlValues values = {});
+    /// Logs a warning for each of the database's own settings under which the store would grow beyond what the server
+    /// counts, for the host to see at the start.
+    virtual void WarnOfSettings() {}
 
 protected:
     friend class Transaction;

@@ -1,5 +1,7 @@
 #include "server/store/database.hpp"
 
+#include "base/log.hpp"
+
 #include <libpq-fe.h>
 #include <poll.h>
 
@@ -56,6 +58,16 @@ public:
     }
 
     bool IsPostgres() const override { return true; }
+
+    /// Without autovacuum, or the counts of dead rows that it reads, nothing reclaims the row that each save leaves
+    /// behind, and the store grows with every save until the host runs a vacuum.
+    void WarnOfSettings() override {
+        for (const Row& row : Run("SELECT name FROM pg_settings WHERE name IN ('autovacuum', 'track_counts') "
+                                  "AND setting <> 'on' ORDER BY name"))
+            Log::Warning("server: PostgreSQL's " + row.Text(0) +
+                         " is off, so the old versions of rows written again are never reclaimed and the database "
+                         "grows with every save until it is vacuumed by hand; turn it on");
+    }
 
 private:
     void Begin(std::string_view lockName, Durability durability) override {

@@ -15,6 +15,10 @@ namespace {
 
 constexpr int BusyTimeoutMillis = 5000;
 constexpr std::chrono::milliseconds TurnPatience{BusyTimeoutMillis};
+/// The log keeps the size that its longest stretch between checkpoints gave it, and a checkpoint runs about each 4 MiB
+/// of pages. What a burst of saves made larger than this is cut back once it has been checkpointed, with the next
+/// commit.
+constexpr const char* LogLimit = "PRAGMA journal_size_limit = 8388608";
 
 using ConnectionPtr = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -89,6 +93,7 @@ public:
         Check(result);
         sqlite3_busy_timeout(connection, BusyTimeoutMillis);
         Configure("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+        Configure(LogLimit);
     }
 
     SqliteDatabase(const SqliteDatabase&) = delete;
