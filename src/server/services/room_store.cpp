@@ -149,7 +149,7 @@ void RoomStore::SetAllocationId(const std::string& room, const std::string& play
 }
 
 void RoomStore::RemoveMember(const std::string& room, const std::string& player) {
-    Part(Sql("SELECT room, player FROM members WHERE room = $1 AND player = $2"), {room, player});
+    Part(room, player);
     _database.Run("DELETE FROM members WHERE room = $1 AND player = $2", {room, player});
 }
 
@@ -183,7 +183,8 @@ std::optional<Admission> RoomStore::Attach(const std::string& ticketHash, const 
 }
 
 void RoomStore::Detach(const std::string& ticketHash) {
-    Part(Sql("SELECT room, player FROM members WHERE ticket_hash = $1"), {ticketHash});
+    if (const auto member = _database.Find("SELECT room, player FROM members WHERE ticket_hash = $1", {ticketHash}))
+        Part(member->Text(0), member->Text(1));
     _database.Run("DELETE FROM members WHERE ticket_hash = $1 AND (SELECT game FROM rooms WHERE id = room) = ''",
                   {ticketHash});
     // No ticket has the new hash, so the spent one cannot be used again.
@@ -276,14 +277,13 @@ void RoomStore::Strike(const Host& host) {
                   {host.player, host.address, host.network, _now + StandingTime});
 }
 
-void RoomStore::Part(Sql member, SqlValues values) {
+void RoomStore::Part(const std::string& room, const std::string& player) {
     // Whoever leaves a public room before its game is not offered it again: it did not start for them.
-    const auto row = _database.Find(member, values);
-    if (!row) return;
     _database.Run(R"(
         INSERT INTO sent_away (room, player, offered)
-        SELECT id, $2, 0 FROM rooms WHERE id = $1 AND is_private = 0 AND game = '' ON CONFLICT DO NOTHING)",
-                  {row->Text(0), row->Text(1)});
+        SELECT room, player, 0 FROM members JOIN rooms ON rooms.id = room
+        WHERE room = $1 AND player = $2 AND is_private = 0 AND game = '' ON CONFLICT DO NOTHING)",
+                  {room, player});
 }
 
 std::string RoomStore::FirstText(Sql sql, SqlValues values) {

@@ -99,8 +99,8 @@ private:
     std::int64_t OtherNetworksSaidToHaveLeft(const Host& host, const std::string& network);
     void MoveOnTheKeptWaiting();
     void Strike(const Host& host);
-    /// The room and player of the one member that `member` finds, leaving.
-    void Part(Sql member, SqlValues values);
+    /// Keeps a member who leaves a public room before its game as one who has been there.
+    void Part(const std::string& room, const std::string& player);
     std::string FirstText(Sql sql, SqlValues values);
 
     Database& _database;
