@@ -6,6 +6,7 @@
 #include "server/hostile_load/stage.hpp"
 #include "server/hostile_load/swarm.hpp"
 
+#include <cmath>
 #include <mutex>
 
 namespace quendari::hostile {
@@ -13,12 +14,13 @@ namespace {
 
 constexpr auto GuessTime = 30s;
 constexpr int Workers = 16;
-/// Each phase's addresses, each in a /24 of its own: about as many as 16 workers get through in 30 s.
+/// Each phase's addresses, each in a /24 of its own, nearly all that 127.0.0.0/8 holds beside the honest players'.
 constexpr int Networks = 32'000;
 /// One guess in this many shows the cookie as it was issued, which is worth the device's own tries.
 constexpr std::uint64_t AsIssuedEvery = 64;
-/// Each address's wrong passwords: fewer than would mark it as guessing the name.
-constexpr int GuessesEach = 2;
+/// Each address's wrong passwords: fewer than would mark it as guessing the name, and enough that the workers keep
+/// guessing for most of the 30 s.
+constexpr int GuessesEach = 8;
 /// The most passwords checked for a name in 30 s: its ceiling of 100 and one more, a device's 5 and a few to spare.
 constexpr double MostChecked = 110;
 /// The device that signed up, at home beside the player's saves, and the others of this run, far from the workers.
@@ -69,12 +71,18 @@ void Guess(const Target& target, std::vector<Address> from, std::string_view nam
                    },
                    .reopens = false,
                    .mostOpen = Workers});
-    std::this_thread::sleep_for(GuessTime);
+    const Span span;
+    double spent = -1;
+    for (const auto until = span.from + GuessTime; Clock::now() < until; std::this_thread::sleep_for(100ms))
+        if (spent < 0 && workers.Counts().hungUp.load() == static_cast<int>(sent.size()))
+            spent = Milliseconds(Clock::now() - span.from) / 1000;
     const Tally& tally = workers.Stop();
-    std::printf("  (%s: %d connections opened, %d failed to open; %d wrong passwords checked, %d refused, %d answered "
-                "otherwise)\n",
+    std::printf("  (%s: %d connections opened, %d failed to open, %s; %d wrong passwords checked, %d refused, %d "
+                "answered otherwise)\n",
                 cookie.empty() ? "plain guesses" : "guesses with the cookie", tally.opened.load(),
-                tally.unopened.load(), guesses.checked.load(), guesses.refused.load(), guesses.other.load());
+                tally.unopened.load(),
+                spent < 0 ? "still guessing at the end" : Cat("all done after ", std::lround(spent), " s").c_str(),
+                guesses.checked.load(), guesses.refused.load(), guesses.other.load());
 }
 
 std::string CookieOf(const Answer& answer, std::string_view what) {
