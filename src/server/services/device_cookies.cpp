@@ -36,7 +36,8 @@ std::string DeviceCookies::Issue(std::string_view name, std::string_view account
 std::optional<DeviceCookies::Device> DeviceCookies::Check(std::string_view cookie, std::string_view name,
                                                           std::int64_t now) const {
     if (cookie.size() > MaxLength) return std::nullopt;
-    const std::size_t first = cookie.find(Separator), last = cookie.rfind(Separator);
+    const std::size_t first = cookie.find(Separator);
+    const std::size_t last = cookie.rfind(Separator);
     if (first == last) return std::nullopt;
     std::int64_t time = 0;
     const auto [end, error] = std::from_chars(cookie.data(), cookie.data() + first, time);
