@@ -130,7 +130,7 @@ Charges Accounts::AdmitSignIn(const Origin& origin, const Json& request) {
 
 GuessThrottle::Attempt Accounts::Counted(const Call& call, const std::string& account) {
     const GuessThrottle::Attempt& attempt = call.charges.guess.value();
-    if (attempt.device.empty() || call.charges.cookieAccount == account) return attempt;
+    if (attempt.device.empty() || (!account.empty() && call.charges.cookieAccount == account)) return attempt;
     // A cookie of another account, such as one kept by the name's last owner, is a stranger's. The device's tries stay
     // spent, so that once they are all its attempts are refused before they are queued.
     return _guesses.Charge(attempt.name, call.origin);
