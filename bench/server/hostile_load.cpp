@@ -17,6 +17,7 @@
 #include "server/hostile_load/inside.hpp"
 #include "server/hostile_load/matches.hpp"
 #include "server/hostile_load/one_byte_frames.hpp"
+#include "server/hostile_load/one_cookie.hpp"
 #include "server/hostile_load/one_name.hpp"
 #include "server/hostile_load/play.hpp"
 #include "server/hostile_load/slow_rooms.hpp"
@@ -724,6 +725,14 @@ void Run(const std::vector<std::string_view>& names) {
         {"guessing4k",
          "wrong passwords for one real name from 4,096 IPv4 /24s, two from each, for 20 s, beside its owner",
          GuessingOneName},
+        {"cookiecase",
+         "wrong passwords for one real name showing a cookie it left on another device, its hexadecimal in new upper "
+         "and lower case each time, 16 workers from fresh /24s for 30 s, beside plain guesses at another name",
+         [](const ServerLaunch& launch) { GuessingWithCookie(launch, KeptCookie::Left); }},
+        {"cookiereused", "the same with a cookie a stranger kept from the name when it was his, before he deleted it",
+         [](const ServerLaunch& launch) { GuessingWithCookie(launch, KeptCookie::Former); }},
+        {"cookietaken", "the same with the cookie the owner's own device holds, as if taken from it",
+         [](const ServerLaunch& launch) { GuessingWithCookie(launch, KeptCookie::Taken); }},
         {"byteframes", "399 KB requests on /services sent one byte a frame, 256 connections from 64 /24s, for 20 s",
          OneByteFrames},
         {"slowrooms", "300 relay rooms of three, each member sending within its share and reading slowly, for 20 s",
@@ -759,7 +768,8 @@ void Run(const std::vector<std::string_view>& names) {
 
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
-///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|unfair|visitors|guessing4k|byteframes|
+///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|unfair|visitors|guessing4k|
+///               cookiecase|cookiereused|cookietaken|byteframes|
 ///               slowrooms|mix32in|guessing32in|guessing16in|mix32inpg|guessing32inpg|guessing16inpg...]
 int main(int count, char** arguments) {
     try {

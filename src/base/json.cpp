@@ -108,6 +108,11 @@ std::string Json::AsString(std::string_view absent) const {
     return IsNull() ? std::string(absent) : _string;
 }
 
+std::string_view Json::AsStringView() const {
+    Expect(Kind::String);
+    return _string;
+}
+
 const std::vector<Json>& Json::Items() const {
     Expect(Kind::Array);
     return _values;

@@ -73,6 +73,8 @@ public:
     std::int64_t AsInt64(std::int64_t absent = 0) const;
     double AsDouble(double absent = 0) const;
     std::string AsString(std::string_view absent = {}) const;
+    /// The text of a string without a copy, as long as this lives; null gives an empty one.
+    std::string_view AsStringView() const;
     /// The items of an array. Null has none; another kind throws JsonError.
     const std::vector<Json>& Items() const;
     /// The names of an object's members, in order. Null has none; another kind throws JsonError.

@@ -117,17 +117,22 @@ TEST_P(Services, ADeviceThatSignedInBeforeSignsInWithItsCookieOnceStrangersHaveS
 TEST_P(Services, EveryServerOnADatabaseTakesTheDeviceCookiesOfTheOthersOnlyForTheirNameAndTime) {
     const server::DeviceCookies issuer(server.Storage()), other(second.Storage());
     const std::int64_t now = 1'800'000'000'000;
-    const std::string cookie = issuer.Issue("thura", now);
-    const std::string counted = issuer.Check(cookie, "thura", now);
-    EXPECT_FALSE(counted.empty());
-    EXPECT_THAT(counted, Not(HasSubstr(cookie.substr(cookie.find('.') + 1))));
-    EXPECT_EQ(other.Check(cookie, "thura", now + server::DeviceCookies::Lifetime - 1), counted);
+    const std::string cookie = issuer.Issue("thura", "0123abcdef", now);
+    const auto counted = issuer.Check(cookie, "thura", now);
+    ASSERT_TRUE(counted.has_value());
+    EXPECT_EQ(counted->account, "0123abcdef");
+    EXPECT_THAT(counted->key, Not(HasSubstr(cookie.substr(cookie.rfind('.') + 1))));
+    const auto later = other.Check(cookie, "thura", now + server::DeviceCookies::Lifetime - 1);
+    ASSERT_TRUE(later.has_value());
+    EXPECT_EQ(later->key, counted->key);
+    EXPECT_TRUE(other.Check(cookie, "thura", now - server::DeviceCookies::Leeway)) << "a clock a little behind";
 
     const std::unique_ptr<server::Database> elsewhere = server::OpenSqlite(":memory:");
     server::Migrate(*elsewhere);
     const server::DeviceCookies stranger(*elsewhere);
     std::string altered = cookie;
     altered.front() = altered.front() == '1' ? '2' : '1';
+    const std::string mac = cookie.substr(cookie.rfind('.'));
     const struct {
         std::string_view what;
         const server::DeviceCookies& by;
@@ -136,14 +141,84 @@ TEST_P(Services, EveryServerOnADatabaseTakesTheDeviceCookiesOfTheOthersOnlyForTh
     } refused[] = {
         {"another name", other, cookie, "thurax", now},
         {"lapsed", other, cookie, "thura", now + server::DeviceCookies::Lifetime},
+        {"dated ahead", other, cookie, "thura", now - server::DeviceCookies::Leeway - 1},
         {"another time", other, altered, "thura", now},
+        {"another account", other, Cat(now, ".another", mac), "thura", now},
+        {"with no account", other, Cat(now, mac), "thura", now},
         {"another database", stranger, cookie, "thura", now},
         {"cut short", other, cookie.substr(0, cookie.size() - 2), "thura", now},
         {"no time", other, cookie.substr(cookie.find('.')), "thura", now},
         {"before any time", other, Cat("-9223372036854775808", cookie.substr(cookie.find('.'))), "thura", now},
         {"nothing", other, "", "thura", now},
     };
-    for (const auto& row : refused) EXPECT_EQ(row.by.Check(row.cookie, row.name, row.at), "") << row.what;
+    for (const auto& row : refused) EXPECT_FALSE(row.by.Check(row.cookie, row.name, row.at)) << row.what;
+}
+
+TEST_P(Services, NoOtherSpellingOfADeviceCookieIsAnotherDevice) {
+    const server::DeviceCookies cookies(server.Storage());
+    const std::int64_t now = 1'800'000'000'000;
+    const std::string cookie = cookies.Issue("thura", "0123abcdef", now);
+    const std::string key = cookies.Check(cookie, "thura", now).value().key;
+    const std::size_t mac = cookie.rfind('.') + 1;
+    std::string capitals = cookie, mixed = cookie;
+    for (std::size_t digit = mac; digit < cookie.size(); ++digit) {
+        capitals[digit] = ToUpperAscii(std::string(1, cookie[digit]))[0];
+        if (digit % 2 == 0) mixed[digit] = capitals[digit];
+    }
+    ASSERT_NE(capitals, cookie);
+    const std::string spellings[] = {
+        capitals,
+        mixed,
+        Cat('0', cookie),
+        Cat('+', cookie),
+        Cat(' ', cookie),
+        ToUpperAscii(cookie),
+        Cat(cookie.substr(0, mac - 1), ".0", cookie.substr(mac)),
+        Cat(now, ".00123abcdef", cookie.substr(mac - 1)),
+        Cat(cookie, '0'),
+    };
+    for (const std::string& spelling : spellings) {
+        const auto counted = cookies.Check(spelling, "thura", now);
+        EXPECT_TRUE(!counted || counted->key == key) << spelling;
+    }
+}
+
+TEST_P(Services, ACookieCountsOnlyForTheAccountItWasIssuedForAndOnlyWhenItIsShortEnoughToBeOne) {
+    const Caller formerOwner = Stranger().SignIn(op::SignUp, Credentials("Thura"));
+    const std::string kept = formerOwner.Do(op::SignIn, Credentials("Thura"))["device"].AsString();
+    formerOwner.Do(op::DeleteAccount);
+    const std::string owners = Stranger().Do(op::SignUp, Credentials("Thura", "Owner#2025pw"))["device"].AsString();
+    for (int address = 0; address < 10; ++address) {
+        const Caller guesser = Stranger();
+        for (int guess = 0; guess < 10; ++guess) guesser.Refusal(op::SignIn, Credentials("thura", "Wrong#2024pw"));
+    }
+    const auto showing = [](const std::string& device) {
+        return Credentials("Thura", "Owner#2025pw").Set("device", device);
+    };
+
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, showing(kept)), "TooManyRequests")
+        << "the last owner's cookie is a stranger's to the new one";
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, showing(std::string(server::DeviceCookies::MaxLength + 1, '1'))),
+              "InvalidRequest");
+    EXPECT_EQ(Stranger().Refusal(op::SignIn, showing(owners)), "");
+}
+
+TEST_P(Services, ASignUpWhoseAnswerFailsOnceItsAccountIsStoredStillCountsInTheHoursGrowth) {
+    // Cookies cannot be dated before 1970, so each of these sign-ups fails after its account was stored.
+    clock.Advance(-2e9);
+    TestServer fresh{clock, database.Location(), "ws://fresh", 1}, failed{clock, database.Location(), "ws://failed", 1};
+    for (int signUp = 0; signUp < 5; ++signUp)
+        EXPECT_EQ(Stranger(failed).Refusal(op::SignUp, Credentials(Cat("name", signUp))), "Unavailable");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM accounts"), 5);
+
+    const auto guests = [&](TestServer& on) {
+        int made = 0;
+        while (made < 400 && Stranger(on).Refusal(op::Guest).empty()) ++made;
+        return made;
+    };
+    const int before = guests(fresh);
+    ASSERT_LT(before, 400);
+    EXPECT_LT(guests(failed), before);
 }
 
 /// Only what a throttle reads, and no password to hash: minutes of guessing take a moment.

@@ -86,6 +86,31 @@ TEST_P(Services, AQueryPutsTheCallersRoomFirstAndKeepsOtherRoomsCodes) {
     EXPECT_TRUE(me.Enter(op::JoinById, oldest.ById()).room.isMember) << "a player may be in two rooms";
 }
 
+TEST_P(Services, APlayerSentAwayOrGoneComesBackByTheRoomsCodeButNotByItsId) {
+    enum class Way { QuickMatch, Id, Code };
+    int row = 0;
+    for (const Way way : {Way::QuickMatch, Way::Id, Way::Code}) {
+        const std::string version = Cat("v", ++row);
+        const Caller hostPlayer = Guest(), player = Guest(), other = Guest();
+        const Entered room = hostPlayer.Create({.version = version});
+        const RelayEnd& host = Attach(room.relay);
+        const Entered entered = way == Way::QuickMatch ? player.QuickJoin(version)
+                                : way == Way::Id       ? player.Enter(op::JoinById, room.ById())
+                                                       : player.Enter(op::JoinByCode, room.ByCode());
+        ASSERT_EQ(entered.room.id, room.room.id);
+        Attach(entered.relay);
+        Attach(other.Enter(op::JoinById, room.ById()).relay).HangUp();
+        host.Send({wire::FrameKind::Kick, 1});
+        server.Settle();
+
+        EXPECT_EQ(player.Refusal(op::JoinById, room.ById()), "RoomNotFound") << row;
+        EXPECT_EQ(other.Refusal(op::JoinById, room.ById()), "RoomNotFound") << "nor who left it before its game";
+        EXPECT_TRUE(other.Enter(op::JoinByCode, room.ByCode()).room.isMember) << row;
+        EXPECT_TRUE(player.Enter(op::JoinByCode, room.ByCode()).room.isMember) << row;
+        EXPECT_EQ(player.Refusal(op::JoinById, room.ById()), "") << "once he is a member again";
+    }
+}
+
 TEST_P(Services, RoomsExpireWithTheirServerOrWhenNobodyAttaches) {
     const Caller onlooker = Guest();
     const Entered kept = Guest().Create();

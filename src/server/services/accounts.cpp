@@ -112,17 +112,28 @@ Charges Accounts::AdmitAccount(const Origin& origin, std::int64_t bytes) {
 Charges Accounts::AdmitSignIn(const Origin& origin, const Json& request) {
     const std::string folded = ToLowerAscii(Checked(request["username"].AsString()));
     const Json& cookie = request["device"];
+    // This runs on the network thread ahead of every limit, so a text longer than any cookie is refused unread.
+    Require(!cookie.IsString() || cookie.AsStringView().size() <= DeviceCookies::MaxLength, Fault::InvalidRequest);
     // One that does not hold is no cookie: the attempt counts as any stranger's.
-    const std::string device =
-        cookie.IsString() ? _devices.Check(cookie.AsString(), folded, _clock.Wall().count()) : std::string();
+    const std::optional<DeviceCookies::Device> device =
+        cookie.IsString() ? _devices.Check(cookie.AsStringView(), folded, _clock.Wall().count()) : std::nullopt;
     Charges charges = Charged(_hashes, origin);
     try {
-        charges.guess = _guesses.Charge(folded, origin, device);
+        charges.guess = _guesses.Charge(folded, origin, device ? device->key : std::string());
     } catch (const Refusal&) {
         GiveBack(origin, charges);
         throw;
     }
+    if (device) charges.cookieAccount = device->account;
     return charges;
+}
+
+GuessThrottle::Attempt Accounts::Counted(const Call& call, const std::string& account) {
+    const GuessThrottle::Attempt& attempt = call.charges.guess.value();
+    if (attempt.device.empty() || (!account.empty() && call.charges.cookieAccount == account)) return attempt;
+    // A cookie of another account, such as one kept by the name's last owner, is a stranger's. The device's tries stay
+    // spent, so that once they are all its attempts are refused before they are queued.
+    return _guesses.Charge(attempt.name, call.origin);
 }
 
 Charges Accounts::AdmitHash(const Origin& origin, const Json&) {
@@ -148,8 +159,9 @@ std::string Accounts::Authenticate(const Call& call) {
     return row->Text(0);
 }
 
-Json Accounts::WithDevice(Json answer, const std::string& username, std::int64_t now) const {
-    return std::move(answer).Set("device", _devices.Issue(ToLowerAscii(username), now));
+Json Accounts::WithDevice(Json answer, std::int64_t now) const {
+    std::string cookie = _devices.Issue(ToLowerAscii(answer["username"].AsString()), answer["player"].AsString(), now);
+    return std::move(answer).Set("device", std::move(cookie));
 }
 
 template <class Make>
@@ -172,16 +184,18 @@ Json Accounts::Guest(const Call& call) {
 }
 
 Json Accounts::SignUp(const Call& call) {
-    return Refunding(call, [&] {
+    Json answer = Refunding(call, [&] {
         const Credentials credentials = ChosenCredentials(call);
 
         Transaction transaction(call.database, NamesLock, Durability::OnDisk);
         const std::string player = NewAccount(call.database);
         GiveCredentials(call.database, player, credentials);
-        Json answer = WithNewToken(call, player, credentials.username);
+        Json made = WithNewToken(call, player, credentials.username);
         transaction.Commit();
-        return WithDevice(std::move(answer), credentials.username, call.now);
+        return made;
     });
+    // Past the refunds: the account is stored, whatever fails from here on.
+    return WithDevice(std::move(answer), call.now);
 }
 
 Json Accounts::SignIn(const Call& call) {
@@ -189,8 +203,9 @@ Json Accounts::SignIn(const Call& call) {
     const auto account = call.database.Find(
         "SELECT id, username, password_hash FROM accounts WHERE folded_username = $1 AND folded_username <> ''",
         {folded});
+    const GuessThrottle::Attempt attempt = Counted(call, account ? account->Text(0) : std::string());
     Require(PasswordMatches(account ? account->Text(2) : "", call.Text("password")), Fault::WrongCredentials);
-    _guesses.Refund(call.charges.guess.value());
+    _guesses.Refund(attempt);
 
     GrowthCharge charge(_growth, call.origin);
     charge.Add(TokenBytes);
@@ -198,7 +213,7 @@ Json Accounts::SignIn(const Call& call) {
     Json answer = WithNewToken(call, account->Text(0), account->Text(1));
     transaction.Commit();
     charge.Keep();
-    return WithDevice(std::move(answer), account->Text(1), call.now);
+    return WithDevice(std::move(answer), call.now);
 }
 
 Json Accounts::AddCredentials(const Call& call) {
@@ -210,7 +225,7 @@ Json Accounts::AddCredentials(const Call& call) {
     GiveCredentials(call.database, call.player, credentials);
     transaction.Commit();
     charge.Keep();
-    return WithDevice(Describe(call.player, credentials.username), credentials.username, call.now);
+    return WithDevice(Describe(call.player, credentials.username), call.now);
 }
 
 Json Accounts::Resume(const Call& call) {

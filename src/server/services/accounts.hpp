@@ -20,7 +20,8 @@ public:
     /// A new account is also charged to the hour's growth.
     Charges AdmitGuest(const Origin& origin, const Json& request);
     Charges AdmitSignUp(const Origin& origin, const Json& request);
-    /// A sign-in that shows a device's cookie for its name is counted against that cookie.
+    /// A sign-in that shows a device's cookie for its name is counted against that cookie, as long as the name is still
+    /// the account's that it was issued for.
     Charges AdmitSignIn(const Origin& origin, const Json& request);
     Charges AdmitHash(const Origin& origin, const Json& request);
     /// Takes back what a request refused as busy was charged.
@@ -48,7 +49,11 @@ private:
     template <class Make>
     Json Refunding(const Call& call, Make make);
 
-    Json WithDevice(Json answer, const std::string& username, std::int64_t now) const;
+    /// What a sign-in's guess counts against, now that the name is known to be `account`'s, or "" nobody's; refuses
+    /// with `TooManyRequests`.
+    GuessThrottle::Attempt Counted(const Call& call, const std::string& account);
+    /// With a cookie for the player and the name that `answer` describes.
+    Json WithDevice(Json answer, std::int64_t now) const;
 
     const ServerClock& _clock;
     Growth& _growth;

@@ -22,6 +22,9 @@ inline std::string Checked(std::string text, std::size_t maxBytes = MaxFieldByte
 struct Charges {
     Throttle* charged = nullptr; ///< Charged for the request's origin.
     std::optional<GuessThrottle::Attempt> guess;
+    /// Whom the cookie that a sign-in's guess was counted against was issued for: the name's owner then, not always
+    /// now.
+    std::string cookieAccount;
     Grown stored; ///< Charged to the hour's growth for a new account.
 };
 

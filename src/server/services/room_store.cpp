@@ -106,6 +106,18 @@ std::vector<std::string> RoomStore::Search(const wire::RoomFilter& filter, const
     return ids;
 }
 
+bool RoomStore::KeepsAway(const std::string& room, const std::string& player, const std::string& address) {
+    return _database
+        .Find(R"(
+        SELECT 1 FROM rooms WHERE id = $1 AND NOT EXISTS (SELECT 1 FROM members WHERE room = $1 AND player = $2)
+          AND (EXISTS (SELECT 1 FROM sent_away WHERE room = $1 AND player = $2)
+               OR EXISTS (SELECT 1 FROM shunned WHERE (shunned.host = rooms.host OR shunned.host_address = rooms.host_address
+                                                       OR shunned.host_network = rooms.host_network)
+                                                  AND (shunned.player = $2 OR shunned.address = $3))))",
+              {room, player, address})
+        .has_value();
+}
+
 std::string RoomStore::Insert(const wire::RoomOptions& options, const Host& host, const std::string& server,
                               const std::string& game) {
     std::string code = NewJoinCode();

@@ -58,6 +58,10 @@ public:
     std::vector<std::string> Search(const wire::RoomFilter& filter, const std::string& player,
                                     const std::string& address);
 
+    /// Whether the room keeps away `player`, from `address`, who is not its member: they left it before its game or
+    /// were sent away from it, or its host put them or another from that address out of a room lately.
+    bool KeepsAway(const std::string& room, const std::string& player, const std::string& address);
+
     /// Gives the new room's id; an empty one when its successor tag is taken.
     std::string Insert(const wire::RoomOptions& options, const Host& host, const std::string& server,
                        const std::string& game);

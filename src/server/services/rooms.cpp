@@ -113,9 +113,14 @@ Json Rooms::JoinByCode(const Call& call) {
 }
 
 Json Rooms::JoinById(const Call& call) const {
+    const std::string id = call.Text("roomId");
     GrowthCharge charge(_growth, call.origin, Stored::Rooms);
     RoomStore store(call.database, call.now);
-    Json answer = Join(store, call, call.Text("roomId"), Found::Offered, charge);
+    // An id comes from quick match or the list, which no longer show a room to a player who left it or was put out;
+    // to him it is as a room he cannot know of. Its code still admits him: a host who gives it again wants him back,
+    // and a room he was invited to by code is no public room, so sending him away costs it nothing.
+    Require(!store.KeepsAway(id, call.player, call.origin.address), Fault::RoomNotFound);
+    Json answer = Join(store, call, id, Found::Offered, charge);
     charge.Keep();
     return answer;
 }
