@@ -210,7 +210,9 @@ void RoomStore::SendAway(const std::string& ticketHash, bool saidToHaveLeft) {
         JOIN rooms ON rooms.id = room WHERE ticket_hash = $1)",
                                     {ticketHash});
     if (!row) return;
-    const std::string &room = row->Text(0), &player = row->Text(1), &address = row->Text(2), &network = row->Text(3);
+    const std::string& room = row->Text(0);
+    const std::string& player = row->Text(1);
+    const std::string& network = row->Text(3);
     const Host host{row->Text(5), row->Text(6), row->Text(7)};
     // Goodbyes and other versions come to an honest room from the few networks of a stranger who goes into every room
     // he is given; a host who says that everyone it caught had left says it of the networks of all who come.
@@ -220,7 +222,8 @@ void RoomStore::SendAway(const std::string& ticketHash, bool saidToHaveLeft) {
         INSERT INTO shunned (host, host_address, host_network, player, address, network, claimed, expires)
         VALUES ($1, $2, $3, $4, $5, $6, $7, $8)
         ON CONFLICT (host, player) DO UPDATE SET expires = $8)",
-        {host.player, host.address, host.network, player, address, network, believed ? 1 : 0, _now + StandingTime});
+        {host.player, host.address, host.network, player, row->Text(2), network, believed ? 1 : 0,
+         _now + StandingTime});
     if (believed) return;
     const bool offered = row->Flag(4) && row->Text(8).empty();
     _database.Run(R"(
