@@ -227,6 +227,18 @@ TEST_F(OnlineJourney, ALonePublicHostMovesIntoAnOlderRoom) {
     EXPECT_EQ(party.Run(older.Rooms().Query({})).size(), 1u);
 }
 
+TEST_F(OnlineJourney, APlayerWhosePublicRoomGoesBeforeItsGameLooksForAnotherAtOnce) {
+    OnlineDevice& host = Other([](RoomService& rooms) { return rooms.QuickJoin(OnlineRoomOptions(false)); });
+    OpenHubAsGuest();
+    Click("Find a game", "The game starts shortly");
+    const std::string first = Services().Room().Info().id;
+    host.Session().Leave();
+    host.Room().OnlineDrop();
+
+    Await("Waiting for another player…", 5);
+    EXPECT_FALSE(Services().Room().Is(first));
+}
+
 /// The self-check's online flow in a role, on the app's own server. A failure there is no error of the app's: each
 /// line tells, as information, what came of its step.
 struct OnlineSelfCheck : OnlineApp {

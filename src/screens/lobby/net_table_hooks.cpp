@@ -218,7 +218,8 @@ void NetTableHooks::NetOnEnded(const std::string& reason) {
     Log::Info("ချိတ်ဆက်မှု ပြီးဆုံး: " + reason);
     const bool online = _screens.RoomOpen();
     _hooks.clear();
-    if (!_table && online && reason == "lost" && _screens.Online()->Rematch()) return;
+    const bool roomWent = reason == "lost" || reason == "host-left";
+    if (!_table && online && roomWent && _screens.Online()->Rematch()) return;
     _screens.NetLeave();
     if (!_table)
         _screens.ShowEnd(EndMessage(reason, online), online);
