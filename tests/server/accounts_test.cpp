@@ -552,6 +552,7 @@ TEST_P(Services, ATokenOfAnOlderDatabaseCountsAsUsedWhenTheDatabaseWasMigratedAn
     server.Storage().Run("ALTER TABLE members DROP COLUMN network");
     server.Storage().Run("ALTER TABLE rooms DROP COLUMN host_network");
     server.Storage().Run("ALTER TABLE rooms DROP COLUMN host_address");
+    server.Storage().Run("ALTER TABLE rooms DROP COLUMN changed");
     server.Storage().Run("DROP TABLE sent_away");
     server.Storage().Run("ALTER TABLE members DROP COLUMN offered");
     server.Storage().Run("DROP INDEX tokens_by_use");

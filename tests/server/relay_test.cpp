@@ -161,6 +161,24 @@ TEST_P(Services, QuickMatchJudgesAHostByWhatItsRoomsDoWithThePlayersItIsOffered)
     }
 }
 
+TEST_P(Services, PlayersComingAndGoingPutOffTheJudgmentOfARoomThatKeepsAnotherWaitingButOnlyForAWhile) {
+    const Entered room = Guest().Create();
+    Attach(room.relay);
+    const RelayEnd& waiting = Attach(Guest().QuickJoin().relay);
+    waiting.Heard();
+    // As a stranger might, to have an honest room judged: a new guest comes and goes again before each start.
+    int seconds = 0;
+    for (; seconds < 240 && waiting.Heard().empty(); seconds += 15) {
+        const RelayEnd& comer = Attach(Guest().Enter(op::JoinByCode, room.ByCode()).relay);
+        Pass(14);
+        comer.HangUp();
+        server.Settle();
+        Pass(1);
+    }
+    EXPECT_GE(seconds, 180);
+    EXPECT_LE(seconds, 195);
+}
+
 TEST_P(Services, AHostIsBelievedThatPlayersLeftOnlyOfPlayersFromAFewNetworks) {
     const Caller hostPlayer = Guest();
     const Entered room = hostPlayer.Create();

@@ -14,8 +14,12 @@ constexpr std::int64_t ServerDeadTime = 30 * Second;
 /// Comfortably longer than a game's players go on looking for a successor.
 constexpr std::int64_t OrphanedGameTime = 5 * RejoinTime;
 /// The game's own public host starts 15 s after the last player came or went, so a player whom quick match or the list
-/// brought is moved on after this long without a game: their room kept them waiting.
+/// brought is moved on after this long without a game, once nobody has come or gone for the second: their room kept
+/// them waiting. Comings and goings put it off until the third, so that a stranger who comes and goes cannot have an
+/// honest room judged, nor keep a player in his own for ever.
 constexpr std::int64_t StartWait = 60 * Second;
+constexpr std::int64_t Settled = 20 * Second;
+constexpr std::int64_t LongestWait = 180 * Second;
 /// How long a host who failed a player it was offered is offered nobody, and how long whom it put out is kept away
 /// from its rooms.
 constexpr std::int64_t StandingTime = 3600 * Second;
@@ -190,6 +194,7 @@ std::optional<Admission> RoomStore::Attach(const std::string& ticketHash, const 
     _database.Run("UPDATE members SET expires = 0, attached = CASE WHEN attached = 0 THEN $2 ELSE attached END "
                   "WHERE ticket_hash = $1",
                   {ticketHash, _now});
+    _database.Run("UPDATE rooms SET changed = $2 WHERE id = $1", {row->Text(0), _now});
     const std::string& player = row->Text(1);
     return Admission{row->Text(0), player, row->Text(2) == player, SeatOf(row->Text(3), player)};
 }
@@ -275,8 +280,9 @@ std::int64_t RoomStore::OtherNetworksSaidToHaveLeft(const Host& host, const std:
 void RoomStore::MoveOnTheKeptWaiting() {
     const std::vector<Row> kept = _database.Run(R"(
         SELECT room, player, host, host_address, host_network FROM members JOIN rooms ON rooms.id = room
-        WHERE offered = 1 AND expires = 0 AND attached BETWEEN 1 AND $1 AND game = '')",
-                                                {_now - StartWait});
+        WHERE offered = 1 AND expires = 0 AND attached BETWEEN 1 AND $1 AND game = ''
+          AND (changed <= $2 OR attached <= $3))",
+                                                {_now - StartWait, _now - Settled, _now - LongestWait});
     for (const Row& member : kept) {
         Strike({member.Text(2), member.Text(3), member.Text(4)});
         _database.Run("INSERT INTO sent_away (room, player, offered) VALUES ($1, $2, 1) "
@@ -293,6 +299,7 @@ void RoomStore::Strike(const Host& host) {
 }
 
 void RoomStore::Part(const std::string& room, const std::string& player) {
+    _database.Run("UPDATE rooms SET changed = $2 WHERE id = $1", {room, _now});
     // Whoever leaves a public room before its game is not offered it again: it did not start for them.
     _database.Run(R"(
         INSERT INTO sent_away (room, player, offered)

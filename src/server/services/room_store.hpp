@@ -103,7 +103,7 @@ private:
     std::int64_t OtherNetworksSaidToHaveLeft(const Host& host, const std::string& network);
     void MoveOnTheKeptWaiting();
     void Strike(const Host& host);
-    /// Keeps a member who leaves a public room before its game as one who has been there.
+    /// Keeps a member who leaves a public room before its game as one who has been there, and the room as changed.
     void Part(const std::string& room, const std::string& player);
     std::string FirstText(Sql sql, SqlValues values);
 

@@ -111,15 +111,17 @@ constexpr Sql ServerKeys[] = {
 };
 
 /// Quick match judges the hosts of public rooms, by account, address and network, by what their rooms do with the
-/// players that it gives them. A room remembers its host's address and narrowest network, and a member the address and
-/// widest network it came from and when it first attached to the relay. A host is `strikes`-ed, and none of its rooms
-/// offered for a while, once one of them sends away a player it was offered or keeps one waiting too long without a
-/// game; a network once two of its addresses are. Whom a host has put out of a room, kicked or said to have left
+/// players that it gives them. A room remembers its host's address and narrowest network and when a member last came or
+/// went, and a member the address and widest network it came from and when it first attached to the relay. A host is
+/// `strikes`-ed, and none of its rooms offered for a while, once one of them sends away a player it was offered or
+/// keeps one waiting too long without a game; a network once two of its addresses are. Whom a host has put out of a
+/// room, kicked or said to have left
 /// (`claimed`), is `shunned` by the rooms of its account, address and network for as long, and a host is believed
 /// that players left only of a few networks.
 constexpr Sql HostStanding[] = {
     "ALTER TABLE rooms ADD COLUMN host_address TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE rooms ADD COLUMN host_network TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE rooms ADD COLUMN changed BIGINT NOT NULL DEFAULT 0",
     "ALTER TABLE members ADD COLUMN address TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE members ADD COLUMN network TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE members ADD COLUMN attached BIGINT NOT NULL DEFAULT 0",
