@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 
 namespace quendari::hostile {
 namespace {
@@ -56,6 +57,41 @@ Place Inside(bool six) {
     };
 }
 
+/// A number below `bound`, from a generator of the calling thread's own.
+std::uint16_t Random(std::uint32_t bound) {
+    thread_local std::mt19937 generator{std::random_device{}()};
+    return static_cast<std::uint16_t>(std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(generator));
+}
+
+/// A fresh random /56, and a random /64 of it, anywhere in 2001:db8::/32 but the /40 that holds the player's /48.
+Address AnywhereButPlayers40(std::size_t /*index*/) {
+    constexpr std::uint32_t Players40 = PlayersNetwork48 >> 8;
+    std::uint16_t network = 0;
+    do network = Random(0x10000);
+    while (network >> 8 == Players40);
+    return Address::Documentation(network, Random(0x10000));
+}
+
+/// The /56s of the player's /48 that the stranger holds: the sixteen after the player's own, the /56 of subnets
+/// 0x0000 to 0x00FF.
+constexpr std::uint32_t StrangersSubnets56 = 16;
+
+/// Connection `index` comes from the /56 `index` modulo sixteen of them, each time from a fresh random /64 of it.
+Address BesidePlayers56(std::size_t index) {
+    const auto subnet56 = static_cast<std::uint16_t>(1 + index % StrangersSubnets56);
+    return Address::Documentation(PlayersNetwork48, static_cast<std::uint16_t>(subnet56 << 8 | Random(256)));
+}
+
+/// Placeholders for a crowd whose addresses `fresh` gives: only their number counts.
+std::vector<Address> Count(std::size_t count) {
+    return std::vector<Address>(count, Address::Documentation(0, 0));
+}
+
+/// A stranger's crowd from ever new networks, in four swarms, each connection opening again at once when closed.
+Crowd Spread(std::size_t count, const Plan& plan, Address (*fresh)(std::size_t)) {
+    return {.from = Count(count), .plan = plan, .swarms = 4, .fresh = fresh};
+}
+
 std::string Figure(std::string_view run, std::string_view what) {
     return Cat("hostile, ", run, ": ", what);
 }
@@ -91,6 +127,26 @@ void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres) {
     Stage stage(launch, {.postgres = postgres, .place = Inside(false)});
     ReportInside(postgres ? "guessing16inpg" : "guessing16in", "/16",
                  Besiege(stage, {.from = EveryOtherSubnet(1024), .plan = WrongPasswords}));
+}
+
+void MixSpreadOverProviderOverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("mix32spread", "/32", Besiege(stage, Spread(1024, Mix, AnywhereButPlayers40)));
+}
+
+void GuessingSpreadOverProviderOverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("guessing32spread", "/32", Besiege(stage, Spread(256, WrongPasswords, AnywhereButPlayers40)));
+}
+
+void MixBesidePlayers56OverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("mix48in", "/48", Besiege(stage, Spread(512, Mix, BesidePlayers56)));
+}
+
+void GuessingBesidePlayers56Proxied(const ServerLaunch& launch) {
+    Stage stage(launch, {.proxied = true, .place = Inside(true)});
+    ReportInside("guessing48in", "/48", Besiege(stage, Spread(512, WrongPasswords, BesidePlayers56)));
 }
 
 } // namespace quendari::hostile
