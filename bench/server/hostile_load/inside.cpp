@@ -87,9 +87,18 @@ std::vector<Address> Count(std::size_t count) {
     return std::vector<Address>(count, Address::Documentation(0, 0));
 }
 
-/// A stranger's crowd from ever new networks, in four swarms, each connection opening again at once when closed.
-Crowd Spread(std::size_t count, const Plan& plan, Address (*fresh)(std::size_t)) {
-    return {.from = Count(count), .plan = plan, .swarms = 4, .fresh = fresh};
+/// The mix and the wrong passwords, each connection hanging up after its answer, to come back from a network that no
+/// limit has counted yet.
+const Plan& HangingUp(bool mix) {
+    static const Plan mixed{Mix.moves, true};
+    static const Plan guesses{WrongPasswords.moves, true};
+    return mix ? mixed : guesses;
+}
+
+/// A stranger's crowd from ever new networks, in four swarms, each connection opening again at once from a fresh one
+/// once it has its answer. The tokens it was given stay with it.
+Crowd Spread(std::size_t count, bool mix, Address (*fresh)(std::size_t)) {
+    return {.from = Count(count), .plan = HangingUp(mix), .swarms = 4, .fresh = fresh};
 }
 
 std::string Figure(std::string_view run, std::string_view what) {
@@ -131,22 +140,22 @@ void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres) {
 
 void MixSpreadOverProviderOverTls(const ServerLaunch& launch) {
     Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
-    ReportInside("mix32spread", "/32", Besiege(stage, Spread(1024, Mix, AnywhereButPlayers40)));
+    ReportInside("mix32spread", "/32", Besiege(stage, Spread(1024, true, AnywhereButPlayers40)));
 }
 
 void GuessingSpreadOverProviderOverTls(const ServerLaunch& launch) {
     Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
-    ReportInside("guessing32spread", "/32", Besiege(stage, Spread(256, WrongPasswords, AnywhereButPlayers40)));
+    ReportInside("guessing32spread", "/32", Besiege(stage, Spread(256, false, AnywhereButPlayers40)));
 }
 
 void MixBesidePlayers56OverTls(const ServerLaunch& launch) {
     Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
-    ReportInside("mix48in", "/48", Besiege(stage, Spread(512, Mix, BesidePlayers56)));
+    ReportInside("mix48in", "/48", Besiege(stage, Spread(512, true, BesidePlayers56)));
 }
 
 void GuessingBesidePlayers56Proxied(const ServerLaunch& launch) {
     Stage stage(launch, {.proxied = true, .place = Inside(true)});
-    ReportInside("guessing48in", "/48", Besiege(stage, Spread(512, WrongPasswords, BesidePlayers56)));
+    ReportInside("guessing48in", "/48", Besiege(stage, Spread(512, false, BesidePlayers56)));
 }
 
 } // namespace quendari::hostile

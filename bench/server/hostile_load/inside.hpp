@@ -18,7 +18,8 @@ void GuessingInsideProviderOverTls(const ServerLaunch& launch, bool postgres);
 /// PostgreSQL where `postgres` says so.
 void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres);
 
-// Strangers spread thinly: each connection, and each time it opens again, from a network none of the others holds.
+// Strangers spread thinly: each connection hangs up once it has its answer and opens again at once, each time from
+// a network that none of the others holds.
 
 /// Over TLS, the mix from 1,024 connections in four swarms, each opening from a fresh random /56 anywhere in one /32
 /// but the /40 of the player's /48, and again at once whenever the server closes it.
