@@ -81,14 +81,14 @@ TEST_F(HandshakeTurns, WhileOneOfAProvidersStepsRunsTheOtherThreadIsLeftToOtherN
 }
 
 TEST_F(HandshakeTurns, ANetworkHasOnlySoManyStepsWaitingAndAStepThatWaitsTooLongDropsItsHandshake) {
-    // 256 /48s of one /40 of the /32.
+    // 256 /48s of one /32.
     for (int network = 0; network < 256; ++network) Push(Stranger(network), "stranger");
     ASSERT_THAT(taken, testing::IsEmpty());
     Push(Stranger(1), "refused");
-    EXPECT_THAT(taken, testing::ElementsAre("refused late")) << "one more of the same /32, /40 and /48";
+    EXPECT_THAT(taken, testing::ElementsAre("refused late")) << "one more of the same /32 and /48";
     Pass(1s);
     Push(Stranger(0x9999), "light");
-    EXPECT_THAT(taken, testing::ElementsAre("refused late", "stranger late")) << "another /40 of the /32 is let in";
+    EXPECT_THAT(taken, testing::ElementsAre("refused late", "stranger late")) << "another /48 of the /32 is let in";
     Push("198.51.100.7", "IPv4");
     Pass(1500ms);
     while (Take()) {
