@@ -25,7 +25,7 @@ constexpr Millis DeviceInterval = 5min;
 std::vector<Share> SharesOf(const Origin& origin, std::string_view about) {
     std::vector<Share> shares{{Cat(origin.address, about)}};
     for (std::size_t place = 0; place < origin.prefixes.size(); ++place)
-        shares.push_back({Cat(origin.prefixes[place], about), ShareOf(place)});
+        shares.push_back({Cat(origin.prefixes[place], about), ShareOf(place), place > 0});
     return shares;
 }
 
@@ -43,12 +43,22 @@ bool Throttle::TryCharge(std::span<const Share> shares, int units) {
         const auto found = _paidOffAt.find(share.key);
         return std::max(found == _paidOffAt.end() ? now : found->second, now);
     };
-    const bool room = std::ranges::all_of(
-        shares, [&](const Share& share) { return paidOffAt(share) + Cost(share, units) <= now + _burst * _interval; });
-    if (!room) return false;
-    for (const Share& share : shares) {
+    const auto heaviestPart = [&](const Share& share) {
+        const auto found = _heaviestPart.find(share.key);
+        return std::max(found == _heaviestPart.end() ? now : found->second, now);
+    };
+    for (std::size_t place = 0; place < shares.size(); ++place) {
+        const Share& share = shares[place];
+        if (share.byParts && place > 0 && 2 * (paidOffAt(shares[place - 1]) - now) <= heaviestPart(share) - now)
+            continue;
+        if (paidOffAt(share) + Cost(share, units) > now + _burst * _interval) return false;
+    }
+    for (std::size_t place = 0; place < shares.size(); ++place) {
+        const Share& share = shares[place];
         const Micros charged = paidOffAt(share) + Cost(share, units);
         _paidOffAt[share.key] = charged;
+        if (share.byParts && place > 0)
+            _heaviestPart[share.key] = std::max(heaviestPart(share), _paidOffAt[shares[place - 1].key]);
     }
     return true;
 }
@@ -88,6 +98,7 @@ void Throttle::Prune() {
     const Micros now = _clock.Steady();
     const std::scoped_lock lock(_mutex);
     std::erase_if(_paidOffAt, [now](const auto& entry) { return entry.second <= now; });
+    std::erase_if(_heaviestPart, [now](const auto& entry) { return entry.second <= now; });
 }
 
 GuessThrottle::GuessThrottle(const ServerClock& clock)
