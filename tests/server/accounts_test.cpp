@@ -240,6 +240,21 @@ TEST_F(Guessing, ANetworkOfManyAddressesIsLetThroughWhatAFewOfThemWouldBe) {
     }
 }
 
+TEST_F(Guessing, AFewSlash56sThatSpendTheirSlash48sShareLeaveTheOthersTheirOwn) {
+    server::Throttle limit(Clock(), 10, 1s);
+    const auto tries = [&](std::string_view address, int attempts) {
+        int through = 0;
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            through += limit.TryCharge(server::SharesOf(server::OriginOf(address)));
+        return through;
+    };
+    int crowd = 0;
+    for (int attempt = 0; attempt < 320; ++attempt) crowd += tries(Cat("2001:db8:1:", 1 + attempt % 16, "00::1"), 1);
+    EXPECT_EQ(crowd, 80) << "sixteen /56s as heavy as each other are held as their /48";
+    EXPECT_GE(tries("2001:db8:1:ff00::1", 10), 1) << "another /56 of the /48";
+    EXPECT_EQ(tries("2001:db8:1:100::1", 1), 0) << "the heavy stay refused";
+}
+
 /// Charges `growth` as a request from `address` would, and says whether it was let through.
 bool Grows(server::Growth& growth, std::string_view address, std::int64_t bytes) {
     try {

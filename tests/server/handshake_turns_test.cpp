@@ -98,5 +98,23 @@ TEST_F(HandshakeTurns, ANetworkHasOnlySoManyStepsWaitingAndAStepThatWaitsTooLong
     EXPECT_EQ(taken.size(), 259u);
 }
 
+TEST_F(HandshakeTurns, APlayerAloneInHisPartOfAProviderIsServedAheadOfAStrangerSpreadOverTheRest) {
+    // The player has had more than any of the stranger's /40s, each of which the stranger leaves as light as can be,
+    // coming from a /48 it has never used each time.
+    const auto stranger = [](int network40, int fresh) { return Stranger(network40 * 256 + fresh); };
+    for (int step = 0; step < 5; ++step) {
+        Push("2001:db8:1::1", "player");
+        ASSERT_TRUE(Take());
+    }
+    for (int network40 = 1; network40 < 256; ++network40) Push(stranger(network40, 0), "stranger");
+    while (Take()) {
+    }
+    taken.clear();
+    for (int network40 = 1; network40 < 256; ++network40) Push(stranger(network40, 1), "stranger");
+    Push("2001:db8:1::1", "player");
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(Take());
+    EXPECT_THAT(taken, testing::Contains("player"));
+}
+
 } // namespace
 } // namespace quendari

@@ -50,7 +50,7 @@ int PerAddress(const ConnectionLimits& limits) {
 }
 
 bool HeavyPart(TokenBucket& part, Millis heaviest, Millis now) {
-    return 2 * (part.FullAt(now) - now) > heaviest - now;
+    return 2 * (part.FullAt(now) - now) >= heaviest - now;
 }
 
 bool AddressBudgets::HasRoom(const Origin& origin, const AddressBudget** heaviest) const {

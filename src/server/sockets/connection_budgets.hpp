@@ -52,9 +52,10 @@ using Budgets = std::vector<AddressBudget*>;
 
 /// Whether a part of a network whose parts take turns is held to the network's limit of one rate: whether it has
 /// spent at least half as much of its own budget of it lately as the heaviest part, which will have its own full again
-/// at `heaviest`. A light part then spends as if the network had room, so that the heavy pay for what the network
-/// spends and are refused once it is spent; an even spread is held as one network. Each part is still held to its own
-/// limits, so that a few heavy parts and many light ones spend no more than the light ones may beside the network.
+/// at `heaviest`; and so every part, once none has anything left to pay off. A light part then spends as if the network
+/// had room, so that the heavy pay for what the network spends and are refused once it is spent; an even spread is held
+/// as one network. Each part is still held to its own limits, so that a few heavy parts and many light ones spend no
+/// more than the light ones may beside the network.
 bool HeavyPart(TokenBucket& part, Millis heaviest, Millis now);
 
 /// How many connections the file limit leaves room for, beside what the server needs for itself. The limit is read
