@@ -84,7 +84,8 @@ std::optional<Budgets> AddressBudgets::RoomAt(const Origin& origin, Millis now, 
                                               const std::function<void(const AddressBudget&)>& drop) {
     const AddressBudget* heaviest = nullptr;
     if (!HasRoom(origin, drop ? &heaviest : nullptr) || (roomInAll && !roomInAll())) return std::nullopt;
-    if (heaviest) drop(*heaviest);
+    // Making room in all may have made room here too.
+    if (heaviest && !HasRoom(origin)) drop(*heaviest);
     return Enter(origin, now);
 }
 
