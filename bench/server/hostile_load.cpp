@@ -736,6 +736,8 @@ void Run(const std::vector<std::string_view>& names) {
          MixBesidePlayers56OverTls},
         {"guessing48in", "wrong passwords behind --behind-proxy, 512 connections from the same sixteen /56s",
          GuessingBesidePlayers56Proxied},
+        {"mix32and48", "the mix over TLS, 1,024 connections from all of the player's /32 but his /56, each fresh",
+         MixAroundPlayers56OverTls},
         {"mix32inpg", "the same mix inside the player's /32 on PostgreSQL",
          [](const ServerLaunch& launch) { MixInsideProviderOverTls(launch, true); }},
         {"guessing32inpg", "the same wrong passwords inside the player's /32 on PostgreSQL",
@@ -763,7 +765,7 @@ void Run(const std::vector<std::string_view>& names) {
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
 ///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|guessing4k|byteframes|
 ///               slowrooms|mix32in|guessing32in|guessing16in|mix32spread|guessing32spread|mix48in|guessing48in|
-///               mix32inpg|guessing32inpg|guessing16inpg...]
+///               mix32and48|mix32inpg|guessing32inpg|guessing16inpg...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -82,6 +82,15 @@ Address BesidePlayers56(std::size_t index) {
     return Address::Documentation(PlayersNetwork48, static_cast<std::uint16_t>(subnet56 << 8 | Random(256)));
 }
 
+/// Half the connections as `BesidePlayers56`, half from a fresh random /56 anywhere in the /32 but the player's /48.
+Address AllButPlayers56(std::size_t index) {
+    if (index % 2 == 1) return BesidePlayers56(index / 2);
+    std::uint16_t network = 0;
+    do network = Random(0x10000);
+    while (network == PlayersNetwork48);
+    return Address::Documentation(network, Random(0x10000));
+}
+
 /// Placeholders for a crowd whose addresses `fresh` gives: only their number counts.
 std::vector<Address> Count(std::size_t count) {
     return std::vector<Address>(count, Address::Documentation(0, 0));
@@ -136,6 +145,22 @@ void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres) {
     Stage stage(launch, {.postgres = postgres, .place = Inside(false)});
     ReportInside(postgres ? "guessing16inpg" : "guessing16in", "/16",
                  Besiege(stage, {.from = EveryOtherSubnet(1024), .plan = WrongPasswords}));
+}
+
+void MixAroundPlayers56OverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    const Besieged figures = Besiege(stage, Spread(1024, true, AllButPlayers56));
+    constexpr std::string_view Run = "mix32and48";
+    const std::size_t count = figures.with.signIns.size();
+    const std::string without = Cat("without: ", figures.without.NotSignedIn(), " not signed in, p95 ",
+                                    static_cast<int>(figures.without.SignIn(95)), " ms");
+    bench::Inform(Figure(Run, Cat("sign-ins in the /56 not signed in, of ", count)).c_str(), figures.with.NotSignedIn(),
+                  "sign-ins", without.c_str());
+    bench::Inform(Figure(Run, "sign-ins in the /56, 95th percentile").c_str(), figures.with.SignIn(95), "ms", "");
+    bench::Inform(Figure(Run, "the slowest new relay game admitted").c_str(), figures.admitted, "ms",
+                  Cat("without: ", static_cast<int>(figures.admittedWithout), " ms").c_str());
+    bench::Inform(Figure(Run, "the player's saves refused").c_str(), figures.with.SavesFailed(), "saves", "");
+    Print(figures);
 }
 
 void MixSpreadOverProviderOverTls(const ServerLaunch& launch) {

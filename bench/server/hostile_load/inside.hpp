@@ -31,5 +31,9 @@ void GuessingSpreadOverProviderOverTls(const ServerLaunch& launch);
 void MixBesidePlayers56OverTls(const ServerLaunch& launch);
 /// Wrong passwords from 512 connections of the same sixteen /56s, plainly through a proxy that names each client.
 void GuessingBesidePlayers56Proxied(const ServerLaunch& launch);
+/// Over TLS, the mix from 1,024 connections, half as those of `MixBesidePlayers56OverTls` and half as those of
+/// `MixSpreadOverProviderOverTls` but anywhere in the /32 but the player's /48: the stranger holds all but his /56.
+/// No target: what the player gets is printed.
+void MixAroundPlayers56OverTls(const ServerLaunch& launch);
 
 } // namespace quendari::hostile
