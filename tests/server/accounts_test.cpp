@@ -245,7 +245,7 @@ TEST_F(Guessing, AFewSlash56sThatSpendTheirSlash48sShareLeaveTheOthersTheirOwn) 
     const auto tries = [&](std::string_view address, int attempts) {
         int through = 0;
         for (int attempt = 0; attempt < attempts; ++attempt)
-            through += limit.TryCharge(server::SharesOf(server::OriginOf(address)));
+            through += limit.TryCharge(server::TurnsOf(server::OriginOf(address)));
         return through;
     };
     int crowd = 0;

@@ -25,7 +25,13 @@ constexpr Millis DeviceInterval = 5min;
 std::vector<Share> SharesOf(const Origin& origin, std::string_view about) {
     std::vector<Share> shares{{Cat(origin.address, about)}};
     for (std::size_t place = 0; place < origin.prefixes.size(); ++place)
-        shares.push_back({Cat(origin.prefixes[place], about), ShareOf(place), place > 0});
+        shares.push_back({Cat(origin.prefixes[place], about), ShareOf(place)});
+    return shares;
+}
+
+std::vector<Share> TurnsOf(const Origin& origin, std::string_view about) {
+    std::vector<Share> shares = SharesOf(origin, about);
+    for (std::size_t place = 2; place < shares.size(); ++place) shares[place].byParts = true;
     return shares;
 }
 
@@ -49,7 +55,7 @@ bool Throttle::TryCharge(std::span<const Share> shares, int units) {
     };
     for (std::size_t place = 0; place < shares.size(); ++place) {
         const Share& share = shares[place];
-        if (share.byParts && place > 0 && 2 * (paidOffAt(shares[place - 1]) - now) <= heaviestPart(share) - now)
+        if (share.byParts && place > 0 && 2 * (paidOffAt(shares[place - 1]) - now) < heaviestPart(share) - now)
             continue;
         if (paidOffAt(share) + Cost(share, units) > now + _burst * _interval) return false;
     }

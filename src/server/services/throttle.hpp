@@ -20,13 +20,16 @@ struct Share {
 };
 
 /// What an attempt from `origin` is counted against: its address, and each wider network that holds it with a larger
-/// share, so that whoever holds a whole /48 or /24 makes what a few addresses would, not what 65,536 would. An IPv6
-/// /48's /56s take turns at its share, as the sockets' budgets of a /48 do. `about` is added to every key, to count
-/// attempts at one thing apart.
+/// share, so that whoever holds a whole /48 or /24 makes what a few addresses would, not what 65,536 would. `about` is
+/// added to every key, to count attempts at one thing apart.
 std::vector<Share> SharesOf(const Origin& origin, std::string_view about = {});
+/// The same shares, an IPv6 /48's /56s taking turns at its own, as the sockets' budgets of a /48 do: for what a home
+/// asks of the server's threads as it plays, which a few bad neighbours must not take from the rest of their /48. Not
+/// for what is stored, which each /48 bounds as a whole.
+std::vector<Share> TurnsOf(const Origin& origin, std::string_view about = {});
 
 /// Lets each key make a burst of attempts, then one in every interval; a key with a share of n makes n times as many in
-/// the same time. A share whose parts take turns holds only its heavy parts to its limit: a part that has made no more
+/// the same time. A share whose parts take turns holds only its heavy parts to its limit: a part that has made less
 /// than half as much lately as the heaviest of them counts against it without being refused by it, so that a few
 /// heavy parts spend the network's share and the light ones keep their own. May be used from any thread.
 class Throttle {

@@ -55,7 +55,7 @@ bool HeavyPart(TokenBucket& part, Millis heaviest, Millis now) {
 
 bool AddressBudgets::HasRoom(const Origin& origin, const AddressBudget** heaviest) const {
     if (heaviest) *heaviest = nullptr;
-    std::size_t part = 0; ///< What the newcomer's part of the network next wider holds.
+    std::size_t part = 0; // What the newcomer's part of the network next wider holds.
     return EachBudget(origin, _limits.prefixShare, [&](const std::string& key, int share, bool byParts) {
         const auto found = _byKey.find(key);
         const std::size_t held = found == _byKey.end() ? 0 : found->second.members.size();

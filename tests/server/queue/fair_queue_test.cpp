@@ -233,7 +233,7 @@ TEST(FairQueue, AWidestGroupsFillCountsOnlyTheTasksThatMayBeRefused) {
     EXPECT_FALSE(queue.Push("p.c.1")) << "the fill of two that may be";
     const std::vector<std::string> taken = queue.TakeAll();
     EXPECT_EQ(std::ranges::count(taken, "p.own.1"), 5);
-    EXPECT_EQ(taken.size(), 6U);
+    EXPECT_EQ(taken.size(), 7U) << "the newcomer refused itself, its branch holding none that may be";
 }
 
 } // namespace
