@@ -31,7 +31,8 @@ std::vector<Share> SharesOf(const Origin& origin, std::string_view about) {
 
 std::vector<Share> TurnsOf(const Origin& origin, std::string_view about) {
     std::vector<Share> shares = SharesOf(origin, about);
-    for (std::size_t place = 2; place < shares.size(); ++place) shares[place].byParts = true;
+    // An IPv6 origin's shares are its /64's, its /56's and its /48's.
+    if (shares.size() > 2) shares.resize(2);
     return shares;
 }
 
@@ -49,22 +50,12 @@ bool Throttle::TryCharge(std::span<const Share> shares, int units) {
         const auto found = _paidOffAt.find(share.key);
         return std::max(found == _paidOffAt.end() ? now : found->second, now);
     };
-    const auto heaviestPart = [&](const Share& share) {
-        const auto found = _heaviestPart.find(share.key);
-        return std::max(found == _heaviestPart.end() ? now : found->second, now);
-    };
-    for (std::size_t place = 0; place < shares.size(); ++place) {
-        const Share& share = shares[place];
-        if (share.byParts && place > 0 && 2 * (paidOffAt(shares[place - 1]) - now) < heaviestPart(share) - now)
-            continue;
-        if (paidOffAt(share) + Cost(share, units) > now + _burst * _interval) return false;
-    }
-    for (std::size_t place = 0; place < shares.size(); ++place) {
-        const Share& share = shares[place];
+    const bool room = std::ranges::all_of(
+        shares, [&](const Share& share) { return paidOffAt(share) + Cost(share, units) <= now + _burst * _interval; });
+    if (!room) return false;
+    for (const Share& share : shares) {
         const Micros charged = paidOffAt(share) + Cost(share, units);
         _paidOffAt[share.key] = charged;
-        if (share.byParts && place > 0)
-            _heaviestPart[share.key] = std::max(heaviestPart(share), _paidOffAt[shares[place - 1].key]);
     }
     return true;
 }
@@ -104,7 +95,6 @@ void Throttle::Prune() {
     const Micros now = _clock.Steady();
     const std::scoped_lock lock(_mutex);
     std::erase_if(_paidOffAt, [now](const auto& entry) { return entry.second <= now; });
-    std::erase_if(_heaviestPart, [now](const auto& entry) { return entry.second <= now; });
 }
 
 GuessThrottle::GuessThrottle(const ServerClock& clock)

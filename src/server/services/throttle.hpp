@@ -15,23 +15,20 @@ namespace quendari::server {
 struct Share {
     std::string key;
     int of = 1;
-    /// The share before it in its span is of a part of this one's network, and the parts take turns at its limit.
-    bool byParts = false;
 };
 
 /// What an attempt from `origin` is counted against: its address, and each wider network that holds it with a larger
 /// share, so that whoever holds a whole /48 or /24 makes what a few addresses would, not what 65,536 would. `about` is
 /// added to every key, to count attempts at one thing apart.
 std::vector<Share> SharesOf(const Origin& origin, std::string_view about = {});
-/// The same shares, an IPv6 /48's /56s taking turns at its own, as the sockets' budgets of a /48 do: for what a home
-/// asks of the server's threads as it plays, which a few bad neighbours must not take from the rest of their /48. Not
-/// for what is stored, which each /48 bounds as a whole.
+/// The same but for an IPv6 /48's share, which its /56s take by turns instead, as the sockets count a /48's handshakes:
+/// for what a home asks of the threads as it plays, which the threads share out by turns, and which a few bad
+/// neighbours must not take from the rest of their /48. Each /56 keeps its own share. Not for what is stored, which
+/// each /48 bounds as a whole.
 std::vector<Share> TurnsOf(const Origin& origin, std::string_view about = {});
 
 /// Lets each key make a burst of attempts, then one in every interval; a key with a share of n makes n times as many in
-/// the same time. A share whose parts take turns holds only its heavy parts to its limit: a part that has made less
-/// than half as much lately as the heaviest of them counts against it without being refused by it, so that a few
-/// heavy parts spend the network's share and the light ones keep their own. May be used from any thread.
+/// the same time. May be used from any thread.
 class Throttle {
 public:
     Throttle(const ServerClock& clock, int burst, std::chrono::microseconds interval);
@@ -60,8 +57,6 @@ private:
     const Micros _interval;
     mutable std::mutex _mutex;
     std::unordered_map<std::string, Micros> _paidOffAt;
-    /// By key whose parts take turns: when the part that has made most lately will have paid it off.
-    std::unordered_map<std::string, Micros> _heaviestPart;
 };
 
 /// Counts wrong passwords so that strangers who guess a name cannot keep its owner out of a device he has used. Each
