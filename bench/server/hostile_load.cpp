@@ -743,6 +743,18 @@ void Run(const std::vector<std::string_view>& names) {
          [](const ServerLaunch& launch) { GuessingInsideProviderOverTls(launch, false); }},
         {"guessing16in", "wrong passwords from 1,024 in all /24s of a /16 but the player's",
          [](const ServerLaunch& launch) { GuessingInsideNetwork(launch, false); }},
+        {"mix32spread",
+         "the mix over TLS, 1,024 connections in four swarms, each opening from a fresh random /56 of a /32 but the "
+         "player's /40",
+         MixSpreadOverProviderOverTls},
+        {"guessing32spread", "wrong passwords over TLS, 256 connections spread in the same way",
+         GuessingSpreadOverProviderOverTls},
+        {"mix48in", "the mix over TLS, 512 connections from fresh /64s of sixteen /56s of the player's /48",
+         MixBesidePlayers56OverTls},
+        {"guessing48in", "wrong passwords behind --behind-proxy, 512 connections from the same sixteen /56s",
+         GuessingBesidePlayers56Proxied},
+        {"mix32and48", "the mix over TLS, 1,024 connections from all of the player's /32 but his /56, each fresh",
+         MixAroundPlayers56OverTls},
         {"mix32inpg", "the same mix inside the player's /32 on PostgreSQL",
          [](const ServerLaunch& launch) { MixInsideProviderOverTls(launch, true); }},
         {"guessing32inpg", "the same wrong passwords inside the player's /32 on PostgreSQL",
@@ -769,8 +781,8 @@ void Run(const std::vector<std::string_view>& names) {
 /// hostile_load [quiet|arrays|unread|guessing|saves|relay|held|guessing48|guessing24|loads|loads64|hellos|stalled|
 ///               table48|table24|frames|growth48|growth24|proxy|guests50k|mix32|mix32tls|mix24|growth4k|accounts2|
 ///               guests32tls|rewrites|rewritespg|racing|racingpg|drip|churn|captured|unfair|visitors|guessing4k|
-///               cookiecase|cookiereused|cookietaken|byteframes|
-///               slowrooms|mix32in|guessing32in|guessing16in|mix32inpg|guessing32inpg|guessing16inpg...]
+///               cookiecase|cookiereused|cookietaken|byteframes|slowrooms|mix32in|guessing32in|guessing16in|
+///               mix32spread|guessing32spread|mix48in|guessing48in|mix32and48|mix32inpg|guessing32inpg|guessing16inpg...]
 int main(int count, char** arguments) {
     try {
         quendari::Run({arguments + 1, arguments + count});

@@ -13,8 +13,10 @@ constexpr int AddressBits6 = 64;
 constexpr int PrefixBits6[] = {56, 48};
 /// An IPv4 /24 is the smallest block that is routed apart.
 constexpr int PrefixBits4 = 24;
-/// What a provider is given, and what it gives its larger customers.
-constexpr int WiderBits6[] = {40, 32};
+/// What a provider is given. Not the /40s that it gives its larger customers: whoever holds the rest of a /32 holds 255
+/// of them, each as light as the one that a player is alone in, and the turns by /40 would give the player one 256th of
+/// the /32; beneath the /32, each /48 that the stranger has not been served from waits among the newcomers.
+constexpr int WiderBits6[] = {32};
 constexpr int WiderBits4 = 16;
 
 /// IPv4 addresses come out mapped into IPv6, so that both spellings of one address are equal.

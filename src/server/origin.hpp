@@ -15,9 +15,9 @@ struct Origin {
     /// The wider networks that hold the address, narrowest first: its IPv4 /24, or its IPv6 /56 and /48. Whoever holds
     /// a whole prefix holds what a few addresses would, not what 65,536 would, since each limit counts these too.
     std::vector<std::string> prefixes;
-    /// Wider networks still, narrowest first: the IPv4 /16, or the IPv6 /40 and /32. One provider's network of this
-    /// size can hold a whole town, so no limit counts them; only the queues take turns by them, so that whoever holds
-    /// thousands of the narrower networks in one of them is served as one network, not as thousands.
+    /// Wider networks still, narrowest first: the IPv4 /16, or the IPv6 /32. One provider's network of this size can
+    /// hold a whole town, so no limit counts them; only the queues take turns by them, so that whoever holds thousands
+    /// of the narrower networks in one of them is served as one network, not as thousands.
     std::vector<std::string> wider;
 };
 

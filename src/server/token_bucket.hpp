@@ -31,6 +31,12 @@ public:
         return true;
     }
 
+    /// When it will be full again if nothing more is spent.
+    Millis FullAt(Millis now) {
+        Refill(now);
+        return now + Millis(_rate > 0 ? (_capacity - _tokens + _rate - 1) / _rate : 0);
+    }
+
 private:
     void Refill(Millis now) {
         if (now <= _last) return;

@@ -315,6 +315,25 @@ TEST_F(Guessing, ANetworkOfManyAddressesIsLetThroughWhatAFewOfThemWouldBe) {
     }
 }
 
+TEST_F(Guessing, TheSlash56sOfASlash48TakeItsShareOfTheHashesByTurnsEachKeepingItsOwn) {
+    server::Throttle limit(Clock(), 10, 1s);
+    const auto tries = [&](std::string_view address, int attempts) {
+        int through = 0;
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            through += limit.TryCharge(server::TurnsOf(server::OriginOf(address)));
+        return through;
+    };
+    // Each /56 four addresses' worth, each of its /64s one.
+    int crowd = 0;
+    for (int attempt = 0; attempt < 1600; ++attempt)
+        crowd += tries(Cat("2001:db8:1:", 1 + attempt % 16, Cat(attempt / 16 % 8), "0::1"), 1);
+    EXPECT_EQ(crowd, 16 * 40) << "sixteen /56s of a /48 spending all they may";
+    EXPECT_EQ(tries("2001:db8:1:ff00::1", 20), 10) << "another /56 of the /48";
+    int ipv4 = 0;
+    for (int host = 1; host <= 5; ++host) ipv4 += tries(Cat("10.0.0.", host), 20);
+    EXPECT_EQ(ipv4, 40) << "an IPv4 /24 is held to its share";
+}
+
 /// Charges `growth` as a request from `address` would, and says whether it was let through.
 bool Grows(server::Growth& growth, std::string_view address, std::int64_t bytes) {
     try {

@@ -172,9 +172,9 @@ TEST(Origin, TrustsLoopbackTlsAndOnlyADeclaredProxy) {
 
 TEST(Origin, QueuesTakeTurnsByProvidersNetworksAboveTheLimitsOnes) {
     using Path = std::vector<std::string>;
+    // Not by /40: whoever holds the rest of a /32 holds 255 of them, each as light as the one a player is alone in.
     EXPECT_EQ(server::QueuePath(server::OriginOf("2001:db8:ab12:cd34:1:2:3:4")),
-              (Path{"2001:db8::/32", "2001:db8:ab00::/40", "2001:db8:ab12::/48", "2001:db8:ab12:cd00::/56",
-                    "2001:db8:ab12:cd34::"}));
+              (Path{"2001:db8::/32", "2001:db8:ab12::/48", "2001:db8:ab12:cd00::/56", "2001:db8:ab12:cd34::"}));
     EXPECT_EQ(server::QueuePath(server::OriginOf("10.20.30.40")),
               (Path{"::ffff:10.20.0.0/112", "::ffff:10.20.30.0/120", "::ffff:10.20.30.40"}));
     // The limits never count a provider's network: it can hold a town.

@@ -1,6 +1,9 @@
 #include "server/sockets/connection_budgets.hpp"
 
+#include "base/text.hpp"
+
 #include <gmock/gmock.h>
+#include <map>
 
 namespace quendari::server {
 namespace {
@@ -131,6 +134,66 @@ TEST(AddressBudgets, AnAddressThatLetsGoOfItsConnectionsKeepsWhatItSpentUntilFor
     budgets.Forget();
     EXPECT_EQ(budgets.Size(), 2) << "the other address and its /24 hold a connection";
     EXPECT_TRUE(budgets.Enter(origin, 1s).front()->readBytes.Left(1s));
+}
+
+TEST(AddressBudgets, AFullSlash48MakesRoomFromItsHeaviestSlash56ForALighterOneAndNoOther) {
+    // Each /56 holds 3, each /48 6.
+    AddressBudgets budgets(ConnectionLimits{.perAddress = 3, .prefixShare = 1});
+    std::map<Connection*, Budgets> held;
+    std::vector<Connection*> dropped;
+    const auto drop = [&](const AddressBudget& part) {
+        Connection* connection = *part.members.begin();
+        budgets.Leave(held.at(connection), connection);
+        held.erase(connection);
+        dropped.push_back(connection);
+    };
+    std::uintptr_t seat = 0;
+    const auto join = [&](std::string_view address, bool mayDrop = true) {
+        std::optional<Budgets> room =
+            mayDrop ? budgets.RoomAt(OriginOf(address), 0ms, {}, drop) : budgets.RoomAt(OriginOf(address), 0ms);
+        if (!room) return false;
+        budgets.Join(*room, Seat(seat), true);
+        held.emplace(Seat(seat++), *room);
+        return true;
+    };
+    std::vector<Connection*> heaviest;
+    for (int connection = 0; connection < 3; ++connection) {
+        ASSERT_TRUE(join(Cat("2001:db8:1:10", connection, "::1")));
+        heaviest.push_back(Seat(seat - 1));
+    }
+    for (const std::string_view address : {"2001:db8:1:200::1", "2001:db8:1:201::1", "2001:db8:1:300::1"})
+        ASSERT_TRUE(join(address));
+    EXPECT_THAT(budgets.Fullest()->members, UnorderedElementsAreArray(heaviest))
+        << "room in all is made from the heaviest /56 of the fullest /48";
+
+    EXPECT_FALSE(join("2001:db8:1:400::1", false)) << "asked to make no room";
+    EXPECT_TRUE(dropped.empty());
+    EXPECT_TRUE(join("2001:db8:1:400::1")) << "a /56 with none, beside one with three";
+    ASSERT_EQ(dropped.size(), 1U);
+    EXPECT_THAT(heaviest, testing::Contains(dropped.front()));
+    // Now two /56s hold two each, and the others one: none is lighter by enough to make room from another.
+    for (const std::string_view address : {"2001:db8:1:400::2", "2001:db8:1:300::2", "2001:db8:1:100::2"})
+        EXPECT_FALSE(join(address)) << address;
+    EXPECT_EQ(dropped.size(), 1U);
+    EXPECT_EQ(held.size(), 6U);
+    EXPECT_TRUE(join("2001:db8:2:400::1", false)) << "another /48";
+}
+
+TEST(AddressBudgets, APartIsHeldToItsNetworksRateOnceItHasSpentHalfAsMuchAsTheHeaviest) {
+    // Each bucket holds 10 and refills at 10 a second: one spent costs it 100 ms of refilling.
+    const Millis now = 5s;
+    const Millis heaviest = now + 1s;
+    const struct {
+        std::int64_t spent;
+        bool heavy;
+    } cases[] = {{0, false}, {4, false}, {5, true}, {10, true}, {20, true}};
+    for (const auto& [spent, heavy] : cases) {
+        TokenBucket part(10, 10, now);
+        part.Spend(spent, now);
+        EXPECT_EQ(HeavyPart(part, heaviest, now), heavy) << spent;
+    }
+    TokenBucket untouched(10, 10, now);
+    EXPECT_TRUE(HeavyPart(untouched, now, now)) << "where no part has spent, the network's limit holds";
 }
 
 } // namespace

@@ -5,12 +5,16 @@
 #include "support/server/running_server.hpp"
 #include "support/server/test_certificate.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace quendari {
 namespace {
@@ -26,7 +30,8 @@ constexpr bool Sanitized = false;
 #endif
 
 struct ServiceSocket : RawSocket {
-    ServiceSocket(const RunningServer& server, std::uint32_t from) : RawSocket(server.port, from) {
+    ServiceSocket(const RunningServer& server, std::uint32_t from, Bounds bounds = {})
+        : RawSocket(server.port, from, bounds) {
         Upgrade(wire::ServicesPath);
         Read();
     }
@@ -46,6 +51,31 @@ bool HungUp(const RawSocket& socket, std::chrono::steady_clock::time_point deadl
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return poll(&watched, 1, static_cast<int>(std::max<std::int64_t>(0, left.count()))) == 1;
+}
+
+/// The server's own end of `socket`, taken out of the server's process, which only its parent may do; -1 while the
+/// server has not accepted it.
+int ServersEnd(const RunningServer& server, const RawSocket& socket) {
+    sockaddr_in mine{};
+    socklen_t size = sizeof mine;
+    getsockname(socket.Descriptor(), reinterpret_cast<sockaddr*>(&mine), &size);
+    const auto process = static_cast<int>(syscall(SYS_pidfd_open, server.process.Id(), 0));
+    int found = -1;
+    for (const auto& entry : std::filesystem::directory_iterator(Cat("/proc/", server.process.Id(), "/fd"))) {
+        const auto taken =
+            static_cast<int>(syscall(SYS_pidfd_getfd, process, std::stoi(entry.path().filename().string()), 0));
+        sockaddr_in peer{};
+        socklen_t peerSize = sizeof peer;
+        if (taken >= 0 && getpeername(taken, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+            peer.sin_family == AF_INET && peer.sin_port == mine.sin_port &&
+            peer.sin_addr.s_addr == mine.sin_addr.s_addr) {
+            found = taken;
+            break;
+        }
+        if (taken >= 0) close(taken);
+    }
+    close(process);
+    return found;
 }
 
 /// Those of `sockets` that the server still holds.
@@ -164,6 +194,54 @@ TEST(ConnectionLimits, WhatTheKernelHoldsForReadersWhoDoNotReadCountsInTheCeilin
         return std::ranges::count_if(readers, [&](const auto& reader) { return HungUp(*reader, patience); });
     };
     EXPECT_GE(dropped(), Readers / 2);
+}
+
+TEST(ConnectionLimits, TheKernelHoldsOnlyAQuarterOfAMebibyteOfOutputForAConnection) {
+    const RunningServer server;
+    RawSocket client(server.port, 2);
+    int end = -1;
+    for (int wait = 0; wait < 200 && end < 0; ++wait, std::this_thread::sleep_for(10ms))
+        end = ServersEnd(server, client);
+    ASSERT_GE(end, 0);
+    int bytes = 0;
+    socklen_t size = sizeof bytes;
+    ASSERT_EQ(getsockopt(end, SOL_SOCKET, SO_SNDBUF, &bytes, &size), 0);
+    close(end);
+    EXPECT_EQ(bytes, 2 * (256 << 10)) << "set, as Linux counts it, rather than grown as TCP sees fit";
+}
+
+TEST(ConnectionLimits, WhatTheKernelHeldForAReaderCountsNoLongerOnceItHasBeenRead) {
+    const RunningServer server({"--queued-output", "1"});
+    ServiceSocket owner(server, 1);
+    const Json player = owner.Ask(wire::op::Guest);
+    // Each character is escaped to six bytes: the answer comes to some 440 KB.
+    const std::pair<const char*, std::size_t> values[] = {{"a", wire::MaxCloudValueBytes}, {"b", 8000}};
+    std::uint32_t saver = 100;
+    for (const auto& [key, size] : values) {
+        const Json records = Json::Object().Set(key, Json::Object().Set("value", std::string(size, '\x01')));
+        ASSERT_FALSE(
+            ServiceSocket(server, saver++).Ask(wire::op::CloudSave, Json(player).Set("records", records)).IsNull());
+    }
+    const Json load = Json(player).Set("keys", Json::Array().Add("a").Add("b"));
+
+    // Two readers at a time, with the smallest of windows, have their answers held in the server and in its kernel:
+    // within the ceiling of 1 MiB, but not beside what the kernel held for the first two if that were still counted.
+    std::vector<std::unique_ptr<ServiceSocket>> readers;
+    const auto ask = [&](std::uint32_t from) {
+        readers.push_back(std::make_unique<ServiceSocket>(server, from, RawSocket::Bounds{.receiveBuffer = 4096}));
+        readers.back()->Request(wire::op::CloudLoad, load);
+    };
+    ask(2);
+    ask(3);
+    std::this_thread::sleep_for(500ms);
+    for (const auto& reader : readers) ASSERT_THAT(reader->Read(), testing::HasSubstr("records"));
+    // A few ticks.
+    std::this_thread::sleep_for(200ms);
+    ask(4);
+    ask(5);
+    std::this_thread::sleep_for(500ms);
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& reader : readers) EXPECT_FALSE(HungUp(*reader, now));
 }
 
 TEST(ConnectionLimits, OneAddressCannotTakeEveryFileDescriptor) {

@@ -81,14 +81,14 @@ TEST_F(HandshakeTurns, WhileOneOfAProvidersStepsRunsTheOtherThreadIsLeftToOtherN
 }
 
 TEST_F(HandshakeTurns, ANetworkHasOnlySoManyStepsWaitingAndAStepThatWaitsTooLongDropsItsHandshake) {
-    // 256 /48s of one /40 of the /32.
+    // 256 /48s of one /32.
     for (int network = 0; network < 256; ++network) Push(Stranger(network), "stranger");
     ASSERT_THAT(taken, testing::IsEmpty());
     Push(Stranger(1), "refused");
-    EXPECT_THAT(taken, testing::ElementsAre("refused late")) << "one more of the same /32, /40 and /48";
+    EXPECT_THAT(taken, testing::ElementsAre("refused late")) << "one more of the same /32 and /48";
     Pass(1s);
     Push(Stranger(0x9999), "light");
-    EXPECT_THAT(taken, testing::ElementsAre("refused late", "stranger late")) << "another /40 of the /32 is let in";
+    EXPECT_THAT(taken, testing::ElementsAre("refused late", "stranger late")) << "another /48 of the /32 is let in";
     Push("198.51.100.7", "IPv4");
     Pass(1500ms);
     while (Take()) {
@@ -96,6 +96,24 @@ TEST_F(HandshakeTurns, ANetworkHasOnlySoManyStepsWaitingAndAStepThatWaitsTooLong
     EXPECT_EQ(std::ranges::count(taken, "stranger late"), 256);
     EXPECT_THAT(taken, testing::IsSupersetOf({"light", "IPv4"}));
     EXPECT_EQ(taken.size(), 259u);
+}
+
+TEST_F(HandshakeTurns, APlayerAloneInHisPartOfAProviderIsServedAheadOfAStrangerSpreadOverTheRest) {
+    // The player has had more than any of the stranger's /40s, each of which the stranger leaves as light as can be,
+    // coming from a /48 it has never used each time.
+    const auto stranger = [](int network40, int fresh) { return Stranger(network40 * 256 + fresh); };
+    for (int step = 0; step < 5; ++step) {
+        Push("2001:db8:1::1", "player");
+        ASSERT_TRUE(Take());
+    }
+    for (int network40 = 1; network40 < 256; ++network40) Push(stranger(network40, 0), "stranger");
+    while (Take()) {
+    }
+    taken.clear();
+    for (int network40 = 1; network40 < 256; ++network40) Push(stranger(network40, 1), "stranger");
+    Push("2001:db8:1::1", "player");
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(Take());
+    EXPECT_THAT(taken, testing::Contains("player"));
 }
 
 } // namespace

@@ -90,6 +90,20 @@ TEST_F(Turns, ANetworkOfManyAddressesHoldsOnePasswordThreadAndWaitsNoMoreThanIts
     Release();
 }
 
+TEST_F(Turns, AProviderWithItsFillWaitingAnswersItsHeaviestBranchAsBusyNotALightNewcomer) {
+    Submit(Lane::Passwords, "2001:db8:1:ff::1", "held", true);
+    ASSERT_THAT(Happened(1), testing::ElementsAre("held"));
+    // The fill of the /32, all from one /48.
+    for (int address = 0; address < 64; ++address)
+        Submit(Lane::Passwords, Cat("2001:db8:1:", address, "::1"), "guess", true);
+    Submit(Lane::Passwords, "2001:db8:2::1", "light");
+    EXPECT_THAT(Happened(2), testing::ElementsAre("held", "guess busy")) << "answered at once";
+    Release();
+    const std::vector<std::string> happened = Happened(66);
+    EXPECT_THAT(happened, testing::Contains("light"));
+    EXPECT_EQ(std::ranges::count(happened, "guess"), 63);
+}
+
 TEST_F(Turns, NetworksAndTheirAddressesTakeTurnsAndAJobThatCannotStartInTimeIsAnsweredAsBusy) {
     Submit(Lane::Storage, "127.0.9.1", "held", true);
     ASSERT_THAT(Happened(1), testing::ElementsAre("held"));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace quendari::hostile {
@@ -109,6 +110,10 @@ std::string Figure(std::string_view run, std::string_view what) {
     return Cat("hostile, ", run, ": ", what);
 }
 
+/// Openings of each connection of a crowd that comes back at once: enough to last the crowd's time even when each is
+/// closed as soon as it opens, and still a bound.
+constexpr int FreshOpenings = 2'000;
+
 } // namespace
 
 const Plan Mix{{Move::Guest, Move::BigSave, Move::SignUp, Move::WrongPassword, Move::NewRoom}};
@@ -123,22 +128,44 @@ Besieged Besiege(Stage& stage, Crowd crowd) {
     for (std::size_t index = 0; index < crowd.from.size(); ++index) strangers.emplace_back(index, crowd.plan, outcomes);
     Span span;
     {
-        Swarm swarm(
-            stage.target, std::move(crowd.from), crowd.threads,
-            {.path = wire::ServicesPath,
-             .reply = [&](std::size_t index, std::string_view message) { return strangers[index].Reply(message); },
-             .mostOpen = crowd.mostOpen});
+        const std::size_t swarmCount = std::max(1, crowd.swarms);
+        const std::size_t each = (crowd.from.size() + swarmCount - 1) / swarmCount;
+        std::vector<std::unique_ptr<Swarm>> swarms;
+        for (std::size_t first = 0; first < crowd.from.size(); first += each) {
+            const std::size_t end = std::min(crowd.from.size(), first + each);
+            Script script{.path = wire::ServicesPath,
+                          .reply =
+                              [&strangers, first](std::size_t index, std::string_view message) {
+                                  return strangers[first + index].Reply(message);
+                              },
+                          .mostOpen = (crowd.mostOpen + swarmCount - 1) / swarmCount};
+            if (crowd.fresh) {
+                script.fresh = [fresh = crowd.fresh, first](std::size_t index) { return fresh(first + index); };
+                script.retryAfter = 0ms;
+                script.mostOpenings = FreshOpenings;
+            }
+            const auto begin = crowd.from.begin();
+            swarms.push_back(std::make_unique<Swarm>(stage.target,
+                                                     std::vector<Address>(begin + static_cast<std::ptrdiff_t>(first),
+                                                                          begin + static_cast<std::ptrdiff_t>(end)),
+                                                     crowd.threads, std::move(script)));
+        }
         games.During(span.from, span.from + crowd.time);
         span.End();
-        const int open = swarm.Open();
-        const Tally& tally = swarm.Stop();
+        int open = 0, opened = 0, unopened = 0, closed = 0;
+        for (const auto& swarm : swarms) open += swarm->Open();
+        for (const auto& swarm : swarms) {
+            const Tally& tally = swarm->Stop();
+            opened += tally.opened;
+            unopened += tally.unopened;
+            closed += tally.closed;
+        }
         const int requests = outcomes.answered + outcomes.refused;
         std::printf("  (the crowd: %d connections opened, %d failed to open, %d closed by the server; %d requests "
                     "answered, %d refused (%s), %.0f a second, %d connections open at the end; %s)\n",
-                    tally.opened.load(), tally.unopened.load(), tally.closed.load(), outcomes.answered.load(),
-                    outcomes.refused.load(), outcomes.Kinds().c_str(),
-                    requests / std::chrono::duration<double>(span.to - span.from).count(), open,
-                    games.Outcome().c_str());
+                    opened, unopened, closed, outcomes.answered.load(), outcomes.refused.load(),
+                    outcomes.Kinds().c_str(), requests / std::chrono::duration<double>(span.to - span.from).count(),
+                    open, games.Outcome().c_str());
     }
     auto [without, with] = stage.Finish(span);
     return {std::move(without), std::move(with), games.Without(), games.Slowest()};

@@ -3,6 +3,7 @@
 #include "server/hostile_load/stage.hpp"
 #include "support/server/running_server.hpp"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +32,14 @@ extern const Plan Mix;
 struct Crowd {
     std::vector<Address> from;
     const Plan& plan;
-    int threads = 16;
+    int threads = 16; ///< For each swarm.
     std::size_t mostOpen = 0;
     std::chrono::seconds time = CrowdTime;
+    /// Swarms of their own threads, each opening its share of the connections, as that many machines would.
+    int swarms = 1;
+    /// When given, where connection `index` of the whole crowd opens from each time, as `Script::fresh`; and then each
+    /// opens again at once once the server has closed it.
+    std::function<Address(std::size_t index)> fresh;
 };
 
 struct Besieged {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 
 namespace quendari::hostile {
 namespace {
@@ -56,6 +57,59 @@ Place Inside(bool six) {
     };
 }
 
+/// A number below `bound`, from a generator of the calling thread's own.
+std::uint16_t Random(std::uint32_t bound) {
+    thread_local std::mt19937 generator{std::random_device{}()};
+    return static_cast<std::uint16_t>(std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(generator));
+}
+
+/// A fresh random /56, and a random /64 of it, anywhere in 2001:db8::/32 but the /40 that holds the player's /48.
+Address AnywhereButPlayers40(std::size_t /*index*/) {
+    constexpr std::uint32_t Players40 = PlayersNetwork48 >> 8;
+    std::uint16_t network = 0;
+    do network = Random(0x10000);
+    while (network >> 8 == Players40);
+    return Address::Documentation(network, Random(0x10000));
+}
+
+/// The /56s of the player's /48 that the stranger holds: the sixteen after the player's own, the /56 of subnets
+/// 0x0000 to 0x00FF.
+constexpr std::uint32_t StrangersSubnets56 = 16;
+
+/// Connection `index` comes from the /56 `index` modulo sixteen of them, each time from a fresh random /64 of it.
+Address BesidePlayers56(std::size_t index) {
+    const auto subnet56 = static_cast<std::uint16_t>(1 + index % StrangersSubnets56);
+    return Address::Documentation(PlayersNetwork48, static_cast<std::uint16_t>(subnet56 << 8 | Random(256)));
+}
+
+/// Half the connections as `BesidePlayers56`, half from a fresh random /56 anywhere in the /32 but the player's /48.
+Address AllButPlayers56(std::size_t index) {
+    if (index % 2 == 1) return BesidePlayers56(index / 2);
+    std::uint16_t network = 0;
+    do network = Random(0x10000);
+    while (network == PlayersNetwork48);
+    return Address::Documentation(network, Random(0x10000));
+}
+
+/// Placeholders for a crowd whose addresses `fresh` gives: only their number counts.
+std::vector<Address> Count(std::size_t count) {
+    return std::vector<Address>(count, Address::Documentation(0, 0));
+}
+
+/// The mix and the wrong passwords, each connection hanging up after its answer, to come back from a network that no
+/// limit has counted yet.
+const Plan& HangingUp(bool mix) {
+    static const Plan mixed{Mix.moves, true};
+    static const Plan guesses{WrongPasswords.moves, true};
+    return mix ? mixed : guesses;
+}
+
+/// A stranger's crowd from ever new networks, in four swarms, each connection opening again at once from a fresh one
+/// once it has its answer. The tokens it was given stay with it.
+Crowd Spread(std::size_t count, bool mix, Address (*fresh)(std::size_t)) {
+    return {.from = Count(count), .plan = HangingUp(mix), .swarms = 4, .fresh = fresh};
+}
+
 std::string Figure(std::string_view run, std::string_view what) {
     return Cat("hostile, ", run, ": ", what);
 }
@@ -91,6 +145,42 @@ void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres) {
     Stage stage(launch, {.postgres = postgres, .place = Inside(false)});
     ReportInside(postgres ? "guessing16inpg" : "guessing16in", "/16",
                  Besiege(stage, {.from = EveryOtherSubnet(1024), .plan = WrongPasswords}));
+}
+
+void MixAroundPlayers56OverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    const Besieged figures = Besiege(stage, Spread(1024, true, AllButPlayers56));
+    constexpr std::string_view Run = "mix32and48";
+    const std::size_t count = figures.with.signIns.size();
+    const std::string without = Cat("without: ", figures.without.NotSignedIn(), " not signed in, p95 ",
+                                    static_cast<int>(figures.without.SignIn(95)), " ms");
+    bench::Inform(Figure(Run, Cat("sign-ins in the /56 not signed in, of ", count)).c_str(), figures.with.NotSignedIn(),
+                  "sign-ins", without.c_str());
+    bench::Inform(Figure(Run, "sign-ins in the /56, 95th percentile").c_str(), figures.with.SignIn(95), "ms", "");
+    bench::Inform(Figure(Run, "the slowest new relay game admitted").c_str(), figures.admitted, "ms",
+                  Cat("without: ", static_cast<int>(figures.admittedWithout), " ms").c_str());
+    bench::Inform(Figure(Run, "the player's saves refused").c_str(), figures.with.SavesFailed(), "saves", "");
+    Print(figures);
+}
+
+void MixSpreadOverProviderOverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("mix32spread", "/32", Besiege(stage, Spread(1024, true, AnywhereButPlayers40)));
+}
+
+void GuessingSpreadOverProviderOverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("guessing32spread", "/32", Besiege(stage, Spread(256, false, AnywhereButPlayers40)));
+}
+
+void MixBesidePlayers56OverTls(const ServerLaunch& launch) {
+    Stage stage(launch, {.tls = true, .everyAddress = true, .place = Inside(true)});
+    ReportInside("mix48in", "/48", Besiege(stage, Spread(512, true, BesidePlayers56)));
+}
+
+void GuessingBesidePlayers56Proxied(const ServerLaunch& launch) {
+    Stage stage(launch, {.proxied = true, .place = Inside(true)});
+    ReportInside("guessing48in", "/48", Besiege(stage, Spread(512, false, BesidePlayers56)));
 }
 
 } // namespace quendari::hostile

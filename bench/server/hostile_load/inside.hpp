@@ -18,4 +18,22 @@ void GuessingInsideProviderOverTls(const ServerLaunch& launch, bool postgres);
 /// PostgreSQL where `postgres` says so.
 void GuessingInsideNetwork(const ServerLaunch& launch, bool postgres);
 
+// Strangers spread thinly: each connection hangs up once it has its answer and opens again at once, each time from
+// a network that none of the others holds.
+
+/// Over TLS, the mix from 1,024 connections in four swarms, each opening from a fresh random /56 anywhere in one /32
+/// but the /40 of the player's /48, and again at once whenever the server closes it.
+void MixSpreadOverProviderOverTls(const ServerLaunch& launch);
+/// Over TLS, wrong passwords from 256 connections spread in the same way.
+void GuessingSpreadOverProviderOverTls(const ServerLaunch& launch);
+/// Over TLS, the mix from 512 connections, each opening from a fresh /64 of one of sixteen /56s of the player's /48;
+/// the player has a /56 of its own there, as a provider that gives each home a /56 has it.
+void MixBesidePlayers56OverTls(const ServerLaunch& launch);
+/// Wrong passwords from 512 connections of the same sixteen /56s, plainly through a proxy that names each client.
+void GuessingBesidePlayers56Proxied(const ServerLaunch& launch);
+/// Over TLS, the mix from 1,024 connections, half as those of `MixBesidePlayers56OverTls` and half as those of
+/// `MixSpreadOverProviderOverTls` but anywhere in the /32 but the player's /48: the stranger holds all but his /56.
+/// No target: what the player gets is printed.
+void MixAroundPlayers56OverTls(const ServerLaunch& launch);
+
 } // namespace quendari::hostile

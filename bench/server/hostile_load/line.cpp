@@ -81,6 +81,9 @@ Line::Line(const Target& target, const Address& from, Bounds bounds, std::string
     setsockopt(_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     // The namespace routes all of 2001:db8::/32 to its loopback device, but holds none of it as an address.
     if (from.IsV6()) setsockopt(_descriptor, IPPROTO_IPV6, IPV6_FREEBIND, &on, sizeof on);
+    // The port is picked at the connect, for the whole pair of addresses: every client behind the proxy comes from one
+    // address, and a crowd that hangs up and comes back at once would otherwise run out of ports to bind.
+    setsockopt(_descriptor, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
     if (bounds.receiveBuffer > 0)
         setsockopt(_descriptor, SOL_SOCKET, SO_RCVBUF, &bounds.receiveBuffer, sizeof bounds.receiveBuffer);
     const sockaddr_storage server = ServerOf(from, target.port);

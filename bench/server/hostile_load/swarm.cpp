@@ -6,9 +6,6 @@
 namespace quendari::hostile {
 namespace {
 
-/// Between a connection's end and the next try, and how many tries each connection gets in all.
-constexpr auto RetryAfter = 250ms;
-constexpr int MostOpenings = 100;
 /// Opened between two rounds of polling, so that open connections are served while the rest are opening.
 constexpr int OpenedEachRound = 32;
 constexpr auto Quiet = 1s;
@@ -44,8 +41,8 @@ bool Swarm::Open(Member& member) {
     ++member.openings;
     try {
         const bool upgrades = !_script.path.empty();
-        member.line =
-            std::make_unique<Line>(_target, _from[member.index], LineBounds{.timeout = 2s, .handshakeOnly = !upgrades});
+        const Address from = _script.fresh ? _script.fresh(member.index) : _from[member.index];
+        member.line = std::make_unique<Line>(_target, from, LineBounds{.timeout = 2s, .handshakeOnly = !upgrades});
         if (upgrades) member.line->Upgrade(_script.path);
         member.openingSent = 0;
         member.output.clear();
@@ -56,7 +53,7 @@ bool Swarm::Open(Member& member) {
         return true;
     } catch (const std::exception&) {
         member.line.reset();
-        member.retry = Clock::now() + RetryAfter;
+        member.retry = Clock::now() + _script.retryAfter;
         ++_tally.unopened;
         return false;
     }
@@ -95,7 +92,7 @@ bool Swarm::Flush(Member& member) {
 
 void Swarm::Close(Member& member) {
     member.line.reset();
-    member.retry = Clock::now() + RetryAfter;
+    member.retry = Clock::now() + _script.retryAfter;
     --_open;
     ++(member.hungUp ? _tally.hungUp : _tally.closed);
 }
@@ -114,8 +111,9 @@ void Swarm::Run(const std::stop_token& stop, std::size_t first) {
         auto held = static_cast<std::size_t>(std::ranges::count_if(members, [](const Member& m) { return !!m.line; }));
         for (std::size_t step = 0, first = cursor; step < members.size(); ++step) {
             Member& member = members[(first + step) % members.size()];
-            if (!member.line && member.openings < MostOpenings && now >= member.retry && opened < OpenedEachRound &&
-                held < _mostOpenEach && (member.openings == 0 || _script.reopens) && !stop.stop_requested()) {
+            if (!member.line && member.openings < _script.mostOpenings && now >= member.retry &&
+                opened < OpenedEachRound && held < _mostOpenEach && (member.openings == 0 || _script.reopens) &&
+                !stop.stop_requested()) {
                 ++opened;
                 ++held;
                 cursor = (first + step + 1) % members.size();

@@ -19,6 +19,13 @@ struct Script {
     bool reopens = true; ///< Once the server has closed a connection.
     /// Connections open at once, over the whole swarm; 0 for all of them.
     std::size_t mostOpen = 0;
+    /// When given, where connection `index` opens from each time, in place of its own address: a stranger who comes
+    /// back from ever new networks. Called only on the connection's own thread.
+    std::function<Address(std::size_t index)> fresh;
+    /// Between a connection's end and its next opening.
+    std::chrono::milliseconds retryAfter{250};
+    /// Openings of each connection in all.
+    int mostOpenings = 100;
 };
 
 struct Tally {

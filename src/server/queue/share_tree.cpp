@@ -91,7 +91,7 @@ struct Node : Queued {
         hash = spot.hash;
         own.used = newcomersShare.used = clock = 0;
         own.order = newcomersShare.order = 0;
-        waiting = below = 0;
+        waiting = refusable = below = 0;
         running = 0;
         served = inTable = false;
         standing = Standing::Fresh;
@@ -113,11 +113,12 @@ struct Node : Queued {
     /// The shares below with tasks waiting, the next first. The newcomers' share is here while any newcomer waits.
     Shares ready;
     bi::list<Node, bi::base_hook<Queued>, Uncounted> newcomers; ///< The oldest first.
-    Tasks tasks;               ///< Its own, oldest first, which go before those of the groups below.
-    std::int64_t clock = 0;    ///< What the share served last here had had before it.
-    std::uint32_t waiting = 0; ///< Its own tasks and those below.
-    std::uint32_t below = 0;   ///< Groups below that are held, whatever their standing.
-    int running = 0;           ///< For a widest group.
+    Tasks tasks;                 ///< Its own, oldest first, which go before those of the groups below.
+    std::int64_t clock = 0;      ///< What the share served last here had had before it.
+    std::uint32_t waiting = 0;   ///< Its own tasks and those below.
+    std::uint32_t refusable = 0; ///< Of them, those that may be refused.
+    std::uint32_t below = 0;     ///< Groups below that are held, whatever their standing.
+    int running = 0;             ///< For a widest group.
     bool served = false;
     bool inTable = false; ///< Rather than among the few of the group above.
     Standing standing = Standing::Fresh;
@@ -180,7 +181,7 @@ struct ShareTree::State {
             const Spot spot{leaf, path[depth], hashes[depth]};
             Node* found = made ? nullptr : Find(spot);
             // Before anything is made, so that a refused task leaves nothing behind.
-            if (mayBeRefused && leaf == &root && found && found->waiting >= limits.waitingPerGroup) {
+            if (mayBeRefused && leaf == &root && found && found->refusable >= limits.waitingPerGroup) {
                 refused = Heaviest(*found, path);
                 if (!refused) return ticket;
             }
@@ -197,8 +198,10 @@ struct ShareTree::State {
         entry.leaf = leaf;
         leaf->tasks.push_back(entry);
         if (mayBeRefused) late.push_back(entry);
-        for (Node* node = leaf; node != &root; node = node->above)
+        for (Node* node = leaf; node != &root; node = node->above) {
+            node->refusable += mayBeRefused ? 1 : 0;
             if (node->waiting++ == 0) Join(*node);
+        }
         ++root.waiting;
         // Once the newcomer waits, so that no group of its path is forgotten as the refused one's fall idle.
         if (refused) return Refuse(*refused);
@@ -253,9 +256,12 @@ struct ShareTree::State {
 
     /// Takes a waiting task out unserved, to be refused.
     Ticket Refuse(Entry& entry) {
+        assert(entry.mayBeRefused);
         const Ticket ticket = Remove(entry);
-        for (Node* node = entry.leaf; node != &root; node = node->above)
+        for (Node* node = entry.leaf; node != &root; node = node->above) {
+            --node->refusable;
             if (--node->waiting == 0) Leave(*node);
+        }
         --root.waiting;
         entryPool.GiveBack(entry.slot);
         return ticket;
@@ -303,7 +309,10 @@ struct ShareTree::State {
         Node& top = *steps.front().below;
         ++top.running;
         const Ticket ticket = Remove(entry);
-        for (Node* below = entry.leaf; below != &root; below = below->above) --below->waiting;
+        for (Node* below = entry.leaf; below != &root; below = below->above) {
+            below->refusable -= entry.mayBeRefused ? 1 : 0;
+            --below->waiting;
+        }
         --root.waiting;
         entryPool.GiveBack(entry.slot);
         // From the bottom up, so that a group is remembered after those below it.

@@ -71,9 +71,10 @@ void GiveCredentials(Database& database, const std::string& guest, const Credent
     Require(changed.has_value(), Fault::AlreadyLinked);
 }
 
-/// Charges one request to `throttle`.
-Charges Charged(Throttle& throttle, const Origin& origin) {
-    throttle.Charge(SharesOf(origin));
+/// Charges one request to `throttle`, the /56s of a /48 taking turns at its share where `byTurns`. The keys are the
+/// same either way, so that a refund finds them.
+Charges Charged(Throttle& throttle, const Origin& origin, bool byTurns = false) {
+    throttle.Charge(byTurns ? TurnsOf(origin) : SharesOf(origin));
     return {&throttle};
 }
 
@@ -117,7 +118,7 @@ Charges Accounts::AdmitSignIn(const Origin& origin, const Json& request) {
     // One that does not hold is no cookie: the attempt counts as any stranger's.
     const std::optional<DeviceCookies::Device> device =
         cookie.IsString() ? _devices.Check(cookie.AsStringView(), folded, _clock.Wall().count()) : std::nullopt;
-    Charges charges = Charged(_hashes, origin);
+    Charges charges = Charged(_hashes, origin, true);
     try {
         charges.guess = _guesses.Charge(folded, origin, device ? device->key : std::string());
     } catch (const Refusal&) {
@@ -137,7 +138,7 @@ GuessThrottle::Attempt Accounts::Counted(const Call& call, const std::string& ac
 }
 
 Charges Accounts::AdmitHash(const Origin& origin, const Json&) {
-    return Charged(_hashes, origin);
+    return Charged(_hashes, origin, true);
 }
 
 void Accounts::GiveBack(const Origin& origin, const Charges& charges) {

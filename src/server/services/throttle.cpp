@@ -29,6 +29,13 @@ std::vector<Share> SharesOf(const Origin& origin, std::string_view about) {
     return shares;
 }
 
+std::vector<Share> TurnsOf(const Origin& origin, std::string_view about) {
+    std::vector<Share> shares = SharesOf(origin, about);
+    // An IPv6 origin's shares are its /64's, its /56's and its /48's.
+    if (shares.size() > 2) shares.resize(2);
+    return shares;
+}
+
 Throttle::Throttle(const ServerClock& clock, int burst, Micros interval)
     : _clock(clock), _burst(burst), _interval(interval) {}
 

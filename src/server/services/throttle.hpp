@@ -21,6 +21,11 @@ struct Share {
 /// share, so that whoever holds a whole /48 or /24 makes what a few addresses would, not what 65,536 would. `about` is
 /// added to every key, to count attempts at one thing apart.
 std::vector<Share> SharesOf(const Origin& origin, std::string_view about = {});
+/// The same but for an IPv6 /48's share, which its /56s take by turns instead, as the sockets count a /48's handshakes:
+/// for what a home asks of the threads as it plays, which the threads share out by turns, and which a few bad
+/// neighbours must not take from the rest of their /48. Each /56 keeps its own share. Not for what is stored, which
+/// each /48 bounds as a whole.
+std::vector<Share> TurnsOf(const Origin& origin, std::string_view about = {});
 
 /// Lets each key make a burst of attempts, then one in every interval; a key with a share of n makes n times as many in
 /// the same time. May be used from any thread.

@@ -308,7 +308,8 @@ private:
             ++_switchboard.unreadableHops;
             return Abort();
         }
-        if (_switchboard.behindProxy && !CountAt(*origin)) return Abort();
+        // Making room may have closed this one, when it was of the heaviest part.
+        if (_switchboard.behindProxy && (!CountAt(*origin) || _aborted)) return Abort();
         if (!websocket::is_upgrade(request)) Speak();
         const std::string_view target = request.target();
         const bool webSocket =
@@ -360,7 +361,7 @@ private:
     /// Behind a proxy, each request names the address it is for. False when it or a network of it holds all it may.
     bool CountAt(const Origin& origin) {
         if (!_budgets.empty() && _addressKey == origin.address) return true;
-        std::optional<Budgets> budgets = _switchboard.addresses.RoomAt(origin, _switchboard.now);
+        std::optional<Budgets> budgets = _switchboard.addresses.RoomAt(origin, _switchboard.now, {}, DropOne);
         if (!budgets) return false;
         _addressKey = origin.address;
         CountAt(std::move(*budgets));
@@ -386,10 +387,13 @@ private:
         if (!std::exchange(_spoken, true)) AddressBudgets::Spoke(_budgets, this);
     }
 
+    /// A network whose parts take turns counts its handshakes by turns, as the wider networks do: the threads of the
+    /// handshakes take turns by its parts, and each part is held to its own limits.
     bool MayHandshake() {
         const Millis now = _switchboard.now;
         return std::ranges::all_of(_budgets, [&](AddressBudget* budget) {
-            return budget->handshakes < HandshakesHeld * budget->share && budget->handshakeStarts.Left(now);
+            return budget->byParts ||
+                   (budget->handshakes < HandshakesHeld * budget->share && budget->handshakeStarts.Left(now));
         });
     }
 
@@ -399,6 +403,11 @@ private:
             budget->handshakes += started ? 1 : -1;
             if (started) budget->handshakeStarts.Spend(1, _switchboard.now);
         }
+    }
+
+    /// What a part of a network whose parts take turns has spent of one rate.
+    static void NoteHeaviest(Millis& heaviest, TokenBucket& part, Millis now) {
+        heaviest = std::max(heaviest, part.FullAt(now));
     }
 
     void ReadFrames() {
@@ -466,19 +475,31 @@ private:
     /// Not reading is how a connection that sends too much is slowed: TCP then holds the sender back.
     bool MayRead() {
         const Millis now = _switchboard.now;
-        return _readBytes.Left(now) && _readMessages.Left(now) &&
-               std::ranges::all_of(_budgets, [&](AddressBudget* budget) {
-                   return budget->readBytes.Left(now) && budget->readMessages.Left(now);
-               });
+        if (!_readBytes.Left(now) || !_readMessages.Left(now)) return false;
+        for (std::size_t place = 0; place < _budgets.size(); ++place) {
+            AddressBudget& budget = *_budgets[place];
+            // A light part of a network whose parts take turns is held to its own limits, not the network's.
+            AddressBudget* part = budget.byParts ? _budgets[place - 1] : nullptr;
+            if ((!part || HeavyPart(part->readBytes, budget.heaviestReadBytes, now)) && !budget.readBytes.Left(now))
+                return false;
+            if ((!part || HeavyPart(part->readMessages, budget.heaviestReadMessages, now)) &&
+                !budget.readMessages.Left(now))
+                return false;
+        }
+        return true;
     }
 
     void Spend(std::size_t bytes, std::int64_t messages) {
         const Millis now = _switchboard.now;
         _readBytes.Spend(static_cast<std::int64_t>(bytes), now);
         _readMessages.Spend(messages, now);
-        for (AddressBudget* budget : _budgets) {
-            budget->readBytes.Spend(static_cast<std::int64_t>(bytes), now);
-            budget->readMessages.Spend(messages, now);
+        for (std::size_t place = 0; place < _budgets.size(); ++place) {
+            AddressBudget& budget = *_budgets[place];
+            budget.readBytes.Spend(static_cast<std::int64_t>(bytes), now);
+            budget.readMessages.Spend(messages, now);
+            if (!budget.byParts) continue;
+            NoteHeaviest(budget.heaviestReadBytes, _budgets[place - 1]->readBytes, now);
+            NoteHeaviest(budget.heaviestReadMessages, _budgets[place - 1]->readMessages, now);
         }
     }
 
@@ -631,10 +652,14 @@ bool Full(const Switchboard& switchboard) {
     return switchboard.connections.size() - switchboard.aborted >= MostConnections();
 }
 
+void DropOne(const AddressBudget& budget) {
+    (budget.quiet.empty() ? *budget.members.begin() : *budget.quiet.begin())->Abort();
+}
+
 bool MakeRoom(Switchboard& switchboard) {
     const AddressBudget* fullest = switchboard.addresses.Fullest();
     if (!fullest) return false;
-    (fullest->quiet.empty() ? *fullest->members.begin() : *fullest->quiet.begin())->Abort();
+    DropOne(*fullest);
     return true;
 }
 

@@ -59,9 +59,12 @@ struct Switchboard {
 
 /// Whether the connections leave no room for another.
 bool Full(const Switchboard& switchboard);
-/// Closes a connection of the address or network that holds the most: one that is still in its handshake or has said
-/// nothing since it connected, if it has any. Who fills the table then pushes out its own connections, not those of
-/// others, and one that only holds connections open loses them first. False when there is no such connection.
+/// Closes one of a budget's connections, one that is still in its handshake or has said nothing if it has any.
+void DropOne(const AddressBudget& budget);
+/// Closes a connection of the address or network that holds the most, of its heaviest part where its parts take
+/// turns: one that is still in its handshake or has said nothing since it connected, if it has any. Who fills the
+/// table then pushes out its own connections, not those of others, and one that only holds connections open loses them
+/// first. False when there is no such connection.
 bool MakeRoom(Switchboard& switchboard);
 
 /// One accepted socket: HTTP requests, until one of them asks for a WebSocket. Its pending operations keep it alive.

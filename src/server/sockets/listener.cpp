@@ -118,7 +118,7 @@ private:
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
         std::optional<Budgets> budgets =
-            switchboard.addresses.RoomAt(OriginOf(peer.address().to_string()), switchboard.now, roomInAll);
+            switchboard.addresses.RoomAt(OriginOf(peer.address().to_string()), switchboard.now, roomInAll, DropOne);
         if (!budgets) return Refuse();
         Connection::Start(switchboard, std::move(socket), std::move(*budgets));
     }

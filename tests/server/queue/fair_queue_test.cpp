@@ -205,10 +205,14 @@ TEST(FairQueue, AFullWidestGroupRefusesFromItsHeaviestBranchNeverALighterNewcome
          {"p.h.1", "p.h.1", "p.h.1", "p.h.1", "p.h.1", "p.l.1", "p.l.1", "p.l.1"},
          "p.h.1#new",
          "p.h.1#new"},
-        {"only what may be refused gives way", {"p.h.1#own", "p.h.1#own", "p.h.1", "p.l.1"}, "p.n.1", "p.h.1"},
+        {"only what may be refused gives way",
+         {"p.h.1#own", "p.h.1#own", "p.h.1#own", "p.h.1", "p.l.1"},
+         "p.n.1",
+         "p.h.1"},
     };
     for (const auto& [what, waiting, newcomer, givenBack, servedBefore] : cases) {
-        Queue queue(8, waiting.size());
+        Queue queue(8, static_cast<std::size_t>(std::ranges::count_if(
+                           waiting, [](std::string_view task) { return !task.ends_with("#own"); })));
         for (const std::string_view task : servedBefore) {
             ASSERT_TRUE(queue.Push(task)) << what;
             ASSERT_EQ(queue.Take(), task) << what;
@@ -219,6 +223,17 @@ TEST(FairQueue, AFullWidestGroupRefusesFromItsHeaviestBranchNeverALighterNewcome
         EXPECT_EQ(taken.size(), waiting.size()) << what;
         EXPECT_EQ(std::ranges::count(taken, newcomer), newcomer == std::string_view(givenBack) ? 0 : 1) << what;
     }
+}
+
+TEST(FairQueue, AWidestGroupsFillCountsOnlyTheTasksThatMayBeRefused) {
+    Queue queue(8, 2);
+    for (int task = 0; task < 5; ++task) ASSERT_TRUE(queue.Push("p.own.1", 0ms, false));
+    EXPECT_TRUE(queue.Push("p.a.1")) << "beside five that may not be refused";
+    EXPECT_TRUE(queue.Push("p.b.1"));
+    EXPECT_FALSE(queue.Push("p.c.1")) << "the fill of two that may be";
+    const std::vector<std::string> taken = queue.TakeAll();
+    EXPECT_EQ(std::ranges::count(taken, "p.own.1"), 5);
+    EXPECT_EQ(taken.size(), 7U) << "the newcomer refused itself, its branch holding none that may be";
 }
 
 } // namespace
